@@ -1,0 +1,146 @@
+// The family database: one table of individuals indexed by ID and one table
+// of families indexed by family number, plus the file state that travels
+// with them. Slot 0 of each table exists and is never used.
+//
+// Fixed-width fields (forenames 20, surname 25, dates 20 characters) are cut
+// when stored through the set* helpers; trailing spaces are never significant.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gorvane {
+
+constexpr std::size_t kForenamesWidth = 20;
+constexpr std::size_t kSurnameWidth = 25;
+constexpr std::size_t kDateWidth = 20;
+constexpr int kMaxSpouseFamilies = 9;
+constexpr int kMaxChildren = 20;
+constexpr int kFirstIndividualBound = 800;
+constexpr int kFirstFamilyBound = 400;
+constexpr int kIndividualGrowth = 200;
+constexpr int kFamilyGrowth = 100;
+constexpr int kHighestNumber = 32767;  // IDs and family numbers are 16-bit
+
+// tagflags bits
+constexpr int16_t kTagHideDescendants = 1;
+constexpr int16_t kTagHighlight = 2;
+
+struct Individual {
+    std::string forenames;  // fixed 20
+    std::string surname;    // fixed 25, stored as typed
+    std::string sex;        // "M" or "F" for a valid person
+    std::string birthdate;  // fixed 20
+    std::string deathdate;  // fixed 20
+    std::string birthplace;
+    std::string deathplace;
+    std::string burialplace;
+    std::string birthsource;
+    std::string deathsource;
+    std::string occupation;
+    std::string address;
+    std::string phone;
+    std::string alias;
+    std::string foreignname;
+    std::string treenote;
+    std::string hiddennote;
+    int16_t parentfamily = 0;
+    std::array<int16_t, kMaxSpouseFamilies + 1> spousefamilies{};  // slots 1..9 used
+    int16_t spousecount = 0;
+    int16_t tagflags = 0;
+
+    void setForenames(std::string_view text);
+    void setSurname(std::string_view text);
+    void setBirthdate(std::string_view text);
+    void setDeathdate(std::string_view text);
+
+    bool valid() const { return sex == "M" || sex == "F"; }
+    bool highlighted() const { return (tagflags & kTagHighlight) != 0; }
+    bool descendantsHidden() const { return (tagflags & kTagHideDescendants) != 0; }
+};
+
+// Member slots: 1 husband, 2 wife, 3..22 children (child k in slot k + 2).
+constexpr int kHusbandSlot = 1;
+constexpr int kWifeSlot = 2;
+constexpr int kFirstChildSlot = 3;
+constexpr int kLastMemberSlot = 22;
+
+struct Family {
+    std::array<int16_t, kLastMemberSlot + 1> members{};  // slot 0 unused
+    int16_t childcount = 0;
+    std::string marriagedate;  // fixed 20
+    std::string marriageplace;
+    std::string marriagesource;
+    std::string familynote;
+
+    int16_t& husband() { return members[kHusbandSlot]; }
+    int16_t husband() const { return members[kHusbandSlot]; }
+    int16_t& wife() { return members[kWifeSlot]; }
+    int16_t wife() const { return members[kWifeSlot]; }
+    // child(1) .. child(20)
+    int16_t& child(int k) { return members[static_cast<std::size_t>(k + 2)]; }
+    int16_t child(int k) const { return members[static_cast<std::size_t>(k + 2)]; }
+
+    void setMarriagedate(std::string_view text);
+
+    // Present when it has a husband, a wife or a first child.
+    bool present() const { return husband() != 0 || wife() != 0 || child(1) != 0; }
+    // A family note containing "DIV" in any case marks a divorce.
+    bool divorced() const;
+};
+
+struct Database {
+    std::vector<Individual> individuals;  // index = ID; size = upper bound + 1
+    std::vector<Family> families;         // index = family number
+    int16_t maxindividual = 0;
+    int16_t maxfamily = 0;
+    std::string currentfile;
+    bool datachanged = false;
+    std::string filedate;
+    std::string originatorname;
+    std::string originatoraddress;
+    std::string originatorphone;
+
+    // Empty tables for IDs 0..800 and families 0..400; counters as given.
+    void createEmpty(int16_t firstMaxIndividual, int16_t firstMaxFamily);
+    bool empty() const { return individuals.empty(); }
+
+    int individualBound() const { return static_cast<int>(individuals.size()) - 1; }
+    int familyBound() const { return static_cast<int>(families.size()) - 1; }
+
+    void growIndividuals();
+    void growFamilies();
+
+    // Makes room for storing ID / family number n with at most one growth
+    // step. Returns false when n is out of reach (beyond one step or 32767).
+    bool makeRoomForIndividual(int n);
+    bool makeRoomForFamily(int n);
+
+    // maxindividual + 1 (growing the table first when needed).
+    int16_t newIndividualId();
+    int16_t newFamilyNumber();
+
+    bool isValidPerson(int id) const {
+        return id > 0 && id < static_cast<int>(individuals.size()) && individuals[static_cast<std::size_t>(id)].valid();
+    }
+    bool isPresentFamily(int f) const {
+        return f > 0 && f < static_cast<int>(families.size()) && families[static_cast<std::size_t>(f)].present();
+    }
+
+    Individual& person(int id) { return individuals[static_cast<std::size_t>(id)]; }
+    const Individual& person(int id) const { return individuals[static_cast<std::size_t>(id)]; }
+    Family& family(int f) { return families[static_cast<std::size_t>(f)]; }
+    const Family& family(int f) const { return families[static_cast<std::size_t>(f)]; }
+};
+
+// forenames trimmed, one space, surname trimmed.
+std::string displayName(const Individual& person);
+
+// A date counts as present when its trimmed text is not empty and its first
+// character is not NUL.
+bool datePresent(std::string_view date);
+
+}  // namespace gorvane
