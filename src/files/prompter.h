@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gorvane {
 
@@ -38,6 +39,16 @@ struct FileDialogRequest {
     std::string initialName;  // proposed file name or folder
 };
 
+// A modal dialog of option buttons with explanatory texts and an O.K.
+// button (the list-partition dialogs). No control box: it always answers.
+struct ChoiceRequest {
+    std::string caption;
+    std::vector<std::string> texts;    // explanatory labels, in order
+    std::vector<std::string> choices;  // option button captions
+    std::vector<bool> enabled;         // empty = all enabled
+    int initial = 0;                   // preselected choice
+};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -58,6 +69,9 @@ public:
 
     // The modal header form; edits `fields` in place (it has no cancel).
     virtual void headerForm(HeaderFields& fields) = 0;
+
+    // The option-button dialog; returns the index of the chosen option.
+    virtual int choice(const ChoiceRequest& request) = 0;
 
     // The prompt line under the toolbar.
     virtual void prompt(std::string_view text) = 0;

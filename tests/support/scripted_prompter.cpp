@@ -59,6 +59,11 @@ void ScriptedPrompter::headerForm(HeaderFields& fields) {
     }
 }
 
+int ScriptedPrompter::choice(const ChoiceRequest& request) {
+    choices.push_back(request);
+    return takeFront(choiceAnswers, request.initial);
+}
+
 void ScriptedPrompter::prompt(std::string_view text) { prompts.emplace_back(text); }
 
 void ScriptedPrompter::busy(bool on) { busyDepth += on ? 1 : -1; }

@@ -34,7 +34,8 @@ public:
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
     std::deque<DateCheckResult> dateCheckAnswers;
-    std::deque<HeaderFields> headerAnswers;  // empty: the form is closed unchanged
+    std::deque<HeaderFields> headerAnswers;
+    std::deque<int> choiceAnswers;  // empty: the preselected choice  // empty: the form is closed unchanged
 
     // What was shown.
     std::vector<RecordedMessage> messages;
@@ -43,6 +44,7 @@ public:
     std::vector<FileDialogRequest> saveRequests;
     std::vector<std::pair<std::string, std::string>> dateChecks;  // message, proposed text
     std::vector<HeaderFields> headersShown;
+    std::vector<ChoiceRequest> choices;
     std::vector<std::string> prompts;
     int busyDepth = 0;
     long long lastProgressTotal = 0;
@@ -55,6 +57,7 @@ public:
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
     DateCheckResult dateCheck(std::string_view message, std::string_view proposed) override;
     void headerForm(HeaderFields& fields) override;
+    int choice(const ChoiceRequest& request) override;
     void prompt(std::string_view text) override;
     void busy(bool on) override;
     void progress(long long done, long long total) override;
