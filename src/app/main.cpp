@@ -1,10 +1,34 @@
-// The Gorvane desktop program.
+// The Gorvane desktop program: one maximised main window; a GEDCOM file
+// named on the command line is opened at start-up.
 #include <QApplication>
-#include <QLabel>
+#include <QScreen>
+#include <QStringList>
+
+#include "mainwindow/app_state.h"
+#include "mainwindow/file_commands.h"
+#include "mainwindow/main_window.h"
+#include "platform/date_order.h"
+#include "platform/qt_font_service.h"
+#include "platform/qt_prompter.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel placeholder("Gorvane");
-    placeholder.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Gorvane"));
+
+    gorvane::AppState state;
+    state.dateorder = gorvane::systemDateOrder();
+    gorvane::QtPrompter prompter;
+    gorvane::QtFontService fonts;
+    gorvane::MainWindow window(state, prompter, fonts);
+    prompter.setParentWidget(&window);
+    prompter.hooks.showProgress = [&window] { window.showProgressBar(); };
+    prompter.hooks.setProgress = [&window](int percent) { window.setProgressValue(percent); };
+    prompter.hooks.hideProgress = [&window] { window.hideProgressBar(); };
+    // The whole screen, also where no window manager maximises windows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) gorvane::openNamedFile(window, arguments.at(1).toStdString());
+    return QApplication::exec();
 }

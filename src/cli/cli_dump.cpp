@@ -1,12 +1,26 @@
+// dump FILE: loads the file as an open does (options file included) and
+// writes the canonical dump of the tables and the option slots.
 #include <iostream>
 
+#include "cli/cli_load.h"
 #include "cli/commands.h"
+#include "files/database_dump.h"
 
 namespace gorvane::cli {
 
-int dump(const Args&) {
-    std::cerr << "gorvane-cli: dump is not available yet\n";
-    return 2;
+int dump(const Args& args) {
+    if (args.size() != 1) {
+        std::cerr << "usage: gorvane-cli dump FILE\n";
+        return 2;
+    }
+    CliSession session;
+    const OpenOutcome outcome = openForCli(session, args[0]);
+    if (!outcome.loaded) {
+        std::cerr << outcome.promptLine << '\n';
+        return 1;
+    }
+    std::cout << dumpAll(session.database, session.params);
+    return 0;
 }
 
 }  // namespace gorvane::cli

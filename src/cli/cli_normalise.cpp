@@ -1,12 +1,32 @@
+// normalise [--day-first|--month-first]: one date a line from standard
+// input, its normalised form a line on standard output. All-numeric dates
+// are read day first unless --month-first is given.
 #include <iostream>
+#include <string>
 
 #include "cli/commands.h"
+#include "files/date_normaliser.h"
 
 namespace gorvane::cli {
 
-int normalise(const Args&) {
-    std::cerr << "gorvane-cli: normalise is not available yet\n";
-    return 2;
+int normalise(const Args& args) {
+    DateOrder order = DateOrder::DayFirst;
+    for (const std::string& arg : args) {
+        if (arg == "--day-first") {
+            order = DateOrder::DayFirst;
+        } else if (arg == "--month-first") {
+            order = DateOrder::MonthFirst;
+        } else {
+            std::cerr << "usage: gorvane-cli normalise [--day-first|--month-first]\n";
+            return 2;
+        }
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::cout << normaliseDate(line, order) << '\n';
+    }
+    return 0;
 }
 
 }  // namespace gorvane::cli

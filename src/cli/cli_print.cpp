@@ -1,3 +1,5 @@
+// Without Qt there is no printer to print through.
+#ifndef GORVANE_CLI_WITH_QT
 #include <iostream>
 
 #include "cli/commands.h"
@@ -5,8 +7,9 @@
 namespace gorvane::cli {
 
 int print(const Args&) {
-    std::cerr << "gorvane-cli: print is not available yet\n";
+    std::cerr << "gorvane-cli: print needs the Qt build\n";
     return 2;
 }
 
 }  // namespace gorvane::cli
+#endif

@@ -1,12 +1,106 @@
+// tree FILE ID [--text]: lays out the traditional family tree of ID as the
+// window would (options from the file's options companion) and prints the
+// grid: its generations and columns, then every cell that holds anything,
+// with its five values; with --text the screen texts of those cells instead.
+// Exit status 1 when there is no tree (no descendants, a failed load).
 #include <iostream>
 
+#include "charts/traditional_tree.h"
+#include "cli/cli_load.h"
 #include "cli/commands.h"
+#include "files/params.h"
 
 namespace gorvane::cli {
 
-int tree(const Args&) {
-    std::cerr << "gorvane-cli: tree is not available yet\n";
-    return 2;
+namespace {
+
+bool anything(const TreeCell& cell) {
+    return cell.id != 0 || cell.family != 0 || cell.flags != 0 || cell.male != 0 || cell.marriagenumber != 0;
+}
+
+void printValues(const TreeGrid& grid) {
+    for (int g = 1; g <= grid.generations; ++g) {
+        for (int c = 1; c <= grid.columns; ++c) {
+            const TreeCell& cell = grid.at(g, c);
+            if (!anything(cell)) continue;
+            std::cout << "cell " << g << ' ' << c << ": id " << cell.id << " family " << cell.family << " flags "
+                      << cell.flags << " male " << cell.male << " marriagenumber " << cell.marriagenumber << '\n';
+        }
+    }
+}
+
+void printTexts(const TreeGrid& grid, const ScreenTree& screen) {
+    for (int g = 1; g <= grid.generations; ++g) {
+        for (int c = 1; c <= grid.columns; ++c) {
+            if (!anything(grid.at(g, c))) continue;
+            const ScreenCell& cell = screen.at(g, c);
+            std::cout << "cell " << g << ' ' << c << " colour " << cell.colour << '\n';
+            std::size_t start = 0;
+            while (start <= cell.text.size()) {
+                const std::size_t end = cell.text.find('\n', start);
+                std::cout << "  |" << cell.text.substr(start, end - start) << "|\n";
+                if (end == std::string::npos) break;
+                start = end + 1;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int tree(const Args& args) {
+    std::string file;
+    std::string idText;
+    bool text = false;
+    for (const std::string& arg : args) {
+        if (arg == "--text") {
+            text = true;
+        } else if (file.empty()) {
+            file = arg;
+        } else if (idText.empty()) {
+            idText = arg;
+        } else {
+            idText.clear();
+            break;
+        }
+    }
+    const int id = static_cast<int>(leadingNumber(idText));
+    if (file.empty() || idText.empty()) {
+        std::cerr << "usage: gorvane-cli tree FILE ID [--text]\n";
+        return 2;
+    }
+    CliSession session;
+    const OpenOutcome opened = openForCli(session, file);
+    if (!opened.loaded) {
+        std::cerr << opened.promptLine << '\n';
+        return 1;
+    }
+    if (id < 1 || id > session.database.maxindividual) {
+        std::cerr << "gorvane-cli: no individual " << idText << '\n';
+        return 1;
+    }
+
+    WalkState walk;
+    int16_t pickmode = kPickDisplayTree;
+    int screensubject = 0;
+    int lastScreen = 0;
+    int lastPrint = 0;
+    ScreenTree screen;
+    TreeRun run{session.database, session.params, session.prompter, walk, pickmode, screensubject, lastScreen,
+                lastPrint};
+    run.hooks.showTree = [&](const ScreenTree& shown) { screen = shown; };
+    const TreeOutcome outcome = runTraditionalTree(run, id);
+    if (outcome.result != TreeResult::Shown) {
+        std::cerr << session.prompter.lastPrompt << '\n';
+        return 1;
+    }
+    std::cout << "generations " << outcome.grid.generations << '\n' << "columns " << outcome.grid.columns << '\n';
+    if (text) {
+        printTexts(outcome.grid, screen);
+    } else {
+        printValues(outcome.grid);
+    }
+    return 0;
 }
 
 }  // namespace gorvane::cli

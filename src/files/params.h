@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ struct ParamSlot {
     // Text value: the text, or the number written as decimal text.
     std::string str() const;
     bool empty() const { return !isNumber && text.empty(); }
+    // The strict numeric value: the number, or the whole text read as one.
+    std::optional<double> strictValue() const;
 
     void set(double n) { isNumber = true; number = n; text.clear(); }
     void set(std::string_view t) { isNumber = false; number = 0; text = std::string(t); }
@@ -29,6 +32,9 @@ struct ParamSlot {
 
 // Val-style reading of the leading number of a text.
 double leadingNumber(std::string_view text);
+// The whole text as a number (spaces around it allowed, "-1.5", " .5", "2e3"),
+// as a strict conversion reads it; nullopt for "", "12abc" or any other text.
+std::optional<double> wholeNumber(std::string_view text);
 // A number as the options file writes it: shortest decimal form, no exponent.
 std::string formatNumber(double n);
 

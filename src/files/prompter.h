@@ -56,6 +56,13 @@ public:
     virtual MessageAnswer message(std::string_view text, std::string_view caption, MessageIcon icon,
                                   MessageButtons buttons = MessageButtons::Ok) = 0;
 
+    // As message(), with Enter answering `defaultAnswer` instead of the first
+    // button (the "No as default" questions). Doubles may keep this fallback.
+    virtual MessageAnswer messageWithDefault(std::string_view text, std::string_view caption, MessageIcon icon,
+                                             MessageButtons buttons, MessageAnswer defaultAnswer) {
+        return message(text, caption, icon, buttons);
+    }
+
     // An input box; nullopt when cancelled.
     virtual std::optional<std::string> input(std::string_view prompt, std::string_view caption,
                                              std::string_view defaultText) = 0;

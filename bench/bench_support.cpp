@@ -1,0 +1,82 @@
+#include "bench_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <unistd.h>
+
+#include "files/gedcom_reader.h"
+#include "support/generated_family.h"
+
+namespace gorvane::bench {
+
+namespace {
+
+const std::filesystem::path& scratchFolder() {
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("gorvane-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        std::atexit([] { std::filesystem::remove_all(scratchFolder()); });
+        return path;
+    }();
+    return folder;
+}
+
+std::size_t heapBytes(const std::string& text) {
+    static const std::size_t inPlace = std::string().capacity();
+    return text.capacity() > inPlace ? text.capacity() + 1 : 0;
+}
+
+}  // namespace
+
+std::string scratchPath(const std::string& name) { return (scratchFolder() / name).string(); }
+
+const std::string& familyBytes(int people) {
+    static std::map<int, std::string> files;
+    auto found = files.find(people);
+    if (found == files.end()) found = files.emplace(people, test::generatedFamilyGedcom(people)).first;
+    return found->second;
+}
+
+const std::string& familyFile(int people) {
+    static std::map<int, std::string> paths;
+    auto found = paths.find(people);
+    if (found == paths.end()) {
+        const std::string path = scratchPath("family-" + std::to_string(people) + ".ged");
+        std::ofstream(path, std::ios::binary) << familyBytes(people);
+        found = paths.emplace(people, path).first;
+    }
+    return found->second;
+}
+
+void loadFamily(int people, Database& db) {
+    db.createEmpty(1, 0);
+    const LoadOutcome outcome = readGedcom(familyBytes(people), db, ReadOptions{});
+    if (!outcome.loaded) {
+        std::fprintf(stderr, "generated file of %d people did not load: %s\n", people, outcome.promptLine.c_str());
+        std::abort();
+    }
+}
+
+std::size_t databaseMemory(const Database& db) {
+    std::size_t bytes = db.individuals.capacity() * sizeof(Individual) + db.families.capacity() * sizeof(Family);
+    for (const Individual& p : db.individuals) {
+        for (const std::string* text :
+             {&p.forenames, &p.surname, &p.sex, &p.birthdate, &p.deathdate, &p.birthplace, &p.deathplace,
+              &p.burialplace, &p.birthsource, &p.deathsource, &p.occupation, &p.address, &p.phone, &p.alias,
+              &p.foreignname, &p.treenote, &p.hiddennote}) {
+            bytes += heapBytes(*text);
+        }
+    }
+    for (const Family& f : db.families) {
+        for (const std::string* text : {&f.marriagedate, &f.marriageplace, &f.marriagesource, &f.familynote}) {
+            bytes += heapBytes(*text);
+        }
+    }
+    return bytes;
+}
+
+}  // namespace gorvane::bench

@@ -1,0 +1,159 @@
+#include "charts/tree_walk.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "database/text.h"
+
+namespace gorvane {
+
+namespace {
+
+void setFlag(TreeNode& node, int16_t flag) { node.flags = static_cast<int16_t>(node.flags | flag); }
+void clearFlag(TreeNode& node, int16_t flag) { node.flags = static_cast<int16_t>(node.flags & ~flag); }
+
+std::string surnameKey(const Individual& person) { return cutToWidth(upper(trimRight(person.surname)), kSurnameWidth); }
+
+bool isMale(const Individual& person) { return upper(person.sex) == "M"; }
+
+class Walker {
+public:
+    Walker(const Database& db, const WalkOptions& options, WalkState& state, WalkResult& result)
+        : db_(db), options_(options), state_(state), result_(result) {}
+
+    void visit(int p, int level) {
+        if (!append(p, level)) return;
+        const std::size_t self = result_.nodes.size() - 1;
+        WalkLevel& here = state_.level(level);
+        here.person = static_cast<int16_t>(p);
+        TreeNode& node = result_.nodes[self];
+        if (self > 0) setFlag(node, NonRoot);
+        if (here.childindex > 1) setFlag(node, NotFirstChild);
+        if (here.morechildren == 1) setFlag(node, MoreSiblings);
+        if (level > 1 && person(p) && surnameKey(*person(p)) == state_.level(level - 1).familysurname) {
+            setFlag(node, RepeatedSurname);
+        }
+
+        const Individual* self_person = person(p);
+        if (!self_person || self_person->descendantsHidden()) return;
+        const std::vector<int> families = spouseFamilies(*self_person);
+        if (families.empty()) return;
+
+        setFlag(result_.nodes[self], SpouseFollows);
+        const bool male = isMale(*self_person);
+        const int count = static_cast<int>(families.size());
+        for (int i = 1; i <= count && !result_.full; ++i) {
+            const int f = families[static_cast<std::size_t>(i - 1)];
+            const Family& family = db_.family(f);
+            here.spouseindex = static_cast<int16_t>(i);
+            here.family = static_cast<int16_t>(f);
+            here.morespouses = i < count ? 1 : 0;
+            state_.familyvisits[static_cast<std::size_t>(f)] += 1;
+
+            const int partner = validId(male ? family.wife() : family.husband());
+            here.partner = static_cast<int16_t>(partner);
+            const Individual* husband = person(validId(family.husband()));
+            here.familysurname = husband ? surnameKey(*husband) : std::string();
+
+            if (partner == 0 && i == 1) {
+                clearFlag(result_.nodes[self], SpouseFollows);
+            } else {
+                // A later marriage without a partner gets a stand-in partner
+                // node, so its marriage sign and children hang where a
+                // partner's would.
+                if (!append(partner == 0 ? kUnknownPartner : partner, level)) return;
+                TreeNode& partnerNode = result_.nodes.back();
+                partnerNode.family = static_cast<int16_t>(f);
+                partnerNode.flags = PartnerNode;
+                if (here.morespouses == 1) setFlag(partnerNode, SpouseFollows);
+                partnerNode.marriagenumber = static_cast<int16_t>(count > 1 ? i : 0);
+            }
+
+            const Individual* partnerPerson = person(partner);
+            if (partnerPerson && partnerPerson->descendantsHidden()) continue;
+            const std::vector<int> kids = children(family);
+            const int children = static_cast<int>(kids.size());
+            if (children == 0) continue;
+            if (level + 1 > options_.maxGenerations || level + 1 > kDeepestWalkLevel) continue;
+            if (state_.familyvisits[static_cast<std::size_t>(f)] > 1 && !options_.repeatBranches) {
+                setFlag(result_.nodes.back(), RepeatedBranch);
+                continue;
+            }
+
+            setFlag(result_.nodes.back(), ChildrenBelow);
+            result_.deepest = std::max(result_.deepest, level + 1);
+            WalkLevel& below = state_.level(level + 1);
+            for (int k = 1; k <= children && !result_.full; ++k) {
+                below.childindex = static_cast<int16_t>(k);
+                below.morechildren = k < children ? 1 : 0;
+                visit(kids[static_cast<std::size_t>(k - 1)], level + 1);
+            }
+        }
+        here.spouseindex = 0;
+    }
+
+private:
+    // The ID when it names a slot of the table, else 0.
+    int validId(int id) const { return (id > 0 && id <= db_.individualBound()) ? id : 0; }
+
+    const Individual* person(int id) const { return id > 0 ? &db_.person(id) : nullptr; }
+
+    // The person's spouse families that exist in the table, in order.
+    std::vector<int> spouseFamilies(const Individual& p) const {
+        std::vector<int> out;
+        const int count = std::clamp<int>(p.spousecount, 0, kMaxSpouseFamilies);
+        for (int i = 1; i <= count; ++i) {
+            const int f = p.spousefamilies[static_cast<std::size_t>(i)];
+            if (f > 0 && f <= db_.familyBound() && f < static_cast<int>(state_.familyvisits.size())) out.push_back(f);
+        }
+        return out;
+    }
+
+    // The family's children that exist in the table, in order.
+    std::vector<int> children(const Family& family) const {
+        std::vector<int> out;
+        const int count = std::clamp<int>(family.childcount, 0, kMaxChildren);
+        for (int k = 1; k <= count; ++k) {
+            if (const int c = validId(family.child(k)); c != 0) out.push_back(c);
+        }
+        return out;
+    }
+
+    bool append(int id, int level) {
+        if (static_cast<int>(result_.nodes.size()) >= kMaxTreeNodes) {
+            result_.full = true;
+            return false;
+        }
+        TreeNode node;
+        node.id = static_cast<int16_t>(id);
+        node.level = static_cast<int16_t>(level);
+        const Individual* p = person(id);
+        node.male = (p && isMale(*p)) ? 1 : 0;
+        result_.nodes.push_back(node);
+        return true;
+    }
+
+    const Database& db_;
+    const WalkOptions& options_;
+    WalkState& state_;
+    WalkResult& result_;
+};
+
+}  // namespace
+
+int maxGenerationsOption(double option11) {
+    if (!(option11 > 2)) return 10;
+    return option11 >= kHighestNumber ? kHighestNumber : static_cast<int>(std::floor(option11));
+}
+
+WalkResult walkDescendants(const Database& db, int subject, const WalkOptions& options, WalkState& state) {
+    WalkResult result;
+    state.resetVisits(std::max<int>(db.maxfamily, db.familyBound()));
+    if (subject <= 0 || subject > db.individualBound()) return result;
+    state.level(1).person = static_cast<int16_t>(subject);
+    Walker walker(db, options, state, result);
+    walker.visit(subject, 1);
+    return result;
+}
+
+}  // namespace gorvane

@@ -1,0 +1,120 @@
+#include "files/gedcom_writer.h"
+
+#include <cstdio>
+
+#include "database/text.h"
+#include "files/date_reader.h"
+#include "files/gedcom_writer_lines.h"
+#include "files/gedcom_writer_records.h"
+#include "files/gedcom_writer_text.h"
+#include "files/text_encoding.h"
+
+namespace gorvane {
+
+namespace {
+
+// The maker's postal address on the "3 ADDR" header line.
+constexpr std::string_view kMakerAddress = "Gorvane Software, 7 Orchard Row, Little Harlow, Essex CM17 0QX, England";
+
+// A rough size of one written record, to reserve the buffer in one go.
+constexpr std::size_t kBytesPerRecord = 160;
+
+std::string headerText(const GedcomHeader& header, bool ibmpc) {
+    std::string text;
+    GedcomLines out(text);
+    out.line("0 HEAD");
+    out.line("1 SOUR GOR");
+    out.line("2 VERS 4.10");
+    out.line("2 NAME GORVANE");
+    out.line("3 ADDR ", kMakerAddress);
+    out.line("1 DEST PAF");
+    out.line("1 DATE ", header.date);
+    out.line(ibmpc ? "1 CHAR IBMPC" : "1 CHAR UTF-8");
+    out.line("1 SUBM @SUBM@");
+    out.line("1 FILE ", header.fileName);
+    out.line("1 GEDC");
+    out.line("2 VERS 5");
+    out.line("0 @SUBM@ SUBM");
+    out.line("1 NAME ", header.originator.name);
+    out.line("1 ADDR ", header.originator.address);
+    out.line("2 PHON ", header.originator.phone);
+    return text;
+}
+
+// The reader grows its tables one step per record: a number beyond one
+// step from the table it has cannot be stored, so a file whose records
+// jump too far (people deleted or never written over a long stretch of
+// IDs) could not be opened again. An empty record in the jump lets the
+// table grow; the reader keeps it as the empty slot it was.
+class ReaderTableReach {
+public:
+    ReaderTableReach(int bound, int step) : bound_(bound), step_(step) {}
+
+    template <typename EmitEmptyRecord>
+    void reach(int n, EmitEmptyRecord emit) {
+        while (n >= bound_ && n > bound_ + step_) {
+            emit(bound_);
+            bound_ += step_;
+        }
+        if (n >= bound_) bound_ += step_;
+    }
+
+private:
+    int bound_;
+    int step_;
+};
+
+}  // namespace
+
+std::string writtenName(const Individual& person) {
+    std::string name(trimRight(person.forenames));
+    name += " /";
+    name += upperName(trimRight(person.surname));
+    name += '/';
+    name.resize(trimRight(name).size());
+    return name;
+}
+
+std::string mediumDate(int year, int month, int day) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d-%s-%02d", day, std::string(monthAbbreviation(month)).c_str(),
+                  ((year % 100) + 100) % 100);
+    return buffer;
+}
+
+std::string headerFileName(std::string_view name) {
+    const std::size_t chars = charCount(name);
+    return cutToWidth(name, chars >= 3 ? chars - 3 : 0) + "GED";
+}
+
+GedcomText writeGedcomText(Database& database, const WriteSelection& selection, const GedcomHeader& header,
+                           DateChecker& dates) {
+    std::string body;
+    body.reserve((selection.people.size() + selection.families.size()) * kBytesPerRecord);
+    GedcomLines out(body);
+    ReaderTableReach people(kFirstIndividualBound, kIndividualGrowth);
+    for (int id : selection.people) {
+        people.reach(selection.personNumber(id), [&](int empty) { out.line("0 @I", empty, "@ INDI"); });
+        writeIndividualRecord(out, database.person(id), id, selection, dates);
+    }
+    ReaderTableReach families(kFirstFamilyBound, kFamilyGrowth);
+    for (int f : selection.families) {
+        families.reach(selection.familyNumber(f), [&](int empty) { out.line("0 @F", empty, "@ FAM"); });
+        writeFamilyRecord(out, database.family(f), f, selection, dates);
+    }
+    out.line("0 TRLR");
+
+    GedcomText result;
+    const std::string utf8Header = headerText(header, false);
+    result.ibmpc = representableInCp437(utf8Header) && representableInCp437(body);
+    if (result.ibmpc) {
+        result.bytes = utf8ToCp437(headerText(header, true));
+        result.bytes += utf8ToCp437(body);
+    } else {
+        result.bytes = utf8Header;
+        result.bytes += body;
+    }
+    return result;
+}
+
+}  // namespace gorvane

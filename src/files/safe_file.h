@@ -1,0 +1,37 @@
+// Replacing files on disc so that a failure never leaves a half-written
+// file: every new content goes to a temporary file with a unique name in
+// the target's own folder, is flushed to disc, and only then is put in
+// place by a rename. Several files are replaced together: if any step
+// fails, the files already replaced are put back as they were.
+//
+// POSIX only; errors come back as descriptions for the user, never as
+// exceptions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gorvane {
+
+struct FileResult {
+    bool ok = true;
+    std::string error;  // what went wrong, for the user
+};
+
+struct FileReplacement {
+    std::string path;   // the file to create or replace
+    std::string bytes;  // its new content
+};
+
+// Replaces the files in the given order; all or none.
+FileResult replaceFiles(const std::vector<FileReplacement>& files);
+
+enum class FileState { Missing, Empty, NonEmpty, NotAFile };
+
+// Whether `path` names a regular file with something in it (links followed).
+FileState fileState(const std::string& path);
+
+// The whole content of a file.
+FileResult readFileBytes(const std::string& path, std::string& bytes);
+
+}  // namespace gorvane

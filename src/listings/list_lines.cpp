@@ -1,0 +1,159 @@
+#include "listings/list_lines.h"
+
+#include <algorithm>
+
+#include "database/text.h"
+
+namespace gorvane {
+
+namespace {
+
+// Lists walk 1..maxindividual; an ID beyond the table (a family pointing at a
+// person the file never defined) reads as an empty slot.
+const Individual& personOrBlank(const Database& db, int id) {
+    static const Individual blank;
+    if (id <= 0 || id >= static_cast<int>(db.individuals.size())) return blank;
+    return db.person(id);
+}
+
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The text after its first `chars` characters.
+std::string_view afterChars(std::string_view text, std::size_t chars) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isContinuation(static_cast<unsigned char>(text[i]))) continue;
+        if (seen == chars) return text.substr(i);
+        ++seen;
+    }
+    return {};
+}
+
+// The value of the leading digits after any blanks; 0 when there are none.
+// Saturates well above the largest ID so that long digit runs cannot overflow.
+int leadingNumber(std::string_view text) {
+    text = trimLeft(text);
+    constexpr int kCeiling = 1000000;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        value = std::min(kCeiling, value * 10 + (c - '0'));
+    }
+    return value;
+}
+
+std::string rootEntry(const Database& db, int id) {
+    const Individual& p = personOrBlank(db, id);
+    std::string entry(trim(p.surname));
+    entry += ", ";
+    entry += trim(p.forenames);
+    entry += " [" + std::to_string(id) + "]";
+    return entry;
+}
+
+bool hasRootName(const Database& db, int id) {
+    const Individual& p = personOrBlank(db, id);
+    return charCount(trim(p.surname)) + charCount(trim(p.forenames)) > 1;
+}
+
+unsigned char folded(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+}  // namespace
+
+std::string padToWidth(std::string_view text, std::size_t width) {
+    std::string out = cutToWidth(text, width);
+    const std::size_t chars = charCount(out);
+    if (chars < width) out.append(width - chars, ' ');
+    return out;
+}
+
+std::string idOrderTagMark(int16_t tagflags) {
+    switch (tagflags & (kTagHighlight | kTagHideDescendants)) {
+        case kTagHighlight: return " **** ";
+        case kTagHighlight | kTagHideDescendants: return " ****> ";
+        case kTagHideDescendants: return " > ";
+        default: return {};
+    }
+}
+
+std::string idOrderLine(const Database& db, int id) {
+    const Individual& p = personOrBlank(db, id);
+    std::string name(trimRight(p.forenames));
+    name += ' ';
+    name += trimRight(p.surname);
+    return std::to_string(id) + " " + cutToWidth(name, kIdOrderNameWidth) + idOrderTagMark(p.tagflags);
+}
+
+std::string alphabeticNameField(const Individual& person) {
+    std::string name(trimRight(person.surname));
+    name += ' ';
+    name += trimRight(person.forenames);
+    const std::string field = padToWidth(name, kAlphabeticNameWidth);
+    switch (person.tagflags & (kTagHighlight | kTagHideDescendants)) {
+        case kTagHighlight: return cutToWidth(field, 14) + " **** ";
+        case kTagHighlight | kTagHideDescendants: return cutToWidth(field, 14) + " ****>";
+        case kTagHideDescendants: return cutToWidth(field, 18) + " >";
+        default: return field;
+    }
+}
+
+std::string alphabeticDateField(const Individual& person) {
+    std::string date;
+    if (datePresent(person.birthdate)) {
+        date = "b " + std::string(trimRight(person.birthdate));
+    } else if (datePresent(person.deathdate)) {
+        date = "d " + std::string(trimRight(person.deathdate));
+    }
+    return padToWidth(date, kAlphabeticDateWidth);
+}
+
+std::string alphabeticLine(const Database& db, int id) {
+    const Individual& p = personOrBlank(db, id);
+    return alphabeticNameField(p) + " " + alphabeticDateField(p) + " " +
+           padToWidth(std::to_string(id), kAlphabeticIdWidth);
+}
+
+std::optional<std::string> rootLine(const Database& db, int f) {
+    if (f <= 0 || f >= static_cast<int>(db.families.size())) return std::nullopt;
+    const Family& family = db.family(f);
+    const int husband = family.husband();
+    const int wife = family.wife();
+    const int husbandParents = husband != 0 ? personOrBlank(db, husband).parentfamily : 0;
+    const int wifeParents = wife != 0 ? personOrBlank(db, wife).parentfamily : 0;
+    if (husbandParents != 0 || wifeParents != 0 || family.childcount <= 0) return std::nullopt;
+
+    if (husband != 0 && wife != 0) {
+        const bool husbandNamed = hasRootName(db, husband);
+        const bool wifeNamed = hasRootName(db, wife);
+        if (husbandNamed && wifeNamed) return rootEntry(db, husband) + " and " + rootEntry(db, wife);
+        if (wifeNamed) return rootEntry(db, wife);
+        return rootEntry(db, husband);
+    }
+    if (husband != 0) return rootEntry(db, husband);
+    return rootEntry(db, wife);
+}
+
+int idFromIdOrderLine(std::string_view line) { return leadingNumber(line); }
+
+int idFromAlphabeticLine(std::string_view line) { return leadingNumber(afterChars(line, kAlphabeticIdColumn - 1)); }
+
+int idAfterBracket(std::string_view line) {
+    const std::size_t bracket = line.find('[');
+    if (bracket == std::string_view::npos) return 0;
+    return leadingNumber(line.substr(bracket + 1));
+}
+
+bool listControlLess(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return folded(x) < folded(y); });
+}
+
+void sortLikeListControl(std::vector<std::string>& lines) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const std::string& a, const std::string& b) { return listControlLess(a, b); });
+}
+
+}  // namespace gorvane

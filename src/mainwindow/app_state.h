@@ -1,0 +1,54 @@
+// The program-wide state of one run: the tables, the options, the list
+// state and the pick-mode state. The application owns one AppState and
+// hands it to the main window; tests make a fresh one per test.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "database/tables.h"
+#include "files/date_normaliser.h"
+#include "files/entry_options.h"
+#include "files/params.h"
+#include "listings/list_state.h"
+
+namespace gorvane {
+
+// The subjects remembered for the toolbar's double-click re-display and for
+// re-printing; cleared by a new file and by an open.
+struct RedisplayMemories {
+    int relationshipfirst = 0;  // first person of the last relationship search
+    int ancestry = 0;           // last ancestry chart shown
+    int compact = 0;            // last compact descendants chart shown
+    int tree = 0;               // last traditional tree shown
+    int printedtree = 0;
+    int printedcompact = 0;
+    int printedancestry = 0;
+
+    void clear() { *this = RedisplayMemories{}; }
+};
+
+struct AppState {
+    Database database;
+    Params params;
+    EntryOptions entryoptions;
+    DateOrder dateorder = DateOrder::DayFirst;
+    // Today's date as saved files carry it ("12-Jan-99"); empty: the clock.
+    std::function<std::string()> today;
+    // The background lists' state; `currentlist` lives here.
+    ListState lists;
+
+    // The code of the command waiting for a name click; 0 when none.
+    int16_t pickmode = 0;
+    // The individual picked by the last name click.
+    int currentperson = 0;
+    // The subject of the chart now on screen.
+    int screensubject = 0;
+    RedisplayMemories memories;
+    // Members of the family group being built by clicks (slots 1..20).
+    std::array<int16_t, 21> groupmembers{};
+};
+
+}  // namespace gorvane

@@ -1,0 +1,177 @@
+#include "mainwindow/file_commands.h"
+
+#include <QAction>
+#include <QDate>
+
+#include "files/gedcom_writer.h"
+#include "files/open_command.h"
+#include "files/options_file.h"
+#include "files/save_command.h"
+#include "mainwindow/column_list.h"
+#include "mainwindow/list_views.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/window_texts.h"
+
+namespace gorvane {
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString qt(const char* text) { return QString::fromUtf8(text); }
+
+std::string today(const AppState& state) {
+    if (state.today) return state.today();
+    const QDate date = QDate::currentDate();
+    return mediumDate(date.year(), date.month(), date.day());
+}
+
+OpenContext openContext(MainWindow& window) {
+    AppState& state = window.state();
+    return OpenContext{state.database, state.params, state.entryoptions, window.fonts(), window.prompter()};
+}
+
+// Which lists were showing, so that a failed load can put them back.
+struct ListsShown {
+    bool id;
+    bool alpha;
+    bool root;
+};
+
+ListsShown listsShown(MainWindow& window) {
+    ListViews& lists = window.lists();
+    return {lists.idListShown(), lists.alphaListShown(), lists.rootListShown()};
+}
+
+void showLists(MainWindow& window, const ListsShown& shown) {
+    ListViews& lists = window.lists();
+    lists.list(NameSource::IdList)->setVisible(shown.id);
+    lists.list(NameSource::AlphaList)->setVisible(shown.alpha);
+    lists.setRootListVisible(shown.root);
+}
+
+// Before an open or append: no pick mode, changes offered for saving, no
+// chart on the screen.
+void prepareForLoad(MainWindow& window) {
+    AppState& state = window.state();
+    window.pressVisibleCancel();
+    state.pickmode = kPickNone;
+    if (state.database.datachanged) saveChangesPrompt(window);
+    window.closeDisplay();
+}
+
+// After a successful load: fresh list state, the alphabetic list, the
+// data commands, the file line.
+void finishLoad(MainWindow& window, const OpenOutcome& outcome) {
+    AppState& state = window.state();
+    state.lists.resetForNewDatabase();
+    state.memories.clear();
+    window.buildAlphabeticList();
+    window.setPrompt(qt(outcome.promptLine));
+    window.setDataCommandsEnabled(true);
+    window.setFileLine(qt(outcome.fileLine));
+}
+
+void runLoad(MainWindow& window, LoadMode mode, const std::string* path) {
+    AppState& state = window.state();
+    prepareForLoad(window);
+    const ListsShown before = listsShown(window);
+    if (mode == LoadMode::Append) state.pickmode = kPickAppend;
+    const OpenOutcome outcome =
+        path ? loadGedcomFile(*path, openContext(window), mode) : openGedcomCommand(openContext(window), mode);
+    state.pickmode = kPickNone;
+    if (outcome.loaded) {
+        finishLoad(window, outcome);
+    } else {
+        showLists(window, before);
+    }
+}
+
+}  // namespace
+
+void saveChangesPrompt(MainWindow& window) {
+    AppState& state = window.state();
+    Prompter& prompter = window.prompter();
+    window.setPrompt(qt(texts::kLastChancePrompt));
+    const MessageAnswer answer =
+        prompter.message(texts::kSaveNowText, texts::kSaveNowCaption, MessageIcon::Exclamation, MessageButtons::YesNo);
+    if (answer == MessageAnswer::Yes) {
+        saveFileCommand(window);
+    } else {
+        state.database.datachanged = false;
+    }
+    window.setPrompt(qt(texts::kSelectItemPrompt));
+}
+
+void newFileCommand(MainWindow& window) {
+    AppState& state = window.state();
+    window.pressVisibleCancel();
+    if (state.database.datachanged) saveChangesPrompt(window);
+
+    state.memories.clear();
+    state.lists.resetForNewDatabase();
+    // Nothing of the old file stays on the screen.
+    state.pickmode = kPickNone;
+    window.closeDisplay();
+    ListViews& lists = window.lists();
+    lists.hidePersonLists();
+    lists.clear(NameSource::RootList);
+    lists.setRootListVisible(false);
+
+    state.database.createEmpty(0, 0);
+    state.database.currentfile = "untitled.ged";
+    window.buildIdOrderList();
+    window.setDataCommandsEnabled(true);
+    window.setFileLine(qt(fileLineText(state.database.currentfile)));
+    clearRepeatValues(state.params, state.entryoptions);
+
+    // The individual form takes over for the first person, once it exists.
+    if (QAction* add = window.menuAction(MenuPlace::AddIndividual)) add->trigger();
+}
+
+void openFileCommand(MainWindow& window) { runLoad(window, LoadMode::Open, nullptr); }
+
+void appendFileCommand(MainWindow& window) { runLoad(window, LoadMode::Append, nullptr); }
+
+bool openNamedFile(MainWindow& window, const std::string& path) {
+    runLoad(window, LoadMode::Open, &path);
+    return window.dataCommandsEnabled() && window.state().database.currentfile == fileNameOnly(path);
+}
+
+namespace {
+
+bool runSaveOf(MainWindow& window, SaveKind kind) {
+    AppState& state = window.state();
+    window.pressVisibleCancel();
+    SaveContext context{state.database, state.params, window.prompter(), state.dateorder, today(state)};
+    SaveRequest request;
+    request.kind = kind;
+    const SaveResult result = runSave(context, request);
+    if (result.saved) window.setFileLine(qt(result.fileLine));
+    return result.saved;
+}
+
+}  // namespace
+
+bool saveFileCommand(MainWindow& window) {
+    const bool saved = runSaveOf(window, SaveKind::Ordinary);
+    if (!saved) window.state().pickmode = kPickNone;
+    return saved;
+}
+
+void saveCompactedCommand(MainWindow& window) {
+    AppState& state = window.state();
+    window.pressVisibleCancel();
+    state.pickmode = kPickCompactedSave;
+    runSaveOf(window, SaveKind::Compacted);
+    state.pickmode = kPickNone;
+}
+
+void exitCommand(MainWindow& window) {
+    if (window.state().database.datachanged) saveChangesPrompt(window);
+    const MessageAnswer answer = window.prompter().messageWithDefault(
+        texts::kQuitText, texts::kQuitCaption, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+    if (answer != MessageAnswer::Yes) return;
+    window.endProgram();
+}
+
+}  // namespace gorvane

@@ -1,0 +1,55 @@
+// The prompter the main window hands to every command: it forwards to the
+// program's prompter (Qt dialogs in the application, a scripted double in
+// tests) and also writes each prompt line onto the window.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "files/prompter.h"
+
+namespace gorvane {
+
+class LinePrompter : public Prompter {
+public:
+    LinePrompter(Prompter& inner, std::function<void(const std::string&)> showPrompt)
+        : inner_(inner), showPrompt_(std::move(showPrompt)) {}
+
+    Prompter& inner() { return inner_; }
+
+    MessageAnswer message(std::string_view text, std::string_view caption, MessageIcon icon,
+                          MessageButtons buttons) override {
+        return inner_.message(text, caption, icon, buttons);
+    }
+    MessageAnswer messageWithDefault(std::string_view text, std::string_view caption, MessageIcon icon,
+                                     MessageButtons buttons, MessageAnswer defaultAnswer) override {
+        return inner_.messageWithDefault(text, caption, icon, buttons, defaultAnswer);
+    }
+    std::optional<std::string> input(std::string_view prompt, std::string_view caption,
+                                     std::string_view defaultText) override {
+        return inner_.input(prompt, caption, defaultText);
+    }
+    std::optional<std::string> openFileName(const FileDialogRequest& request) override {
+        return inner_.openFileName(request);
+    }
+    std::optional<std::string> saveFileName(const FileDialogRequest& request) override {
+        return inner_.saveFileName(request);
+    }
+    DateCheckResult dateCheck(std::string_view message, std::string_view proposed) override {
+        return inner_.dateCheck(message, proposed);
+    }
+    void headerForm(HeaderFields& fields) override { inner_.headerForm(fields); }
+    int choice(const ChoiceRequest& request) override { return inner_.choice(request); }
+    void prompt(std::string_view text) override {
+        showPrompt_(std::string(text));
+        inner_.prompt(text);
+    }
+    void busy(bool on) override { inner_.busy(on); }
+    void progress(long long done, long long total) override { inner_.progress(done, total); }
+
+private:
+    Prompter& inner_;
+    std::function<void(const std::string&)> showPrompt_;
+};
+
+}  // namespace gorvane

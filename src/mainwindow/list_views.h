@@ -1,0 +1,56 @@
+// The background lists of the main window: the root list above, the
+// ID-order list or the alphabetic list below it (one at a time). They show
+// the lines the list builders make; a click, a double-click or Enter on a
+// line is passed on with the line's text and where it came from.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "mainwindow/window_extensions.h"
+
+namespace gorvane {
+
+class ColumnList;
+
+class ListViews : public QWidget {
+    Q_OBJECT
+public:
+    explicit ListViews(QWidget* parent = nullptr);
+
+    // Replaces the lines of a list (in the order given).
+    void setLines(NameSource list, const std::vector<std::string>& lines);
+    // Adds one line: at the end of the ID-order list, in sorted place in
+    // the alphabetic and root lists.
+    void addLine(NameSource list, const std::string& line);
+    void clear(NameSource list);
+    std::vector<std::string> lines(NameSource list) const;
+
+    // Shows the ID-order or the alphabetic list (by `currentlist`) and
+    // hides the other.
+    void showPersonList(int currentlist);
+    void hidePersonLists();
+    void setRootListVisible(bool on);
+    bool idListShown() const;
+    bool alphaListShown() const;
+    bool rootListShown() const;
+    bool anyPersonListShown() const { return idListShown() || alphaListShown(); }
+
+    ColumnList* list(NameSource list) const;
+    void focusPersonList();
+    void setRootListHeight(int height);
+
+Q_SIGNALS:
+    void lineClicked(NameSource list, int row, const QString& text);
+    void lineDoubleClicked(NameSource list, int row, const QString& text);
+
+private:
+    void connectList(ColumnList* list, NameSource source, bool enterOpens);
+
+    ColumnList* idList_ = nullptr;
+    ColumnList* alphaList_ = nullptr;
+    ColumnList* rootList_ = nullptr;
+};
+
+}  // namespace gorvane

@@ -1,0 +1,374 @@
+// The main window's construction, its lines, menus and toolbar.
+#include "mainwindow/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "files/options_file.h"
+#include "mainwindow/line_prompter.h"
+#include "mainwindow/list_views.h"
+#include "mainwindow/menu_places.h"
+#include "mainwindow/person_popup.h"
+#include "mainwindow/tool_icon_button.h"
+#include "mainwindow/tool_icons.h"
+#include "mainwindow/toolbar_panel.h"
+#include "mainwindow/window_commands.h"
+#include "mainwindow/window_layout.h"
+#include "mainwindow/window_texts.h"
+#include "mainwindow/work_area.h"
+#include "platform/help_texts.h"
+#include "platform/quick_tutor.h"
+
+// The icons live in the GUI library's resources; a static library needs
+// them registered by name.
+static void registerIconResources() { Q_INIT_RESOURCE(resources); }
+
+namespace gorvane {
+
+struct MainWindow::IconEntry {
+    ToolIconSpec spec;
+    ToolIconButton* button = nullptr;
+    ToolHandlers handlers;
+};
+
+namespace {
+
+QString qt(const char* text) { return QString::fromUtf8(text); }
+
+// Submenu captions, for a submenu first reached through addSubmenuItem.
+QString defaultSubmenuCaption(MenuPlace place) {
+    switch (place) {
+        case MenuPlace::SaveBranch: return qt("Save &branch as Gedcom file");
+        case MenuPlace::SaveMultipleBranches: return qt("Save &multiple branches as Gedcom file");
+        case MenuPlace::ListIds: return qt("list &id numbers");
+        case MenuPlace::TraditionalTree: return qt("Produce traditional family tree");
+        case MenuPlace::CompactChart: return qt("Produce compact &descendants chart");
+        case MenuPlace::AncestryChart: return qt("Produce &ancestry chart");
+        default: return QString();
+    }
+}
+
+// File items that need a file in memory.
+bool isDataFileItem(MenuPlace place) {
+    return place == MenuPlace::AppendFile || place == MenuPlace::SaveFile || place == MenuPlace::SaveCompacted ||
+           place == MenuPlace::SaveBranch || place == MenuPlace::SaveMultipleBranches;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppState& state, Prompter& prompter, FontService& fonts, QWidget* parent)
+    : QMainWindow(parent), state_(state), fonts_(fonts) {
+    registerIconResources();
+    setWindowTitle(QStringLiteral("Gorvane"));
+    prompter_ = std::make_unique<LinePrompter>(prompter, [this](const std::string& text) {
+        if (promptLine_) promptLine_->setText(QString::fromStdString(text));
+    });
+    buildLayout();
+
+    menus_ = std::make_unique<MenuPlaces>(menuBar(), this);
+    tutor_ = new QuickTutor(this);
+
+    popup_ = std::make_unique<PersonPopup>(this);
+    popup_->setAvailable([this](PopupItem item) { return static_cast<bool>(popupCommandFor(item)); });
+    connect(popup_.get(), &PersonPopup::itemChosen, this, [this](PopupItem item) { runPopupItem(item); });
+    popupPresenter_ = [](QMenu& menu) { menu.exec(QCursor::pos()); };
+    popupTimer_ = new QTimer(this);
+    popupTimer_->setSingleShot(true);
+    connect(popupTimer_, &QTimer::timeout, this, [this] { presentPopup(); });
+
+    undo_ = addPanelButton(qt(texts::kUndoCaption), qt(texts::kUndoStatus), false);
+    complete_ = addPanelButton(qt(texts::kCompleteCaption), QString(), false);
+    cancel_ = addPanelButton(qt(texts::kCancelCaption), QString(), false);
+    setPanelButtonStatus(complete_, [this] {
+        return qt(state_.pickmode <= kPickLastGroupStep ? texts::kCompleteGroupStatus : texts::kCompleteBranchStatus);
+    });
+    setPanelButtonStatus(cancel_, [this] {
+        return qt(state_.pickmode <= kPickLastGroupStep ? texts::kCancelGroupStatus : texts::kCancelBranchStatus);
+    });
+    connect(undo_, &QPushButton::clicked, this, [this] {
+        if (undoHandler_) runGuarded(undoHandler_, "Processing Cancelled ");
+    });
+    connect(complete_, &QPushButton::clicked, this, [this] {
+        if (completeHandler_) runGuarded(completeHandler_, "Processing Cancelled ");
+    });
+    connect(cancel_, &QPushButton::clicked, this, [this] { cancelPick(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { pressVisibleCancel(); });
+
+    for (const ToolIconSpec& spec : toolIconSpecs()) {
+        IconEntry entry{spec, panel_->addIcon(QIcon(qt(spec.picture)), qt(spec.statusText)), {}};
+        const ToolIcon icon = spec.icon;
+        connect(entry.button, &ToolIconButton::pressedBy, this, [this, icon](Qt::MouseButton) { iconPressed(icon); });
+        connect(entry.button, &ToolIconButton::releasedBy, this,
+                [this, icon](Qt::MouseButton button) { iconReleased(icon, button); });
+        connect(entry.button, &ToolIconButton::doubleClicked, this, [this, icon] { iconDoubleClicked(icon); });
+        icons_.push_back(entry);
+    }
+
+    connect(lists_, &ListViews::lineClicked, this, [this](NameSource source, int row, const QString& text) {
+        nameClicked(NameClick{source, row, -1, text.toStdString(), 0});
+    });
+    connect(lists_, &ListViews::lineDoubleClicked, this, [this](NameSource source, int row, const QString& text) {
+        nameDoubleClicked(NameClick{source, row, -1, text.toStdString(), 0});
+    });
+
+    installWindowCommands(*this);
+    startUp();
+}
+
+MainWindow::~MainWindow() = default;
+
+Prompter& MainWindow::prompter() { return *prompter_; }
+
+void MainWindow::buildLayout() {
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    panel_ = new ToolbarPanel(central);
+    promptLine_ = new QLabel(central);
+    promptLine_->setObjectName("promptLine");
+    promptLine_->setTextFormat(Qt::PlainText);
+    promptLine_->setIndent(6);
+    lists_ = new ListViews;
+    work_ = new WorkArea(lists_, central);
+    fileLine_ = new QLabel(central);
+    fileLine_->setObjectName("fileLine");
+    fileLine_->setTextFormat(Qt::PlainText);
+    fileLine_->setIndent(6);
+    fileLine_->setFrameShape(QFrame::StyledPanel);
+    fileLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    column->addWidget(panel_);
+    column->addWidget(promptLine_);
+    column->addWidget(work_, 1);
+    column->addWidget(fileLine_);
+    setCentralWidget(central);
+
+    panel_->clearStatusOnEnter(promptLine_);
+    applyProportions();
+}
+
+void MainWindow::applyProportions() {
+    const int textHeight = QFontMetrics(font()).boundingRect(QStringLiteral("XXX")).height();
+    const WindowProportions p = proportionsFor(textHeight);
+    panel_->setHeights(p.panelHeight, p.statusLineHeight);
+    promptLine_->setFixedHeight(p.promptLineHeight);
+    fileLine_->setFixedHeight(p.fileLineHeight);
+    lists_->setRootListHeight(p.rootListHeight);
+}
+
+void MainWindow::startUp() {
+    setProgramDefaults(state_.params, fonts_, state_.entryoptions);
+    setFileLine(qt(texts::kNoFileLine));
+    setDataCommandsEnabled(false);
+    state_.pickmode = kPickNone;
+    setPrompt(qt(texts::kStartPrompt));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    applyProportions();
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (ended_ || !exitCommand_) {
+        event->accept();
+        return;
+    }
+    // The close button runs Exit, which ends the program if the user agrees.
+    runGuarded(exitCommand_, "Processing Cancelled ");
+    if (ended_) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::setExitCommand(std::function<void()> command) { exitCommand_ = std::move(command); }
+
+void MainWindow::endProgram() {
+    ended_ = true;
+    tutor_->close();
+    close();
+}
+
+// ---- Lines
+
+void MainWindow::setPrompt(const QString& text) { prompter_->prompt(text.toStdString()); }
+QString MainWindow::promptText() const { return promptLine_->text(); }
+void MainWindow::setStatus(const QString& text) { panel_->setStatus(text); }
+QString MainWindow::statusText() const { return panel_->status(); }
+void MainWindow::setFileLine(const QString& text) { fileLine_->setText(text); }
+QString MainWindow::fileLineText() const { return fileLine_->text(); }
+
+void MainWindow::showProgressBar() {
+    panel_->progressBar()->setValue(0);
+    panel_->progressBar()->show();
+}
+void MainWindow::setProgressValue(int percent) { panel_->progressBar()->setValue(percent); }
+void MainWindow::hideProgressBar() { panel_->progressBar()->hide(); }
+bool MainWindow::progressBarVisible() const { return !panel_->progressBar()->isHidden(); }
+
+void MainWindow::runGuarded(const std::function<void()>& command, const std::string& errorOpening) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        prompter_->busy(false);
+        setPrompt(QString::fromStdString(errorOpening + error.what() + texts::kErrorClosing));
+    }
+}
+
+// ---- Menus
+
+QAction* MainWindow::addMenuItem(MenuPlace place, const QString& caption, const QKeySequence& shortcut,
+                                 std::function<void()> handler) {
+    auto* action = new QAction(caption, this);
+    action->setShortcut(shortcut);
+    const bool needsData = MenuPlaces::menuOf(place) == WindowMenu::Actions;
+    connect(action, &QAction::triggered, this, [this, needsData, handler = std::move(handler)] {
+        // Shortcuts reach items of a disabled menu: check here too.
+        if (needsData && !dataEnabled_) return;
+        if (handler) runGuarded(handler, "Processing Cancelled ");
+    });
+    if (isDataFileItem(place)) action->setEnabled(dataEnabled_);
+    menus_->put(place, action);
+    return action;
+}
+
+QMenu* MainWindow::addSubmenu(MenuPlace place, const QString& caption) {
+    QMenu* sub = menus_->submenu(place, caption);
+    if (isDataFileItem(place)) sub->menuAction()->setEnabled(dataEnabled_);
+    return sub;
+}
+
+QAction* MainWindow::addSubmenuItem(MenuPlace place, const QString& caption, const QKeySequence& shortcut,
+                                    std::function<void()> handler) {
+    QMenu* sub = addSubmenu(place, defaultSubmenuCaption(place));
+    auto* action = sub->addAction(caption);
+    action->setShortcut(shortcut);
+    const bool needsData = MenuPlaces::menuOf(place) == WindowMenu::Actions || isDataFileItem(place);
+    connect(action, &QAction::triggered, this, [this, needsData, handler = std::move(handler)] {
+        if (needsData && !dataEnabled_) return;
+        if (handler) runGuarded(handler, "Processing Cancelled ");
+    });
+    return action;
+}
+
+QAction* MainWindow::menuAction(MenuPlace place) const { return menus_->action(place); }
+
+QMenu* MainWindow::menu(WindowMenu which) const {
+    if (QMenu* placed = menus_->menu(which)) return placed;
+    const QString caption = which == WindowMenu::Help ? kHelpMenuCaption : kQuickTutorMenuCaption;
+    for (QAction* action : menuBar()->actions()) {
+        if (action->menu() && action->text() == caption) return action->menu();
+    }
+    return nullptr;
+}
+
+bool MainWindow::dataCommandsEnabled() const { return dataEnabled_; }
+
+void MainWindow::setDataCommandsEnabled(bool on) {
+    dataEnabled_ = on;
+    menus_->menu(WindowMenu::Actions)->menuAction()->setEnabled(on);
+    for (MenuPlace place : {MenuPlace::AppendFile, MenuPlace::SaveFile, MenuPlace::SaveCompacted,
+                            MenuPlace::SaveBranch, MenuPlace::SaveMultipleBranches}) {
+        if (QAction* action = menus_->action(place)) action->setEnabled(on);
+    }
+    updateIconVisibility();
+}
+
+// ---- Toolbar
+
+MainWindow::IconEntry* MainWindow::iconEntry(ToolIcon icon) const {
+    for (const auto& entry : icons_) {
+        if (entry.spec.icon == icon) return const_cast<IconEntry*>(&entry);
+    }
+    return nullptr;
+}
+
+void MainWindow::setToolHandlers(ToolIcon icon, ToolHandlers handlers) {
+    if (IconEntry* entry = iconEntry(icon)) entry->handlers = std::move(handlers);
+    updateIconVisibility();
+}
+
+QWidget* MainWindow::toolButton(ToolIcon icon) const {
+    IconEntry* entry = iconEntry(icon);
+    return entry ? entry->button : nullptr;
+}
+
+void MainWindow::updateIconVisibility() {
+    for (auto& entry : icons_) {
+        const bool usable = static_cast<bool>(entry.handlers.click) && (!entry.spec.needsData || dataEnabled_);
+        entry.button->setVisible(usable);
+    }
+}
+
+void MainWindow::iconPressed(ToolIcon icon) {
+    IconEntry* entry = iconEntry(icon);
+    if (!entry || (entry->spec.needsData && !dataEnabled_)) return;
+    pressVisibleCancel();
+    setStatus(QString());
+    entry->button->setDown(true);
+}
+
+void MainWindow::iconReleased(ToolIcon icon, Qt::MouseButton button) {
+    IconEntry* entry = iconEntry(icon);
+    if (!entry) return;
+    entry->button->setDown(true);
+    if ((!entry->spec.needsData || dataEnabled_) && entry->handlers.click &&
+        (entry->spec.actsOnRelease || button == Qt::LeftButton)) {
+        const auto click = entry->handlers.click;
+        runGuarded([&] { click(button); }, entry->handlers.errorOpening);
+    }
+    entry->button->setDown(false);
+}
+
+void MainWindow::iconDoubleClicked(ToolIcon icon) {
+    IconEntry* entry = iconEntry(icon);
+    if (!entry || !entry->handlers.doubleClick || (entry->spec.needsData && !dataEnabled_)) return;
+    entry->button->setDown(true);
+    runGuarded(entry->handlers.doubleClick, entry->handlers.errorOpening);
+    entry->button->setDown(false);
+}
+
+QPushButton* MainWindow::addPanelButton(const QString& caption, const QString& statusText, bool closesWithDisplay) {
+    QPushButton* button = panel_->addButton(caption, [statusText] { return statusText; });
+    if (closesWithDisplay) displayButtons_.push_back(button);
+    return button;
+}
+
+void MainWindow::setPanelButtonStatus(QPushButton* button, std::function<QString()> statusText) {
+    panel_->setButtonStatus(button, std::move(statusText));
+}
+
+// ---- Work area
+
+void MainWindow::addWorkWidget(QWidget* widget, bool hiddenByListBuild) {
+    work_->addOverlay(widget);
+    if (hiddenByListBuild) listBuildHides_.push_back(widget);
+}
+
+void MainWindow::showWorkWidget(QWidget* widget) { work_->showOverlay(widget); }
+
+void MainWindow::addDisplayCloser(std::function<void(int pickmode)> closer) {
+    displayClosers_.push_back(std::move(closer));
+}
+
+void MainWindow::setCloseDisplayEnabled(bool on) {
+    if (QAction* action = menus_->action(MenuPlace::CloseTreeDisplay)) action->setEnabled(on);
+}
+
+}  // namespace gorvane

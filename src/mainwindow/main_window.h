@@ -1,0 +1,236 @@
+// The main window: menu bar, the toolbar panel with its icons, buttons and
+// status line, the prompt line, the work area (the background lists, or a
+// chart) and the file line. It owns no program data: the AppState, the
+// Prompter and the FontService are given to it.
+//
+// Commands plug in through the public API below: menu places, toolbar
+// icons, panel buttons, pick routines, pop-up commands, work-area widgets
+// and display closers. The window's own commands (files, lists, settings
+// reset, help) are installed the same way by its constructor.
+//
+// Every prompt line goes through prompter().prompt(), which also writes the
+// window's prompt line, so core routines given prompter() show their
+// progress on the window.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "files/font_service.h"
+#include "files/prompter.h"
+#include "mainwindow/app_state.h"
+#include "mainwindow/pick_router.h"
+#include "mainwindow/window_extensions.h"
+
+class QAction;
+class QKeySequence;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace gorvane {
+
+class ListViews;
+class LinePrompter;
+class MenuPlaces;
+class PersonPopup;
+class ToolbarPanel;
+class WorkArea;
+class QuickTutor;
+
+// The buttons a multi-click pick mode shows in the toolbar panel.
+enum class PickButton { Undo, Complete, Cancel };
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Lays the window out and runs the start-up: program defaults, the start
+    // prompt, no file in memory, Actions and the data commands disabled.
+    MainWindow(AppState& state, Prompter& prompter, FontService& fonts, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    AppState& state() { return state_; }
+    // The prompter every command uses (it also writes the prompt line).
+    Prompter& prompter();
+    FontService& fonts() { return fonts_; }
+
+    // ---- The lines of the window
+    void setPrompt(const QString& text);  // through prompter()
+    QString promptText() const;
+    void setStatus(const QString& text);
+    QString statusText() const;
+    void setFileLine(const QString& text);
+    QString fileLineText() const;
+
+    // Progress bar in the status area (driven by the platform prompter).
+    void showProgressBar();
+    void setProgressValue(int percent);
+    void hideProgressBar();
+    bool progressBarVisible() const;
+
+    // ---- Menus
+    // Adds a command at its place; returns its action.
+    QAction* addMenuItem(MenuPlace place, const QString& caption, const QKeySequence& shortcut,
+                         std::function<void()> handler);
+    // The submenu at a place (created on first use with `caption`).
+    QMenu* addSubmenu(MenuPlace place, const QString& caption);
+    // Adds an item at the end of the submenu at `place`.
+    QAction* addSubmenuItem(MenuPlace place, const QString& caption, const QKeySequence& shortcut,
+                            std::function<void()> handler);
+    // The action at a place (a submenu's menu action); null while empty.
+    QAction* menuAction(MenuPlace place) const;
+    QMenu* menu(WindowMenu which) const;
+    // Actions and the data items of File are enabled (a file is in memory).
+    bool dataCommandsEnabled() const;
+    // Enables Actions, the save, branch and append items and the data icons.
+    void setDataCommandsEnabled(bool on);
+
+    // ---- Toolbar panel
+    void setToolHandlers(ToolIcon icon, ToolHandlers handlers);
+    QWidget* toolButton(ToolIcon icon) const;
+    // A button in the toolbar panel, hidden until shown. `closesWithDisplay`:
+    // hidden by close display. Its status text shows on hover.
+    QPushButton* addPanelButton(const QString& caption, const QString& statusText, bool closesWithDisplay = true);
+    // A status text that depends on the moment (read at each hover).
+    void setPanelButtonStatus(QPushButton* button, std::function<QString()> statusText);
+
+    // ---- Pick modes
+    void registerPickRoutine(int code, PickRoutine routine);
+    void registerPickRoutine(int first, int last, PickRoutine routine);
+    bool hasPickRoutine(int code) const { return router_.has(code); }
+    // Presses a visible Cancel button, then sets `pickmode` and the prompt.
+    void startPickMode(int code, const QString& prompt);
+    // The Cancel button's command, when it is visible (what every command
+    // starting a pick mode does first).
+    void pressVisibleCancel();
+    // The Cancel button's command.
+    void cancelPick();
+    void showPickButtons(bool undo, bool complete, bool cancel);
+    bool pickButtonVisible(PickButton button) const;
+    QPushButton* pickButton(PickButton button) const;
+    void setPickButtonHandler(PickButton button, std::function<void()> handler);  // Undo, Complete
+    // Runs after Cancel has reset a pick mode (gets the old `pickmode`).
+    void addCancelHook(std::function<void(int oldPickmode)> hook);
+
+    // ---- Name clicks (from every list, the grid, the labels)
+    void nameClicked(const NameClick& click);
+    void nameDoubleClicked(const NameClick& click);
+    // The click that last set `currentperson`.
+    const NameClick& lastClick() const { return lastClick_; }
+    // The individual form's "show person" routine (double-click, Enter,
+    // "Show details").
+    void setIndividualFormRoutine(std::function<void(int id)> routine);
+
+    // ---- The individual pop-up menu
+    // Sets the command of a pop-up item. The chart, print and relationship
+    // items work without one once their pick routines exist; "Show details"
+    // once the individual form routine exists.
+    void setPopupCommand(PopupItem item, std::function<void()> command);
+    // From the compact-chart list, the separator before the tag items shows
+    // only while this says the chart's "Print Chart" button is visible.
+    void setCompactPrintVisibleQuery(std::function<bool()> query);
+    // Shows the pop-up; by default at the mouse. Tests replace it.
+    void setPopupPresenter(std::function<void(QMenu& menu)> presenter);
+    // A single click in pick mode 0 waits for the double-click interval
+    // before the pop-up shows; this shows a waiting pop-up at once.
+    bool popupPending() const;
+    void flushPendingPopup();
+    QMenu* popupMenu() const;
+
+    // ---- The work area and displays
+    // A chart widget over the whole work area, hidden until shown.
+    // `hiddenByListBuild`: building a person list hides it (the chart
+    // picture and the text box).
+    void addWorkWidget(QWidget* widget, bool hiddenByListBuild = false);
+    void showWorkWidget(QWidget* widget);  // shows it on top
+    // Called by close display with the current `pickmode` (steps that belong
+    // to a chart: hide or clear its widget, close the tree).
+    void addDisplayCloser(std::function<void(int pickmode)> closer);
+    // Close display ("&Close Tree Display" and the close buttons).
+    void closeDisplay();
+    // After a chart closes: the person list of `currentlist` (if neither
+    // person list is visible), the root list and the loaded prompt.
+    void restoreBackgroundLists();
+    // Enables "&Close Tree Display" (while a display is open).
+    void setCloseDisplayEnabled(bool on);
+
+    // ---- The background lists
+    ListViews& lists() { return *lists_; }
+    void buildIdOrderList();
+    void buildAlphabeticList();
+    void buildRootList();
+
+    // ---- Ending the program
+    QuickTutor& quickTutor() { return *tutor_; }
+    // The command the title bar's close button runs ("E&xit").
+    void setExitCommand(std::function<void()> command);
+    // Closes the tutorial window and this window for good.
+    void endProgram();
+    bool ended() const { return ended_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class WindowInternals;
+
+    void buildLayout();
+    void applyProportions();
+    void startUp();
+    void routeClick(const NameClick& click);
+    void preparePopup(const NameClick& click);
+    void presentPopup();
+    void runPopupItem(PopupItem item);
+    std::function<void()> popupCommandFor(PopupItem item) const;
+
+    AppState& state_;
+    FontService& fonts_;
+    std::unique_ptr<LinePrompter> prompter_;
+
+    ToolbarPanel* panel_ = nullptr;
+    QLabel* promptLine_ = nullptr;
+    WorkArea* work_ = nullptr;
+    ListViews* lists_ = nullptr;
+    QLabel* fileLine_ = nullptr;
+    std::unique_ptr<MenuPlaces> menus_;
+    std::unique_ptr<PersonPopup> popup_;
+    QuickTutor* tutor_ = nullptr;
+
+    struct IconEntry;
+    std::vector<IconEntry> icons_;
+    IconEntry* iconEntry(ToolIcon icon) const;
+    void iconPressed(ToolIcon icon);
+    void iconReleased(ToolIcon icon, Qt::MouseButton button);
+    void iconDoubleClicked(ToolIcon icon);
+    void runGuarded(const std::function<void()>& command, const std::string& errorOpening);
+    void updateIconVisibility();
+
+    PickRouter router_;
+    bool dataEnabled_ = false;
+    std::vector<QPushButton*> displayButtons_;
+    std::vector<QWidget*> listBuildHides_;
+    std::map<PopupItem, std::function<void()>> popupCommands_;
+    QPushButton* undo_ = nullptr;
+    QPushButton* complete_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    std::function<void()> undoHandler_;
+    std::function<void()> completeHandler_;
+    NameClick lastClick_;
+    std::function<void(int)> individualForm_;
+    std::vector<std::function<void(int)>> cancelHooks_;
+    std::vector<std::function<void(int)>> displayClosers_;
+    std::function<void(QMenu&)> popupPresenter_;
+    std::function<bool()> compactPrintVisible_;
+    QTimer* popupTimer_ = nullptr;
+    std::function<void()> exitCommand_;
+    bool ended_ = false;
+};
+
+}  // namespace gorvane

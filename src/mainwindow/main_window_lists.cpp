@@ -1,0 +1,54 @@
+// The background lists and closing a display.
+#include <QPushButton>
+
+#include "listings/person_lists.h"
+#include "mainwindow/list_views.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/window_texts.h"
+
+namespace gorvane {
+
+void MainWindow::buildIdOrderList() {
+    auto lines = gorvane::buildIdOrderList(state_.database, state_.lists, prompter());
+    if (!lines) return;
+    lists_->setLines(NameSource::IdList, *lines);
+    lists_->showPersonList(kIdOrderList);
+    lists_->setRootListVisible(true);
+    for (QWidget* widget : listBuildHides_) widget->hide();
+    lists_->focusPersonList();
+}
+
+void MainWindow::buildAlphabeticList() {
+    buildRootList();
+    auto lines = gorvane::buildAlphabeticList(state_.database, state_.lists, prompter());
+    if (!lines) return;
+    lists_->setLines(NameSource::AlphaList, *lines);
+    lists_->showPersonList(kAlphabeticList);
+    for (QWidget* widget : listBuildHides_) widget->hide();
+    lists_->focusPersonList();
+}
+
+void MainWindow::buildRootList() {
+    lists_->setLines(NameSource::RootList, gorvane::buildRootList(state_.database));
+    lists_->setRootListVisible(true);
+}
+
+void MainWindow::closeDisplay() {
+    const int mode = state_.pickmode;
+    // The charts' own steps: hide or clear their widgets, close the tree,
+    // hide the name labels.
+    for (const auto& closer : displayClosers_) closer(mode);
+    for (QPushButton* button : displayButtons_) button->hide();
+    if (mode != kPickShowAncestry && mode != kPickShowCompact && mode != kPickShowTree) restoreBackgroundLists();
+    setCloseDisplayEnabled(false);
+}
+
+void MainWindow::restoreBackgroundLists() {
+    if (!lists_->anyPersonListShown() && state_.lists.currentlist != 0) {
+        lists_->showPersonList(state_.lists.currentlist);
+    }
+    lists_->setRootListVisible(true);
+    setPrompt(QString::fromUtf8(texts::kDataLoadedPrompt));
+}
+
+}  // namespace gorvane

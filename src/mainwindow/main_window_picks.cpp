@@ -1,0 +1,219 @@
+// Pick modes, the routing of name clicks and the individual pop-up menu.
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "database/text.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/name_picking.h"
+#include "mainwindow/person_popup.h"
+#include "mainwindow/toolbar_panel.h"
+#include "mainwindow/window_texts.h"
+
+namespace gorvane {
+
+namespace {
+
+QString qt(const char* text) { return QString::fromUtf8(text); }
+
+bool isListSource(NameSource source) {
+    return source == NameSource::IdList || source == NameSource::AlphaList || source == NameSource::RootList ||
+           source == NameSource::CompactList;
+}
+
+// The pick mode a chart item of the pop-up starts.
+int chartCodeOf(PopupItem item) {
+    switch (item) {
+        case PopupItem::ShowTree: return kPickShowTree;
+        case PopupItem::ShowCompact: return kPickShowCompact;
+        case PopupItem::ShowAncestry: return kPickShowAncestry;
+        case PopupItem::PrintTree: return kPickPrintTree;
+        case PopupItem::PrintCompact: return kPickPrintCompact;
+        default: return kPickNone;
+    }
+}
+
+}  // namespace
+
+// ---- Pick modes
+
+void MainWindow::registerPickRoutine(int code, PickRoutine routine) { router_.add(code, std::move(routine)); }
+
+void MainWindow::registerPickRoutine(int first, int last, PickRoutine routine) {
+    router_.add(first, last, std::move(routine));
+}
+
+void MainWindow::startPickMode(int code, const QString& prompt) {
+    pressVisibleCancel();
+    state_.pickmode = static_cast<int16_t>(code);
+    setPrompt(prompt);
+}
+
+void MainWindow::pressVisibleCancel() {
+    if (!cancel_->isHidden()) cancelPick();
+}
+
+void MainWindow::cancelPick() {
+    const int old = state_.pickmode;
+    setStatus(QString());
+    state_.pickmode = kPickNone;
+    if (old > kPickLastGroupStep) {
+        setPrompt(qt(texts::kMultipleBranchCancelled));
+    } else {
+        state_.groupmembers.fill(0);
+        setPrompt(qt(texts::kFamilyGroupCancelled));
+    }
+    showPickButtons(false, false, false);
+    for (const auto& hook : cancelHooks_) hook(old);
+}
+
+void MainWindow::showPickButtons(bool undo, bool complete, bool cancel) {
+    undo_->setVisible(undo);
+    complete_->setVisible(complete);
+    cancel_->setVisible(cancel);
+}
+
+QPushButton* MainWindow::pickButton(PickButton button) const {
+    switch (button) {
+        case PickButton::Undo: return undo_;
+        case PickButton::Complete: return complete_;
+        case PickButton::Cancel: return cancel_;
+    }
+    return nullptr;
+}
+
+bool MainWindow::pickButtonVisible(PickButton button) const { return !pickButton(button)->isHidden(); }
+
+void MainWindow::setPickButtonHandler(PickButton button, std::function<void()> handler) {
+    if (button == PickButton::Undo) undoHandler_ = std::move(handler);
+    if (button == PickButton::Complete) completeHandler_ = std::move(handler);
+}
+
+void MainWindow::addCancelHook(std::function<void(int oldPickmode)> hook) { cancelHooks_.push_back(std::move(hook)); }
+
+// ---- Name clicks
+
+void MainWindow::nameClicked(const NameClick& click) {
+    const int id = pickedId(click, state_.database, dataEnabled_);
+    if (id == 0) return;
+    state_.currentperson = id;
+    lastClick_ = click;
+    lastClick_.id = id;
+    routeClick(lastClick_);
+}
+
+void MainWindow::routeClick(const NameClick& click) {
+    if (state_.pickmode != kPickNone) {
+        popupTimer_->stop();
+        const int code = state_.pickmode;
+        const int id = click.id;
+        runGuarded([&] { router_.route(code, id); }, "Processing Cancelled ");
+        return;
+    }
+    preparePopup(click);
+}
+
+void MainWindow::nameDoubleClicked(const NameClick& click) {
+    // The pop-up of the first click gives way to the form.
+    if (popupTimer_->isActive()) {
+        popupTimer_->stop();
+        popup_->restore();
+    }
+    const bool bracketed = click.source == NameSource::RootList || click.source == NameSource::CompactList ||
+                           click.source == NameSource::TreeGrid;
+    const int id = pickedId(click, state_.database, dataEnabled_);
+    if (id == 0 || (bracketed && !dataEnabled_)) return;
+    if (individualForm_) runGuarded([&] { individualForm_(id); }, "Processing Cancelled ");
+}
+
+void MainWindow::setIndividualFormRoutine(std::function<void(int id)> routine) {
+    individualForm_ = std::move(routine);
+}
+
+// ---- The pop-up menu
+
+void MainWindow::setPopupCommand(PopupItem item, std::function<void()> command) {
+    popupCommands_[item] = std::move(command);
+}
+
+void MainWindow::setCompactPrintVisibleQuery(std::function<bool()> query) { compactPrintVisible_ = std::move(query); }
+
+void MainWindow::setPopupPresenter(std::function<void(QMenu& menu)> presenter) {
+    popupPresenter_ = std::move(presenter);
+}
+
+QMenu* MainWindow::popupMenu() const { return popup_->menu(); }
+
+bool MainWindow::popupPending() const { return popupTimer_->isActive(); }
+
+void MainWindow::flushPendingPopup() {
+    if (!popupTimer_->isActive()) return;
+    popupTimer_->stop();
+    presentPopup();
+}
+
+void MainWindow::preparePopup(const NameClick& click) {
+    const bool printShown = compactPrintVisible_ && compactPrintVisible_();
+    popup_->prepare(state_.database, click.id, click.source, printShown);
+    // Wait for a possible double-click, which opens the form instead.
+    popupTimer_->start(QApplication::doubleClickInterval());
+}
+
+void MainWindow::presentPopup() {
+    if (popup_->hasVisibleItems() && popupPresenter_) popupPresenter_(*popup_->menu());
+    popup_->restore();
+}
+
+std::function<void()> MainWindow::popupCommandFor(PopupItem item) const {
+    if (auto found = popupCommands_.find(item); found != popupCommands_.end() && found->second) return found->second;
+    auto* self = const_cast<MainWindow*>(this);
+    if (const int code = chartCodeOf(item); code != kPickNone) {
+        if (!router_.has(code)) return {};
+        return [self, code] {
+            // The chart of the clicked person, as if picked in the chart's mode.
+            self->pressVisibleCancel();
+            self->state_.pickmode = static_cast<int16_t>(code);
+            self->closeDisplay();
+            const NameClick click = self->lastClick_;
+            if (isListSource(click.source)) {
+                self->nameClicked(click);
+            } else {
+                self->routeClick(click);
+            }
+        };
+    }
+    if (item == PopupItem::FindRelationship) {
+        if (!router_.has(kPickRelationshipSecond)) return {};
+        return [self] {
+            self->pressVisibleCancel();
+            const NameSource source = self->lastClick_.source;
+            if (source == NameSource::IdList || source == NameSource::AlphaList) self->closeDisplay();
+            self->state_.pickmode = kPickRelationshipSecond;
+            const int first = self->state_.currentperson;
+            self->state_.memories.relationshipfirst = first;
+            const Individual& person = self->state_.database.person(first);
+            const std::string name =
+                std::string(trim(person.forenames)) + " " + std::string(trim(person.surname));
+            self->setPrompt(QString::fromStdString(texts::kRelationshipSecond + name + texts::kRelationshipSecondEnd));
+        };
+    }
+    if (item == PopupItem::ShowDetails) {
+        if (!individualForm_) return {};
+        return [self] {
+            const NameClick click = self->lastClick_;
+            if (isListSource(click.source)) {
+                self->nameDoubleClicked(click);
+            } else {
+                self->individualForm_(self->state_.currentperson);
+            }
+        };
+    }
+    return {};
+}
+
+void MainWindow::runPopupItem(PopupItem item) {
+    if (auto command = popupCommandFor(item)) runGuarded(command, "Processing Cancelled ");
+}
+
+}  // namespace gorvane

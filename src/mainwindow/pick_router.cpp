@@ -1,0 +1,26 @@
+#include "mainwindow/pick_router.h"
+
+namespace gorvane {
+
+void PickRouter::add(int first, int last, Routine routine) {
+    entries_.push_back({first, last, std::move(routine)});
+}
+
+const PickRouter::Routine* PickRouter::find(int code) const {
+    // Newest first, so a re-registration wins.
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (code >= it->first && code <= it->last && it->routine) return &it->routine;
+    }
+    return nullptr;
+}
+
+bool PickRouter::route(int code, int id) const {
+    const Routine* routine = find(code);
+    if (!routine) return false;
+    // Copy: the routine may register others while it runs.
+    Routine run = *routine;
+    run(id);
+    return true;
+}
+
+}  // namespace gorvane

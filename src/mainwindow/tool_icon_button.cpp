@@ -1,0 +1,45 @@
+#include "mainwindow/tool_icon_button.h"
+
+#include <QMouseEvent>
+
+namespace gorvane {
+
+ToolIconButton::ToolIconButton(const QIcon& icon, const QString& statusText, QWidget* parent)
+    : QToolButton(parent), statusText_(statusText) {
+    setIcon(icon);
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void ToolIconButton::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    inDoubleClick_ = false;
+    Q_EMIT pressedBy(event->button());
+    event->accept();
+}
+
+void ToolIconButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    event->accept();
+    if (inDoubleClick_) {
+        inDoubleClick_ = false;
+        return;
+    }
+    if (wasPressed && rect().contains(event->position().toPoint())) Q_EMIT releasedBy(event->button());
+}
+
+void ToolIconButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    inDoubleClick_ = true;
+    pressed_ = true;
+    event->accept();
+    Q_EMIT doubleClicked();
+}
+
+void ToolIconButton::enterEvent(QEnterEvent* event) {
+    QToolButton::enterEvent(event);
+    Q_EMIT hovered();
+}
+
+}  // namespace gorvane

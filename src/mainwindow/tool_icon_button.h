@@ -1,0 +1,37 @@
+// One toolbar icon. It reports the press, the click or release (with the
+// mouse button) and the double-click separately, because the icons act on
+// different ones; the second click of a double-click is not a click.
+#pragma once
+
+#include <QString>
+#include <QToolButton>
+
+namespace gorvane {
+
+class ToolIconButton : public QToolButton {
+    Q_OBJECT
+public:
+    ToolIconButton(const QIcon& icon, const QString& statusText, QWidget* parent = nullptr);
+
+    QString statusText() const { return statusText_; }
+
+Q_SIGNALS:
+    void pressedBy(Qt::MouseButton button);
+    // A button released over the icon (not the release ending a double-click).
+    void releasedBy(Qt::MouseButton button);
+    void doubleClicked();
+    void hovered();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+
+private:
+    QString statusText_;
+    bool pressed_ = false;
+    bool inDoubleClick_ = false;
+};
+
+}  // namespace gorvane

@@ -1,0 +1,121 @@
+#include "mainwindow/window_commands.h"
+
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "files/options_file.h"
+#include "mainwindow/file_commands.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/window_texts.h"
+#include "platform/help_texts.h"
+#include "platform/quick_tutor.h"
+
+namespace gorvane {
+
+namespace {
+
+QString qt(const char* text) { return QString::fromUtf8(text); }
+
+void listIdOrder(MainWindow& window) {
+    window.setPrompt(qt(texts::kListIdsPrompt));
+    window.closeDisplay();
+    window.buildIdOrderList();
+}
+
+void listAlphabetic(MainWindow& window) {
+    window.setPrompt(qt(texts::kListIdsPrompt));
+    window.closeDisplay();
+    window.setPrompt(qt(texts::kClickIndividualPrompt));
+    window.buildAlphabeticList();
+}
+
+void installFileMenu(MainWindow& w) {
+    w.addMenuItem(MenuPlace::NewFile, qt("Create &New Gedcom file"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                  [&w] { newFileCommand(w); });
+    w.addMenuItem(MenuPlace::OpenFile, qt("&Open Gedcom file ..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+                  [&w] { openFileCommand(w); });
+    w.addMenuItem(MenuPlace::AppendFile, qt("App&end Gedcom file ..."), QKeySequence(Qt::CTRL | Qt::Key_E),
+                  [&w] { appendFileCommand(w); });
+    w.addMenuItem(MenuPlace::SaveFile, qt("&Save Gedcom file ..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+                  [&w] { saveFileCommand(w); });
+    w.addMenuItem(MenuPlace::SaveCompacted, qt("Save &Compacted Gedcom file (no gaps)"), QKeySequence(),
+                  [&w] { saveCompactedCommand(w); });
+    w.addMenuItem(MenuPlace::Exit, qt("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [&w] { exitCommand(w); });
+    w.setExitCommand([&w] { exitCommand(w); });
+}
+
+void installActions(MainWindow& w) {
+    w.addSubmenu(MenuPlace::ListIds, qt("list &id numbers"));
+    w.addSubmenuItem(MenuPlace::ListIds, qt("in ID &number order"), QKeySequence(), [&w] { listIdOrder(w); });
+    w.addSubmenuItem(MenuPlace::ListIds, qt("in a&lphabetic order"), QKeySequence(), [&w] { listAlphabetic(w); });
+    QAction* close = w.addMenuItem(MenuPlace::CloseTreeDisplay, qt("&Close Tree Display"),
+                                   QKeySequence(Qt::Key_Delete), [&w] { w.closeDisplay(); });
+    close->setEnabled(false);
+}
+
+void installSettings(MainWindow& w) {
+    w.addMenuItem(MenuPlace::ResetDefaults, qt("&Reset settings to program defaults"), QKeySequence(), [&w] {
+        AppState& state = w.state();
+        setProgramDefaults(state.params, w.fonts(), state.entryoptions);
+    });
+}
+
+void installTutorAndHelp(MainWindow& w) {
+    QMenu* tutor = w.menuBar()->addMenu(kQuickTutorMenuCaption);
+    for (const TutorMenuItem& item : quickTutorMenuItems()) {
+        const int lesson = item.lesson;
+        tutor->addAction(item.caption, &w, [&w, lesson] { w.quickTutor().openLesson(lesson); });
+    }
+    QMenu* help = w.menuBar()->addMenu(kHelpMenuCaption);
+    for (const HelpMenuItem& item : helpMenuItems(HelpMenu::MainWindow)) {
+        const HelpTopic topic = item.topic;
+        QAction* action = help->addAction(item.caption, &w, [&w, topic] { showHelp(topic, w.prompter()); });
+        action->setShortcut(item.shortcut);
+    }
+}
+
+void installToolbar(MainWindow& w) {
+    w.setToolHandlers(ToolIcon::New, {[&w](Qt::MouseButton button) {
+                                          if (button == Qt::LeftButton) newFileCommand(w);
+                                      },
+                                      {}});
+    w.setToolHandlers(ToolIcon::Open, {[&w](Qt::MouseButton) { openFileCommand(w); }, {}});
+    w.setToolHandlers(ToolIcon::Append, {[&w](Qt::MouseButton) {
+                                             QAction* item = w.menuAction(MenuPlace::AppendFile);
+                                             if (item && item->isEnabled()) appendFileCommand(w);
+                                         },
+                                         {}});
+    w.setToolHandlers(ToolIcon::Save, {[&w](Qt::MouseButton) {
+                                           QAction* item = w.menuAction(MenuPlace::SaveFile);
+                                           if (item && item->isEnabled()) saveFileCommand(w);
+                                       },
+                                       {}});
+    w.setToolHandlers(ToolIcon::Quit, {[&w](Qt::MouseButton) { exitCommand(w); }, {}});
+    w.setToolHandlers(ToolIcon::IdList, {[&w](Qt::MouseButton) {
+                                             w.closeDisplay();
+                                             listIdOrder(w);
+                                             w.buildRootList();
+                                         },
+                                         {}});
+    w.setToolHandlers(ToolIcon::AlphaList, {[&w](Qt::MouseButton) {
+                                                w.closeDisplay();
+                                                listAlphabetic(w);
+                                                w.buildRootList();
+                                            },
+                                            {}});
+    w.setToolHandlers(ToolIcon::ToolbarHelp,
+                      {[&w](Qt::MouseButton) { showHelp(HelpTopic::Toolbar, w.prompter()); }, {}});
+}
+
+}  // namespace
+
+void installWindowCommands(MainWindow& window) {
+    installFileMenu(window);
+    installActions(window);
+    installSettings(window);
+    installTutorAndHelp(window);
+    installToolbar(window);
+}
+
+}  // namespace gorvane

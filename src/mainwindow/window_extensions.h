@@ -1,0 +1,146 @@
+// The names by which commands plug into the main window: menu places,
+// toolbar icons, pop-up menu items, the sources of a name click and the
+// pick routines. The window keeps every menu, the toolbar and the pop-up in
+// their fixed order; a command only says which place it fills.
+#pragma once
+
+#include <QtCore/qnamespace.h>
+#include <functional>
+#include <string>
+
+namespace gorvane {
+
+// The menus of the main window, left to right.
+enum class WindowMenu { File, Actions, Settings, QuickTutor, Help };
+
+// Every place in the File, Actions and Settings menus, in menu order. A
+// command added to a place appears in its menu at that place whatever the
+// order in which commands are installed.
+enum class MenuPlace {
+    // File
+    NewFile,
+    OpenFile,
+    AppendFile,
+    SaveFile,
+    SaveCompacted,
+    SaveBranch,            // submenu "Save &branch as Gedcom file"
+    SaveMultipleBranches,  // submenu "Save &multiple branches as Gedcom file"
+    Exit,
+    // Actions
+    ListIds,          // submenu "list &id numbers"
+    TraditionalTree,  // submenu "Produce traditional family tree"
+    CompactChart,     // submenu "Produce compact &descendants chart"
+    AncestryChart,    // submenu "Produce &ancestry chart"
+    AddIndividual,
+    MakeFamilyGroup,
+    FindRelationship,
+    CloseTreeDisplay,
+    PrintIndexList,
+    AddressList,
+    // Settings
+    PrinterSetup,
+    PageSetup,
+    TreeDefinition,
+    ResetDefaults,
+    ReligiousName,
+    RemoveHighlights,
+    RemoveHides,
+};
+
+// The toolbar icons, left to right.
+enum class ToolIcon {
+    New,
+    Open,
+    Append,
+    Save,
+    Branch,
+    Quit,
+    AddPerson,
+    FamilyGroup,
+    IdList,
+    AlphaList,
+    IndexList,
+    Relationship,
+    TraditionalTree,
+    CompactChart,
+    AncestryChart,
+    Addresses,
+    TreeOptions,
+    NameOption,
+    Printer,
+    PageSetup,
+    ToolbarHelp,
+};
+
+// What a toolbar icon does. An icon without a click handler is not shown.
+// The window presses a visible Cancel button and clears the status line
+// before either handler runs, skips both while no file is in memory for the
+// icons that need data, and turns an exception from a handler into the
+// prompt line `errorOpening` + description + " ... please select from the
+// menu or toolbar".
+struct ToolHandlers {
+    // Mouse button of the click (icons acting on release get any button).
+    std::function<void(Qt::MouseButton)> click;
+    std::function<void()> doubleClick;
+    std::string errorOpening = "Processing Cancelled ";
+};
+
+// Where a clicked name came from (the pop-up source).
+enum class NameSource {
+    TreeGrid = 0,
+    CompactList = 1,
+    IdList = 2,
+    AlphaList = 3,
+    RootList = 4,
+    AncestryLabel = 5,
+};
+
+// One name click: the list line (or grid cell) and where it was. For an
+// ancestry name label `row` is -1 and `id` carries the person placed there.
+struct NameClick {
+    NameSource source = NameSource::IdList;
+    int row = -1;
+    int column = -1;
+    std::string text;
+    int id = 0;
+};
+
+// The items of the individual pop-up menu, in menu order.
+enum class PopupItem {
+    ShowDetails,
+    ShowTree,
+    ShowCompact,
+    ShowAncestry,
+    FindRelationship,
+    PrintTree,
+    PrintCompact,
+    Highlight,
+    Hide,
+    SaveBranch,
+};
+
+// The `pickmode` codes: the command waiting for a name click.
+enum PickCode : int {
+    kPickNone = 0,
+    kPickLastGroupStep = 20,  // family group builder: 1..20
+    kPickPrintTree = 21,
+    kPickPrintAncestry = 24,
+    kPickShowAncestry = 25,
+    kPickShowCompact = 26,
+    kPickPrintCompact = 27,
+    kPickShowTree = 29,
+    kPickBranchFromOne = 31,
+    kPickBranchKeepIds = 32,
+    kPickBranchesFromOne = 33,
+    kPickBranchesKeepIds = 34,
+    kPickLastBranch = 36,
+    kPickAppend = 44,
+    kPickRelationshipFirst = 51,
+    kPickRelationshipSecond = 52,
+    kPickCompactedSave = -1,
+};
+
+// A routine that completes a pick mode with the clicked person's ID.
+using PickRoutine = std::function<void(int id)>;
+
+}  // namespace gorvane

@@ -1,0 +1,135 @@
+#include "platform/printing/painter_surface.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPen>
+
+#include "charts/palette.h"
+
+namespace gorvane {
+
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+Qt::PenStyle penStyle(LineStyle style) {
+    switch (style) {
+        case LineStyle::Dotted: return Qt::DotLine;
+        case LineStyle::DashDot: return Qt::DashDotLine;
+        case LineStyle::Solid: break;
+    }
+    return Qt::SolidLine;
+}
+
+}  // namespace
+
+PainterSurface::PainterSurface(QPaintDevice* device) : device_(device) {
+    font_.name = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
+}
+
+void PainterSurface::setPainter(QPainter* painter) {
+    painter_ = painter;
+    if (painter_) painter_->setRenderHint(QPainter::Antialiasing, true);
+}
+
+double PainterSurface::dotsX() const { return device_->logicalDpiX() / 12.0; }
+double PainterSurface::dotsY() const { return device_->logicalDpiY() / 6.0; }
+
+QPointF PainterSurface::toDevice(double x, double y) const { return QPointF(x * dotsX(), y * dotsY()); }
+
+double PainterSurface::pageWidth() const { return device_->width() / dotsX(); }
+double PainterSurface::pageHeight() const { return device_->height() / dotsY(); }
+
+QFont PainterSurface::qfont() const {
+    QFont f(QString::fromStdString(font_.name));
+    f.setPointSizeF(font_.size > 0 ? font_.size : 10);
+    f.setBold(font_.bold);
+    f.setItalic(font_.italic);
+    f.setUnderline(font_.underline);
+    return f;
+}
+
+QColor PainterSurface::qcolour(int paletteIndex) {
+    const PaletteColour c = paletteColour(paletteIndex);
+    return QColor(c.red, c.green, c.blue);
+}
+
+bool PainterSurface::setFontName(std::string_view name) {
+    const QString family = qs(name);
+    if (family.trimmed().isEmpty() || !QFontDatabase::hasFamily(family)) return false;
+    font_.name = std::string(name);
+    return true;
+}
+
+void PainterSurface::setFontSize(double points) { font_.size = points; }
+void PainterSurface::setBold(bool on) { font_.bold = on; }
+void PainterSurface::setItalic(bool on) { font_.italic = on; }
+void PainterSurface::setUnderline(bool on) { font_.underline = on; }
+void PainterSurface::setForeColour(int paletteIndex) { fore_ = paletteIndex; }
+void PainterSurface::setBackColour(int paletteIndex) { back_ = paletteIndex; }
+
+double PainterSurface::textWidth(std::string_view text) {
+    return QFontMetricsF(qfont(), device_).horizontalAdvance(qs(text)) / dotsX();
+}
+
+double PainterSurface::textHeight(std::string_view) { return QFontMetricsF(qfont(), device_).height() / dotsY(); }
+
+double PainterSurface::averageCharWidth() { return QFontMetricsF(qfont(), device_).averageCharWidth() / dotsX(); }
+
+void PainterSurface::print(std::string_view text) {
+    if (painter_ && !text.empty()) {
+        const QFont f = qfont();
+        painter_->setFont(f);
+        painter_->setPen(qcolour(fore_));
+        const QFontMetricsF metrics(f, device_);
+        const QPointF at = toDevice(x_, y_);
+        painter_->drawText(QPointF(at.x(), at.y() + metrics.ascent()), qs(text));
+    }
+    x_ += textWidth(text);
+}
+
+void PainterSurface::printLine(std::string_view text) {
+    print(text);
+    x_ = 0;
+    y_ += textHeight(text);
+}
+
+void PainterSurface::line(double x1, double y1, double x2, double y2) {
+    if (painter_) {
+        // About half a point wide, and never thinner than one dot.
+        QPen pen(qcolour(fore_), std::max(1.0, device_->logicalDpiX() / 144.0), penStyle(style_), Qt::FlatCap);
+        painter_->setPen(pen);
+        painter_->drawLine(toDevice(x1, y1), toDevice(x2, y2));
+    }
+    x_ = x2;
+    y_ = y2;
+}
+
+bool PainterSurface::beginDocument(std::string_view) { return painter_ != nullptr; }
+
+void PainterSurface::newPage() {
+    ++page_;
+    resetPosition();
+}
+
+void PainterSurface::endDocument() {}
+
+int PainterSurface::abortDocument() { return 0; }
+
+void PainterSurface::resetPosition() {
+    x_ = 0;
+    y_ = 0;
+}
+
+void PainterSurface::clear() {
+    if (painter_) painter_->fillRect(QRectF(0, 0, device_->width(), device_->height()), qcolour(back_));
+    resetPosition();
+}
+
+bool PainterSurface::saveImage(const std::string& path) {
+    auto* image = dynamic_cast<QImage*>(device_);
+    return image && image->save(QString::fromStdString(path), "BMP");
+}
+
+}  // namespace gorvane

@@ -1,0 +1,86 @@
+// The drawing surface on a QPainter: the printer, the chart picture of the
+// main window and images all draw through it.
+//
+// Units: x = the device's dots per inch / 12, y = dots per inch / 6, from
+// the paint device's logical resolution. Text is measured with the font
+// metrics of the device itself. The painter is owned elsewhere (the print
+// job begins and ends it); while there is none, measuring still works and
+// drawing is skipped.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include "charts/drawing_surface.h"
+
+namespace gorvane {
+
+class PainterSurface : public DrawingSurface {
+public:
+    // `device` must outlive the surface.
+    explicit PainterSurface(QPaintDevice* device);
+
+    // The painter that draws on the device, or null while none is active.
+    void setPainter(QPainter* painter);
+    QPainter* painter() const { return painter_; }
+
+    double pageWidth() const override;
+    double pageHeight() const override;
+    const FontSpec& font() const override { return font_; }
+    bool setFontName(std::string_view name) override;
+    void setFontSize(double points) override;
+    void setBold(bool on) override;
+    void setItalic(bool on) override;
+    void setUnderline(bool on) override;
+    int foreColour() const override { return fore_; }
+    void setForeColour(int paletteIndex) override;
+    void setLineStyle(LineStyle style) override { style_ = style; }
+    int backColour() const override { return back_; }
+    void setBackColour(int paletteIndex) override;
+    double currentX() const override { return x_; }
+    double currentY() const override { return y_; }
+    void setCurrentX(double x) override { x_ = x; }
+    void setCurrentY(double y) override { y_ = y; }
+    double textWidth(std::string_view text) override;
+    double textHeight(std::string_view text) override;
+    double averageCharWidth() override;
+    void print(std::string_view text) override;
+    void printLine(std::string_view text = {}) override;
+    void line(double x1, double y1, double x2, double y2) override;
+    bool beginDocument(std::string_view title) override;
+    void newPage() override;
+    int pageNumber() const override { return page_; }
+    void endDocument() override;
+    int abortDocument() override;
+    void clear() override;
+    bool saveImage(const std::string& path) override;
+    bool yieldToWindowSystem() override { return true; }
+
+    // The Qt font and colour now in use (for widgets that mirror the surface).
+    QFont qfont() const;
+    static QColor qcolour(int paletteIndex);
+
+protected:
+    void resetPosition();
+    void setPageNumber(int page) { page_ = page; }
+    QPaintDevice* device() const { return device_; }
+
+private:
+    QPointF toDevice(double x, double y) const;
+    double dotsX() const;
+    double dotsY() const;
+
+    QPaintDevice* device_;
+    QPainter* painter_ = nullptr;
+    FontSpec font_;
+    int fore_ = 0;
+    int back_ = 15;
+    LineStyle style_ = LineStyle::Solid;
+    double x_ = 0;
+    double y_ = 0;
+    int page_ = 1;
+};
+
+}  // namespace gorvane

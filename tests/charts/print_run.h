@@ -1,0 +1,72 @@
+// Runs the traditional tree routine in printing mode on a recording surface
+// with a scripted prompter, as the window's "Send to &printer" does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "charts/recording_surface.h"
+#include "charts/traditional_tree.h"
+#include "family_builder.h"
+#include "support/scripted_prompter.h"
+
+namespace gorvane::test {
+
+struct PrintRun {
+    RecordingSurface surface;
+    ScriptedPrompter prompter;
+    WalkState walk;
+    int16_t pickmode = kPickPrintTree;
+    int screensubject = 0;
+    int lastScreen = 0;
+    int lastPrint = 0;
+    bool cancelShown = false;
+    int cancelShows = 0;
+    std::optional<int> shownGenerations;
+
+    // A page high enough for the ten generations of the default option 11.
+    PrintRun() { surface.height = 80; }
+
+    TreeOutcome print(FamilyBuilder& b, int subject, std::optional<std::string> title = std::string("My Tree")) {
+        prompter.inputAnswers.push_back(title);
+        pickmode = kPickPrintTree;
+        TreeRun run{b.db, b.params, prompter, walk, pickmode, screensubject, lastScreen, lastPrint, TreeHooks{},
+                    &surface, "15-Jun-24", shownGenerations};
+        run.hooks.showCancelPrint = [this](bool on) {
+            cancelShown = on;
+            cancelShows += on ? 1 : 0;
+        };
+        return runTraditionalTree(run, subject);
+    }
+
+    // The first recorded text op equal to `text`; fails the test when none.
+    DrawOp text(const std::string& wanted) const {
+        for (const DrawOp& o : surface.texts()) {
+            if (o.text == wanted) return o;
+        }
+        ADD_FAILURE() << "no text \"" << wanted << "\" was printed";
+        return DrawOp{};
+    }
+    bool printed(const std::string& wanted) const {
+        for (const DrawOp& o : surface.texts()) {
+            if (o.text == wanted) return true;
+        }
+        return false;
+    }
+    bool hasLine(double x1, double y1, double x2, double y2) const {
+        for (const DrawOp& o : surface.lines()) {
+            if (near(o.x, x1) && near(o.y, y1) && near(o.x2, x2) && near(o.y2, y2)) return true;
+        }
+        return false;
+    }
+    int count(DrawOpKind kind) const {
+        int n = 0;
+        for (const DrawOp& o : surface.ops) n += o.kind == kind ? 1 : 0;
+        return n;
+    }
+    static bool near(double a, double b) { return a - b < 1e-6 && b - a < 1e-6; }
+};
+
+}  // namespace gorvane::test

@@ -1,0 +1,138 @@
+// The toolbar icons: status texts, which icons show, clicks, releases,
+// double-clicks, other mouse buttons and errors.
+#include <QEnterEvent>
+#include <stdexcept>
+
+#include "mainwindow/tool_icons.h"
+#include "window_harness.h"
+
+namespace gorvane::test {
+namespace {
+
+void hover(QWidget* widget) {
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(widget, &enter);
+}
+
+TEST(Toolbar, HoverShowsTheStatusTextAndThePromptLineClearsIt) {
+    WindowHarness h;
+    hover(h.icon(ToolIcon::Open));
+    EXPECT_EQ(h.statusLine(), "Open existing GEDCOM file");
+    hover(h.icon(ToolIcon::Quit));
+    EXPECT_EQ(h.statusLine(), "Quit program (with opportunity to save data if it has changed)");
+    hover(h.window->findChild<QWidget*>("promptLine"));
+    EXPECT_EQ(h.statusLine(), "");
+    hover(h.icon(ToolIcon::New));
+    hover(h.window->findChild<QWidget*>("statusLine"));
+    EXPECT_EQ(h.statusLine(), "");
+}
+
+TEST(Toolbar, EveryIconHasItsStatusText) {
+    for (const ToolIconSpec& spec : toolIconSpecs()) {
+        EXPECT_NE(std::string(spec.statusText), "");
+    }
+    EXPECT_EQ(std::string(toolIconSpec(ToolIcon::TraditionalTree).statusText),
+              "Display traditional family tree - you will be prompted for subject's name  (Double click to "
+              "re-display last tree)");
+}
+
+TEST(Toolbar, IconsThatNeedDataAppearWithAFile) {
+    WindowHarness h;
+    EXPECT_FALSE(h.icon(ToolIcon::IdList)->isVisible());
+    EXPECT_FALSE(h.icon(ToolIcon::Append)->isVisible());
+    h.open(smallFamily());
+    EXPECT_TRUE(h.icon(ToolIcon::IdList)->isVisible());
+    EXPECT_TRUE(h.icon(ToolIcon::Append)->isVisible());
+    // Icons whose commands do not exist yet stay out of sight.
+    EXPECT_FALSE(h.icon(ToolIcon::AncestryChart)->isVisible());
+}
+
+TEST(Toolbar, TheListIconsBuildTheirLists) {
+    WindowHarness h;
+    h.open(smallFamily());
+    h.clickIcon(ToolIcon::IdList);
+    EXPECT_TRUE(h.window->lists().idListShown());
+    EXPECT_FALSE(h.window->lists().alphaListShown());
+    EXPECT_EQ(h.state.lists.currentlist, kIdOrderList);
+    EXPECT_EQ(h.list(NameSource::IdList)->item(0)->text().toStdString(), "1 John Smith");
+    EXPECT_EQ(h.promptLine(), "Click on an individual or ... select from the menu or toolbar");
+
+    h.clickIcon(ToolIcon::AlphaList);
+    EXPECT_TRUE(h.window->lists().alphaListShown());
+    EXPECT_FALSE(h.window->lists().idListShown());
+    EXPECT_EQ(h.state.lists.currentlist, kAlphabeticList);
+    EXPECT_EQ(h.list(NameSource::RootList)->count(), 2);
+}
+
+TEST(Toolbar, AClickPressesAVisibleCancelFirst) {
+    WindowHarness h;
+    h.open(smallFamily());
+    h.window->startPickMode(5, "group");
+    h.window->showPickButtons(true, true, true);
+    h.clickIcon(ToolIcon::IdList);
+    EXPECT_EQ(h.state.pickmode, 0);
+    EXPECT_FALSE(h.window->pickButtonVisible(PickButton::Cancel));
+    EXPECT_NE(std::find(h.prompter.prompts.begin(), h.prompter.prompts.end(),
+                        "Family group cancelled - please select from menu or toolbar ..."),
+              h.prompter.prompts.end());
+}
+
+TEST(Toolbar, ADoubleClickIsOneClickAndOneDoubleClick) {
+    WindowHarness h;
+    h.open(smallFamily());
+    int clicks = 0;
+    int doubles = 0;
+    h.window->setToolHandlers(ToolIcon::TraditionalTree,
+                              {[&clicks](Qt::MouseButton) { ++clicks; }, [&doubles] { ++doubles; }});
+    h.doubleClickIcon(ToolIcon::TraditionalTree);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(doubles, 1);
+}
+
+TEST(Toolbar, ReleaseIconsGetTheMouseButtonClickIconsOnlyTheLeftOne) {
+    WindowHarness h;
+    h.open(smallFamily());
+    std::vector<Qt::MouseButton> branch;
+    int trees = 0;
+    h.window->setToolHandlers(ToolIcon::Branch, {[&branch](Qt::MouseButton b) { branch.push_back(b); }, {}});
+    h.window->setToolHandlers(ToolIcon::TraditionalTree, {[&trees](Qt::MouseButton) { ++trees; }, {}});
+    h.clickIcon(ToolIcon::Branch, Qt::LeftButton);
+    h.clickIcon(ToolIcon::Branch, Qt::RightButton);
+    h.clickIcon(ToolIcon::TraditionalTree, Qt::RightButton);
+    EXPECT_EQ(branch, (std::vector<Qt::MouseButton>{Qt::LeftButton, Qt::RightButton}));
+    EXPECT_EQ(trees, 0);
+}
+
+TEST(Toolbar, TheNewIconAnswersOnlyTheLeftButton) {
+    WindowHarness h;
+    h.clickIcon(ToolIcon::New, Qt::RightButton);
+    EXPECT_EQ(h.fileLine(), "No file currently in memory");
+    h.clickIcon(ToolIcon::New, Qt::LeftButton);
+    EXPECT_EQ(h.fileLine(), "Gedcom format file untitled.ged now in memory");
+}
+
+TEST(Toolbar, AnErrorEndsTheCommandOnThePromptLine) {
+    WindowHarness h;
+    h.open(smallFamily());
+    h.window->setToolHandlers(ToolIcon::CompactChart,
+                              {[](Qt::MouseButton) { throw std::runtime_error("no room for the chart"); }, {}});
+    ToolHandlers print{[](Qt::MouseButton) { throw std::runtime_error("printer jammed"); }, {}, "Printing Cancelled "};
+    h.window->setToolHandlers(ToolIcon::IndexList, print);
+    h.clickIcon(ToolIcon::CompactChart);
+    EXPECT_EQ(h.promptLine(), "Processing Cancelled no room for the chart ... please select from the menu or toolbar");
+    h.clickIcon(ToolIcon::IndexList);
+    EXPECT_EQ(h.promptLine(), "Printing Cancelled printer jammed ... please select from the menu or toolbar");
+    EXPECT_TRUE(h.window->isVisible());
+}
+
+TEST(Toolbar, TheQuitIconRunsExit) {
+    WindowHarness h;
+    h.prompter.messageAnswers.push_back(MessageAnswer::No);
+    h.clickIcon(ToolIcon::Quit);
+    ASSERT_EQ(h.prompter.messages.size(), 1u);
+    EXPECT_EQ(h.prompter.messages[0].text, "Are you sure you want to quit??");
+    EXPECT_FALSE(h.window->ended());
+}
+
+}  // namespace
+}  // namespace gorvane::test

@@ -1,0 +1,206 @@
+#include "listings/list_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "database/text.h"
+#include "list_fixtures.h"
+
+namespace gorvane {
+namespace {
+
+using test::databaseWithRoom;
+using test::PersonSpec;
+using test::putFamily;
+using test::putPerson;
+
+TEST(IdOrderLine, NameAndTagMark) {
+    struct Case {
+        PersonSpec person;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"John", "Smith"}, "12 John Smith"},
+        {{"John", "Smith", "M", "", "", kTagHighlight}, "12 John Smith **** "},
+        {{"John", "Smith", "M", "", "", kTagHideDescendants}, "12 John Smith > "},
+        {{"John", "Smith", "M", "", "", kTagHighlight | kTagHideDescendants}, "12 John Smith ****> "},
+        {{"John   ", "Smith    "}, "12 John Smith"},
+        {{"", "Smith"}, "12  Smith"},
+        {{"Zoë", "Brontë"}, "12 Zoë Brontë"},
+        // forenames 20 + space + surname, cut to 36 characters
+        {{"Alexandrina Victoria", "Saxe-Coburg-Gotha-Hanover"}, "12 Alexandrina Victoria Saxe-Coburg-Got"},
+        {{"Ëëëëëëëëëëëëëëëëëëëë", "Öööööööööööööööööööööööö"}, "12 Ëëëëëëëëëëëëëëëëëëëë Ööööööööööööööö"},
+    };
+    for (const Case& c : cases) {
+        Database db = databaseWithRoom(12);
+        putPerson(db, 12, c.person);
+        EXPECT_EQ(idOrderLine(db, 12), c.line) << c.person.forenames << " " << c.person.surname;
+    }
+}
+
+TEST(IdOrderLine, GapAndDeletedPersonShowTheirNumberAlone) {
+    Database db = databaseWithRoom(5);
+    putPerson(db, 4, {" ", "", "M"});  // deleted: forenames one space, other text empty
+    EXPECT_EQ(idOrderLine(db, 3), "3  ");
+    EXPECT_EQ(idOrderLine(db, 4), "4  ");
+    EXPECT_EQ(idFromIdOrderLine(idOrderLine(db, 3)), 3);
+}
+
+TEST(AlphabeticLine, HighlightedPersonWithoutDates) {
+    Database db = databaseWithRoom(12);
+    putPerson(db, 12, {"John", "Smith", "M", "", "", kTagHighlight});
+    // The mark takes characters 15..20, so the name field stays 20 wide and
+    // the ID keeps its column.
+    EXPECT_EQ(alphabeticLine(db, 12), "Smith John     **** " + std::string(" ") + std::string(13, ' ') + " " + "12   ");
+}
+
+TEST(AlphabeticLine, NameFieldWithTagMarks) {
+    struct Case {
+        PersonSpec person;
+        std::string field;
+    };
+    const Case cases[] = {
+        {{"John", "Smith"}, "Smith John          "},
+        {{"John", "Smith", "M", "", "", kTagHideDescendants}, "Smith John         >"},
+        {{"John", "Smith", "M", "", "", kTagHighlight | kTagHideDescendants}, "Smith John     ****>"},
+        {{"John", "Fotheringham-Smythe"}, "Fotheringham-Smythe "},
+        {{"John", "Fotheringham-Smythe", "M", "", "", kTagHighlight}, "Fotheringham-S **** "},
+        {{"John", ""}, " John               "},
+        {{"Zoë", "Brontë"}, "Brontë Zoë          "},
+        {{"Zoë", "Brontë", "F", "", "", kTagHighlight}, "Brontë Zoë     **** "},
+    };
+    for (const Case& c : cases) {
+        Individual p;
+        p.setForenames(c.person.forenames);
+        p.setSurname(c.person.surname);
+        p.tagflags = c.person.tagflags;
+        EXPECT_EQ(alphabeticNameField(p), c.field);
+        EXPECT_EQ(charCount(alphabeticNameField(p)), 20u);
+    }
+}
+
+TEST(AlphabeticLine, DateColumn) {
+    struct Case {
+        std::string birth;
+        std::string death;
+        std::string field;
+    };
+    const Case cases[] = {
+        {"", "", "             "},
+        {"", "1 MAR 1900", "d 1 MAR 1900 "},
+        {"12 Jan 1850", "1 MAR 1900", "b 12 Jan 1850"},
+        {"Bef 12 Mar 1900", "", "b Bef 12 Mar "},  // cut to 13
+        {" ", "1 MAR 1900", "d 1 MAR 1900 "},     // a blank date (unknown partner) is no date
+        {" ", " ", "             "},
+        {"1900   ", "", "b 1900       "},
+    };
+    for (const Case& c : cases) {
+        Individual p;
+        p.setBirthdate(c.birth);
+        p.setDeathdate(c.death);
+        EXPECT_EQ(alphabeticDateField(p), c.field) << "birth '" << c.birth << "' death '" << c.death << "'";
+    }
+}
+
+TEST(AlphabeticLine, IdStartsAtCharacter36AndReadsBack) {
+    Database db = databaseWithRoom(32767);
+    putPerson(db, 7, {"Zoë", "Brontë", "F", "1 Jan 1820"});
+    putPerson(db, 32767, {"Alexandrina Victoria", "Saxe-Coburg-Gotha-Hanover", "F", "24 May 1819", "", 3});
+    for (int id : {1, 7, 32767}) {
+        const std::string line = alphabeticLine(db, id);
+        EXPECT_EQ(charCount(line), 40u);
+        const std::string fromColumn = cutToWidth(line, 40).substr(cutToWidth(line, 35).size());
+        EXPECT_EQ(std::stoi(fromColumn), id);
+        EXPECT_EQ(idFromAlphabeticLine(line), id);
+    }
+}
+
+TEST(RootLine, WhichPartnersAreShown) {
+    struct Case {
+        const char* what;
+        PersonSpec husband;
+        PersonSpec wife;
+        int husbandId;
+        int wifeId;
+        std::string line;
+    };
+    const PersonSpec john{"John", "Smith"};
+    const PersonSpec mary{"Mary", "Jones", "F"};
+    const PersonSpec unknownWife{"?", " ", "F", " ", " "};
+    const PersonSpec unknownHusband{"?", " ", "M", " ", " "};
+    const Case cases[] = {
+        {"both named", john, mary, 12, 13, "Smith, John [12] and Jones, Mary [13]"},
+        {"placeholder wife", john, unknownWife, 12, 13, "Smith, John [12]"},
+        {"placeholder husband", unknownHusband, mary, 12, 13, "Jones, Mary [13]"},
+        {"both placeholders", unknownHusband, unknownWife, 12, 13, ", ? [12]"},
+        {"assumed wife", john, {}, 12, 0, "Smith, John [12]"},
+        {"assumed husband", {}, mary, 0, 13, "Jones, Mary [13]"},
+        {"one-letter name", {"", "X"}, mary, 12, 13, "Jones, Mary [13]"},
+        {"two letters are a name", {"J", "X"}, mary, 12, 13, "X, J [12] and Jones, Mary [13]"},
+    };
+    for (const Case& c : cases) {
+        Database db = databaseWithRoom(20, 1);
+        putPerson(db, 1, {"Child", "Smith"});
+        if (c.husbandId) putPerson(db, c.husbandId, c.husband);
+        if (c.wifeId) putPerson(db, c.wifeId, c.wife);
+        putFamily(db, 1, c.husbandId, c.wifeId, {1});
+        EXPECT_EQ(rootLine(db, 1).value_or("(none)"), c.line) << c.what;
+    }
+}
+
+TEST(RootLine, OnlyFamiliesWithoutParentsAndWithChildren) {
+    Database db = databaseWithRoom(6, 3);
+    for (int id = 1; id <= 6; ++id) putPerson(db, id, {"P" + std::to_string(id), "Smith"});
+    putFamily(db, 1, 1, 2, {3});
+    putFamily(db, 2, 3, 4, {5});  // husband 3 is a child of family 1
+    putFamily(db, 3, 6, 0, {});   // no children
+    EXPECT_TRUE(rootLine(db, 1).has_value());
+    EXPECT_FALSE(rootLine(db, 2).has_value());
+    EXPECT_FALSE(rootLine(db, 3).has_value());
+}
+
+TEST(RootLine, PartnerBeyondTheTableReadsAsUnnamed) {
+    Database db = databaseWithRoom(3, 1);
+    putPerson(db, 1, {"Mary", "Jones", "F"});
+    putPerson(db, 2, {"Ann", "Jones", "F"});
+    putFamily(db, 1, 0, 1, {2});
+    db.family(1).husband() = 30000;
+    EXPECT_EQ(rootLine(db, 1).value_or("(none)"), "Jones, Mary [1]");
+}
+
+TEST(ClickReaders, NumbersFromEachKindOfLine) {
+    EXPECT_EQ(idFromIdOrderLine("12 John Smith **** "), 12);
+    EXPECT_EQ(idFromIdOrderLine("3  "), 3);
+    EXPECT_EQ(idFromIdOrderLine(""), 0);
+    EXPECT_EQ(idAfterBracket("Smith, John [12] and Jones, Mary [13]"), 12);
+    EXPECT_EQ(idAfterBracket(kRootHeading), 0);
+    EXPECT_EQ(idAfterBracket("Smith, John []"), 0);
+    EXPECT_EQ(idAfterBracket("[ 42]"), 42);
+    EXPECT_GT(idAfterBracket("[99999999999999999999]"), 32767);
+    EXPECT_EQ(idFromAlphabeticLine("short line"), 0);
+}
+
+TEST(ListControlOrder, CaseInsensitiveByTheWholeLine) {
+    std::vector<std::string> lines = {"smith, Ann", "de Vere, Aubrey", "Smith, Adam", "Dawson, Ruth", "DEVON, Ivy",
+                                      "Smithers, Al"};
+    sortLikeListControl(lines);
+    const std::vector<std::string> expected = {"Dawson, Ruth", "de Vere, Aubrey", "DEVON, Ivy",
+                                               "Smith, Adam",  "smith, Ann",      "Smithers, Al"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(ListControlOrder, PaddedNameFieldsSortBySurnameFirst) {
+    Database db = databaseWithRoom(4);
+    putPerson(db, 1, {"Ann", "Smithers"});
+    putPerson(db, 2, {"Zachary", "Smith"});
+    putPerson(db, 3, {"Adam", "smith"});
+    putPerson(db, 4, {"Bob", "Smit"});
+    std::vector<std::string> lines;
+    for (int id = 1; id <= 4; ++id) lines.push_back(alphabeticLine(db, id));
+    sortLikeListControl(lines);
+    std::vector<int> order;
+    for (const std::string& line : lines) order.push_back(idFromAlphabeticLine(line));
+    EXPECT_EQ(order, (std::vector<int>{4, 3, 2, 1}));
+}
+
+}  // namespace
+}  // namespace gorvane

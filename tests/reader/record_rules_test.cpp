@@ -1,0 +1,239 @@
+// The line rules inside individual and family records.
+#include <gtest/gtest.h>
+
+#include "database/text.h"
+#include "reader_support.h"
+
+using namespace gorvane;
+using gorvane::test::gedcom;
+using gorvane::test::loadFresh;
+
+namespace {
+
+const Individual& first(const test::Loaded& loaded) { return loaded.db.person(1); }
+
+struct NameCase {
+    const char* line;
+    const char* forenames;
+    const char* surname;
+};
+
+class NameLines : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameLines, SplitAtTheSlashes) {
+    const NameCase& c = GetParam();
+    const auto loaded = loadFresh(gedcom({"0 HEAD", "0 @I1@ INDI", c.line, "0 TRLR"}));
+    ASSERT_TRUE(loaded.outcome.loaded) << loaded.outcome.promptLine;
+    EXPECT_EQ(trimRight(first(loaded).forenames), c.forenames);
+    EXPECT_EQ(first(loaded).surname, c.surname);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, NameLines,
+    ::testing::Values(NameCase{"1 NAME John /Smith/", "John", "Smith"}, NameCase{"1 NAME /Smith/", "", "Smith"},
+                      NameCase{"1 NAME John /Smith/ Jr", "John", "Smith"},
+                      NameCase{"1 NAME John /Smith", "John", "Smith"},
+                      NameCase{"1 name mary /jones/", "mary", "jones"},
+                      NameCase{"1 NAME Anne //", "Anne", ""},
+                      // cut at 20 and 25 characters, counting characters, not bytes
+                      NameCase{"1 NAME Maximilian Alexander Ferdinand /Abcdefghijklmnopqrstuvwxyzabc/",
+                               "Maximilian Alexander", "Abcdefghijklmnopqrstuvwxy"},
+                      NameCase{"1 NAME ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ /Ñ/", "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", "Ñ"}));
+
+TEST(RecordRules, NameWithoutSlashCancelsTheLoad) {
+    const auto loaded = loadFresh(gedcom({"0 HEAD", "0 @I1@ INDI", "1 SEX M", "0 @I2@ INDI", "1 NAME John"}));
+    EXPECT_FALSE(loaded.outcome.loaded);
+    EXPECT_EQ(loaded.outcome.promptLine,
+              "Load cancelled ... line 5: the name \"John\" has no \"/\" before its surname ... please select "
+              "from the menu or toolbar");
+}
+
+TEST(RecordRules, OtherNameTagsAreIgnoredAndNamrIsTheForeignName) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 NATI English", "1 NAMR Yosef ben David"}));
+    ASSERT_TRUE(loaded.outcome.loaded) << loaded.outcome.promptLine;
+    EXPECT_EQ(first(loaded).foreignname, "Yosef ben David");
+    EXPECT_EQ(first(loaded).surname, "B");
+}
+
+struct SexCase {
+    const char* line;
+    const char* stored;
+};
+
+class SexLines : public ::testing::TestWithParam<SexCase> {};
+
+TEST_P(SexLines, OnlyMOrFMakeAValidPerson) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", GetParam().line}));
+    EXPECT_EQ(first(loaded).sex, GetParam().stored);
+    EXPECT_EQ(first(loaded).valid(), std::string(GetParam().stored) != "U");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, SexLines,
+                         ::testing::Values(SexCase{"1 SEX M", "M"}, SexCase{"1 SEX F", "F"}, SexCase{"1 sex f", "F"},
+                                           SexCase{"1 SEX U", "U"}, SexCase{"1 SEX", "U"},
+                                           SexCase{"1 SEX Female", "U"}));
+
+TEST(RecordRules, PersonFieldsFromCharacterEight) {
+    const auto loaded = loadFresh(gedcom({
+        "0 @I1@ INDI",
+        "1 NAME John /Smith/",
+        "1 ALIA Jack",
+        "1 OCCU Blacksmith",
+        "1 BIRT",
+        "2 DATE   12 MAR 1850",
+        "2 PLAC Leeds",
+        "2 SOUR Parish register",
+        "1 CHR",
+        "2 DATE 20 MAR 1850",
+        "2 PLAC St Peter",
+        "2 SOUR Baptisms",
+        "1 DEAT",
+        "2 DATE 1 JAN 1920 in the evening, late",
+        "2 PLAC York",
+        "1 BURI",
+        "2 DATE 5 JAN 1920",
+        "2 PLAC Cemetery",
+        "1 ADDR 1 High St",
+        "2 PHON 0113 555",
+    }));
+    const Individual& p = first(loaded);
+    EXPECT_EQ(p.alias, "Jack");
+    EXPECT_EQ(p.occupation, "Blacksmith");
+    EXPECT_EQ(p.birthdate, "12 MAR 1850");  // leading spaces removed
+    EXPECT_EQ(p.birthplace, "Leeds");
+    EXPECT_EQ(p.birthsource, "Parish register");
+    EXPECT_EQ(p.deathdate, "1 JAN 1920 in the ev");  // cut at 20
+    EXPECT_EQ(p.deathplace, "York");
+    EXPECT_EQ(p.burialplace, "Cemetery");
+    EXPECT_EQ(p.address, "1 High St");
+    EXPECT_EQ(p.phone, "0113 555");
+}
+
+TEST(RecordRules, ChangeRecordKeepsTheEventContext) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 DEAT", "2 DATE 1 JAN 1900", "1 CHAN", "2 DATE 3 APR 2005"}));
+    EXPECT_EQ(first(loaded).deathdate, "3 APR 2005");
+}
+
+TEST(RecordRules, OtherLevelOneTagsEndTheEvent) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 BIRT", "2 DATE 1 JAN 1900", "1 RESI", "2 DATE 1950",
+                                          "2 PLAC Elsewhere"}));
+    EXPECT_EQ(first(loaded).birthdate, "1 JAN 1900");
+    EXPECT_EQ(first(loaded).birthplace, "");
+}
+
+TEST(RecordRules, DeathAndBurialSourcesJoinDirectly) {
+    const auto loaded =
+        loadFresh(gedcom({"0 @I1@ INDI", "1 DEAT", "2 SOUR Parish", "1 BURI", "2 SOUR Burials"}));
+    EXPECT_EQ(first(loaded).deathsource, "ParishBurials");
+}
+
+TEST(RecordRules, AddressContinuationAndNoteContinuation) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 ADDR 1 High St", "2 CONT Anytown", "1 NOTE Moved",
+                                          "2 CONT in 1920"}));
+    EXPECT_EQ(first(loaded).address, "1 High St Anytown");
+    EXPECT_EQ(first(loaded).hiddennote, "Moved in 1920");
+    EXPECT_EQ(first(loaded).treenote, "");
+}
+
+TEST(RecordRules, NotesOfAPersonGatherInTheHiddenNote) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 NOTE Tree part/", "2 CONC hidden part", "1 BIRT",
+                                          "2 NOTE  born early  ", "3 CONT yes", "1 NOTE again"}));
+    // NOTE lines follow directly; CONT and CONC add one space.
+    EXPECT_EQ(first(loaded).hiddennote, "Tree part/ hidden partborn early yesagain");
+}
+
+TEST(RecordRules, FamilyNoteIsReplacedByALaterNote) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "0 @F1@ FAM", "1 NOTE first", "2 CONT more", "1 NOTE second",
+                                          "2 CONC end"}));
+    EXPECT_EQ(loaded.db.family(1).familynote, "second end");
+}
+
+TEST(RecordRules, DivorceAppendsItsMarkOnce) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "0 @F1@ FAM", "1 DIV", "0 @F2@ FAM", "1 NOTE Divorced 1950",
+                                          "1 DIV Y", "0 @F3@ FAM", "1 NOTE happy", "1 DIV"}));
+    EXPECT_EQ(loaded.db.family(1).familynote, "(div)");
+    EXPECT_EQ(loaded.db.family(2).familynote, "Divorced 1950");
+    EXPECT_EQ(loaded.db.family(3).familynote, "happy(div)");
+}
+
+TEST(RecordRules, FamilyLinksAndMarriage) {
+    const auto loaded = loadFresh(gedcom({
+        "0 @I1@ INDI", "1 SEX M", "1 FAMS @F3@", "1 FAMS @F7@", "1 FAMC @F2@",
+        "0 @F3@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR", "2 DATE 4 JUN 1870", "2 PLAC Leeds",
+        "2 SOUR Register", "1 CHIL @I5@", "1 CHIL @I4@", "1 CHIL @I9@",
+    }));
+    const Individual& p = first(loaded);
+    EXPECT_EQ(p.spousecount, 2);
+    EXPECT_EQ(p.spousefamilies[1], 3);
+    EXPECT_EQ(p.spousefamilies[2], 7);
+    EXPECT_EQ(p.parentfamily, 2);
+    const Family& f = loaded.db.family(3);
+    EXPECT_EQ(f.husband(), 1);
+    EXPECT_EQ(f.wife(), 2);
+    EXPECT_EQ(f.childcount, 3);
+    EXPECT_EQ(f.child(1), 5);
+    EXPECT_EQ(f.child(2), 4);
+    EXPECT_EQ(f.child(3), 9);
+    EXPECT_EQ(f.marriagedate, "4 JUN 1870");
+    EXPECT_EQ(f.marriageplace, "Leeds");
+    EXPECT_EQ(f.marriagesource, "Register");
+    EXPECT_EQ(loaded.db.maxfamily, 3);
+}
+
+TEST(RecordRules, ChildWithAChristeningIsNotTakenForAChild) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "0 @F1@ FAM", "1 CHR", "2 DATE 1900", "1 CHIL @I1@"}));
+    EXPECT_EQ(loaded.db.family(1).childcount, 1);
+    EXPECT_EQ(loaded.db.family(1).marriagedate, "");
+}
+
+TEST(RecordRules, UpperCaseFamilyLinkTagsOnly) {
+    // "1 fams" is not a link line: it ends the event like any other level-1 line.
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 BIRT", "1 fams @F1@", "2 DATE 1900"}));
+    EXPECT_EQ(first(loaded).spousecount, 0);
+    EXPECT_EQ(first(loaded).birthdate, "");
+}
+
+TEST(RecordRules, LinkNumbersAreTheLeadingDigits) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 FAMC @FX12@", "1 FAMS @F007@", "0 @F1@ FAM",
+                                          "1 HUSB @Homer@", "1 CHIL @I12-3@"}));
+    EXPECT_EQ(first(loaded).parentfamily, 0);  // no digits count as 0
+    EXPECT_EQ(first(loaded).spousefamilies[1], 7);
+    EXPECT_EQ(loaded.db.family(1).husband(), 0);
+    EXPECT_EQ(loaded.db.family(1).child(1), 12);
+}
+
+TEST(RecordRules, TwentyChildrenFitATwentyFirstCancels) {
+    std::string twenty = "0 @I1@ INDI\n0 @F1@ FAM\n";
+    for (int k = 1; k <= 20; ++k) twenty += "1 CHIL @I" + std::to_string(k) + "@\n";
+    const auto full = loadFresh(twenty);
+    ASSERT_TRUE(full.outcome.loaded);
+    EXPECT_EQ(full.db.family(1).childcount, 20);
+    EXPECT_EQ(full.db.family(1).child(20), 20);
+
+    const auto over = loadFresh(twenty + "1 CHIL @I21@\n");
+    EXPECT_FALSE(over.outcome.loaded);
+    EXPECT_EQ(over.outcome.promptLine,
+              "Load cancelled ... line 23: family 1 has more than 20 children ... please select from the menu or "
+              "toolbar");
+}
+
+TEST(RecordRules, NineSpouseFamiliesFitATenthCancels) {
+    std::string nine = "0 @I1@ INDI\n";
+    for (int k = 1; k <= 9; ++k) nine += "1 FAMS @F" + std::to_string(k) + "@\n";
+    const auto full = loadFresh(nine);
+    ASSERT_TRUE(full.outcome.loaded);
+    EXPECT_EQ(full.db.person(1).spousecount, 9);
+
+    const auto over = loadFresh(nine + "1 FAMS @F10@\n");
+    EXPECT_FALSE(over.outcome.loaded);
+    EXPECT_EQ(over.outcome.error, "line 11: individual 1 is a partner in more than 9 families");
+}
+
+TEST(RecordRules, HeadsAreMatchedInUpperOrLowerCaseOnly) {
+    const auto loaded = loadFresh(gedcom({"0 @i1@ indi", "1 name a /b/", "1 sex m", "1 occu smith", "1 Occu mixed"}));
+    EXPECT_EQ(first(loaded).surname, "b");
+    EXPECT_EQ(first(loaded).sex, "M");
+    EXPECT_EQ(first(loaded).occupation, "smith");
+}
+
+}  // namespace
