@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "bench_support.h"
@@ -23,16 +25,34 @@ namespace {
 
 constexpr int kRuns = 9;
 
+struct Timing {
+    double wall = 0;  // seconds on the clock
+    double cpu = 0;   // seconds of this process's processor time (other programs' load left out)
+};
+
+double cpuNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + kRuns / 2, values.end());
+    return values[kRuns / 2];
+}
+
 template <typename Work>
-double medianSeconds(Work work) {
-    std::vector<double> times;
+Timing medianTime(Work work) {
+    std::vector<double> walls;
+    std::vector<double> cpus;
     for (int run = 0; run < kRuns; ++run) {
+        const double cpuStart = cpuNow();
         const auto start = std::chrono::steady_clock::now();
         work();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        walls.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpus.push_back(cpuNow() - cpuStart);
     }
-    std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
-    return times[kRuns / 2];
+    return {median(walls), median(cpus)};
 }
 
 void BM_Targets(benchmark::State& state) {
@@ -41,7 +61,7 @@ void BM_Targets(benchmark::State& state) {
     const std::string& fileBytes = familyBytes(people);
     for (auto _ : state) {
         std::size_t memory = 0;
-        const double load = medianSeconds([&] {
+        const Timing load = medianTime([&] {
             std::string bytes;
             readWholeFile(path, bytes);
             Database db;
@@ -49,10 +69,10 @@ void BM_Targets(benchmark::State& state) {
             readGedcom(bytes, db, ReadOptions{});
             memory = databaseMemory(db);
         });
-        const double splitLines = medianSeconds([&] { benchmark::DoNotOptimize(readLines(path).size()); });
+        const Timing splitLines = medianTime([&] { benchmark::DoNotOptimize(readLines(path).size()); });
         std::string scratch;
         std::vector<std::string_view> views;
-        const double splitViews = medianSeconds([&] { benchmark::DoNotOptimize(readLineViews(path, scratch, views)); });
+        const Timing splitViews = medianTime([&] { benchmark::DoNotOptimize(readLineViews(path, scratch, views)); });
 
         Database db;
         loadFamily(people, db);
@@ -63,31 +83,39 @@ void BM_Targets(benchmark::State& state) {
         setProgramDefaults(params, fonts, entry);
         QuietPrompter prompter;
         prompter.savePath = scratchPath("targets.ged");
-        const double save = medianSeconds([&] {
+        const Timing save = medianTime([&] {
             runSave(SaveContext{db, params, prompter, DateOrder::DayFirst, "01-Jan-24"}, SaveRequest{});
         });
         DateChecker dates(prompter, DateOrder::DayFirst);
         const WriteSelection selection = ordinarySelection(db);
         const GedcomHeader header{"01-Jan-24", "family.GED", {}};
         const std::string textPath = scratchPath("targets-text.ged");
-        const double writer = medianSeconds(
+        const Timing writer = medianTime(
             [&] { writeBytes(textPath, writeGedcomText(db, selection, header, dates).bytes, false); });
         const std::string bytesPath = scratchPath("targets-bytes.ged");
-        const double write = medianSeconds([&] { writeBytes(bytesPath, fileBytes, false); });
-        const double syncedWrite = medianSeconds([&] { writeBytes(bytesPath, fileBytes, true); });
+        const Timing write = medianTime([&] { writeBytes(bytesPath, fileBytes, false); });
+        const Timing syncedWrite = medianTime([&] { writeBytes(bytesPath, fileBytes, true); });
 
-        state.counters["load_ms"] = load * 1e3;
-        state.counters["split_lines_ms"] = splitLines * 1e3;
-        state.counters["split_views_ms"] = splitViews * 1e3;
-        state.counters["load_vs_split_lines"] = load / splitLines;    // target <= 3
-        state.counters["load_vs_split_views"] = load / splitViews;
-        state.counters["save_ms"] = save * 1e3;
-        state.counters["writer_ms"] = writer * 1e3;
-        state.counters["write_ms"] = write * 1e3;
-        state.counters["synced_write_ms"] = syncedWrite * 1e3;
-        state.counters["save_vs_write"] = save / write;               // target <= 5
-        state.counters["save_vs_synced_write"] = save / syncedWrite;
-        state.counters["writer_vs_write"] = writer / write;
+        const auto report = [&state](const std::string& name, const Timing& timing) {
+            state.counters[name + "_ms"] = timing.wall * 1e3;
+            state.counters[name + "_cpu_ms"] = timing.cpu * 1e3;
+        };
+        const auto ratio = [&state](const std::string& name, const Timing& work, const Timing& baseline) {
+            state.counters[name] = work.wall / baseline.wall;
+            state.counters[name + "_cpu"] = work.cpu / baseline.cpu;
+        };
+        report("load", load);
+        report("split_lines", splitLines);
+        report("split_views", splitViews);
+        report("save", save);
+        report("writer", writer);
+        report("write", write);
+        report("synced_write", syncedWrite);
+        ratio("load_vs_split_lines", load, splitLines);  // target <= 3
+        ratio("load_vs_split_views", load, splitViews);
+        ratio("save_vs_write", save, write);  // target <= 5
+        ratio("save_vs_synced_write", save, syncedWrite);
+        ratio("writer_vs_write", writer, write);
         state.counters["memory_vs_file"] = static_cast<double>(memory) / static_cast<double>(fileBytes.size());  // <= 4
     }
 }

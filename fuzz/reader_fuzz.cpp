@@ -11,8 +11,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-    gorvane::Database db;
-    db.createEmpty(1, 0);
+    // Fresh tables for every run, copied into storage kept between runs:
+    // making them anew each time costs more than the load itself.
+    static const gorvane::Database fresh = [] {
+        gorvane::Database tables;
+        tables.createEmpty(1, 0);
+        return tables;
+    }();
+    static gorvane::Database db;
+    db = fresh;
     const gorvane::LoadOutcome opened = gorvane::readGedcom(bytes, db, gorvane::ReadOptions{});
     if (opened.loaded) {
         // Append the same file after what was read.

@@ -7,9 +7,12 @@
 #include "mainwindow/app_state.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/tree/tree_commands.h"
 #include "platform/date_order.h"
+#include "platform/printing/printer_choice.h"
 #include "platform/qt_font_service.h"
 #include "platform/qt_prompter.h"
+#include "settings/printer_setup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -24,6 +27,12 @@ int main(int argc, char** argv) {
     prompter.hooks.showProgress = [&window] { window.showProgressBar(); };
     prompter.hooks.setProgress = [&window](int percent) { window.setProgressValue(percent); };
     prompter.hooks.hideProgress = [&window] { window.hideProgressBar(); };
+
+    // The commands that plug into the window.
+    gorvane::PrinterChoice printer;
+    gorvane::installPrinterSetup(window, printer);
+    gorvane::TreeCommands tree(window, printer);
+
     // The whole screen, also where no window manager maximises windows.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();

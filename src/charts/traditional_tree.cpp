@@ -107,7 +107,7 @@ BuiltTree buildTraditionalTree(const Database& db, const Params& params, int sub
 
 TreeOutcome runTraditionalTree(TreeRun& run, int subject) {
     TreeOutcome outcome;
-    const bool printing = run.pickmode == kPickPrintTree;
+    const bool printing = run.pickmode == kTreePrintPickmode;
     if (subject <= 0 || subject > run.db.individualBound()) {
         run.pickmode = 0;
         return outcome;

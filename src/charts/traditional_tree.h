@@ -24,8 +24,8 @@
 
 namespace gorvane {
 
-constexpr int16_t kPickDisplayTree = 29;
-constexpr int16_t kPickPrintTree = 21;
+constexpr int16_t kTreeShowPickmode = 29;
+constexpr int16_t kTreePrintPickmode = 21;
 
 struct TreeHooks {
     // Shows the finished tree in the grid (with "Close Tree" and "Print

@@ -4,8 +4,6 @@ namespace gorvane {
 
 namespace {
 
-void addFlags(TreeCell& cell, int flags) { cell.flags = static_cast<int16_t>(cell.flags | flags); }
-
 // A partner with no children below, or a middle child with no family of its
 // own, may close up to an empty cell on its left.
 bool slides(const TreeCell& cell) {
@@ -16,25 +14,32 @@ bool slides(const TreeCell& cell) {
 
 }  // namespace
 
+// Both passes act along one generation at a time, column by column; a
+// generation's result does not depend on the others, so each is finished in
+// turn with the flags of the cell to the left kept at hand.
 void finishGrid(TreeGrid& grid) {
-    for (int c = 2; c <= grid.columns; ++c) {
-        for (int g = 1; g <= grid.generations; ++g) {
+    if (grid.columns < 2 || grid.generations < 1) return;
+    for (int g = 1; g <= grid.generations; ++g) {
+        for (int c = 2; c <= grid.columns; ++c) {
             TreeCell& cell = grid.at(g, c);
+            if (cell.empty()) continue;
             TreeCell& left = grid.at(g, c - 1);
-            if (slides(cell) && left.empty() && left.flags == 0) {
+            if (left.empty() && left.flags == 0 && slides(cell)) {
                 left = cell;
                 cell = TreeCell{};
             }
         }
-    }
-    // Marks added to a cell are seen when that cell is examined next, so a
-    // link runs on through empty cells up to the next partner or sibling.
-    for (int c = 1; c < grid.columns; ++c) {
-        for (int g = 1; g <= grid.generations; ++g) {
-            const TreeCell& cell = grid.at(g, c);
-            TreeCell& right = grid.at(g, c + 1);
-            if (cell.has(SpouseFollows) && !right.partner()) addFlags(right, PartnerNode | SpouseFollows);
-            if (cell.has(MoreSiblings) && !right.has(NotFirstChild)) addFlags(right, NotFirstChild | MoreSiblings);
+        // Marks added to a cell count when the next cell is examined, so a
+        // link runs on through empty cells up to the next partner, and a
+        // sibling bar up to the next sibling.
+        int previous = grid.at(g, 1).flags;
+        for (int c = 2; c <= grid.columns; ++c) {
+            TreeCell& cell = grid.at(g, c);
+            int flags = cell.flags;
+            if ((previous & SpouseFollows) && !cell.partner()) flags |= PartnerNode | SpouseFollows;
+            if ((previous & MoreSiblings) && !(flags & NotFirstChild)) flags |= NotFirstChild | MoreSiblings;
+            cell.flags = static_cast<int16_t>(flags);
+            previous = flags;
         }
     }
 }

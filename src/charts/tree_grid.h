@@ -11,12 +11,13 @@
 
 namespace gorvane {
 
+// Eight bytes: the grid of a large tree holds tens of thousands of cells.
 struct TreeCell {
     int16_t id = 0;
     int16_t family = 0;
     int16_t flags = 0;
-    int16_t male = 0;
-    int16_t marriagenumber = 0;
+    int8_t male = 0;
+    int8_t marriagenumber = 0;  // at most 9 marriages
 
     bool has(int16_t flag) const { return (flags & flag) != 0; }
     bool empty() const { return id == 0; }
@@ -29,7 +30,7 @@ struct TreeCell {
 struct TreeGrid {
     int generations = 0;  // G
     int columns = 0;      // C
-    std::vector<TreeCell> cells;
+    std::vector<TreeCell> cells;  // use at(): the order inside is the grid's own
 
     void resize(int g, int c) {
         generations = g;
@@ -41,8 +42,9 @@ struct TreeGrid {
     const TreeCell& at(int g, int c) const { return cells[index(g, c)]; }
 
 private:
+    // Column by column: the layout and the printout both walk down columns.
     std::size_t index(int g, int c) const {
-        return static_cast<std::size_t>(g - 1) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c - 1);
+        return static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(generations) + static_cast<std::size_t>(g - 1);
     }
 };
 

@@ -80,8 +80,8 @@ TreeGrid gridFromNodes(const TreeNodes& nodes, int deepest, int columns) {
         cell.id = n.id;
         cell.family = n.family;
         cell.flags = n.flags;
-        cell.male = n.male;
-        cell.marriagenumber = n.marriagenumber;
+        cell.male = static_cast<int8_t>(n.male);
+        cell.marriagenumber = static_cast<int8_t>(n.marriagenumber);
     }
     return grid;
 }

@@ -1,6 +1,7 @@
 #include "charts/tree_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "database/text.h"
@@ -12,9 +13,45 @@ namespace {
 void setFlag(TreeNode& node, int16_t flag) { node.flags = static_cast<int16_t>(node.flags | flag); }
 void clearFlag(TreeNode& node, int16_t flag) { node.flags = static_cast<int16_t>(node.flags & ~flag); }
 
-std::string surnameKey(const Individual& person) { return cutToWidth(upper(trimRight(person.surname)), kSurnameWidth); }
+char upperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool isMale(const Individual& person) { return upper(person.sex) == "M"; }
+// The surname as the walk compares it: trailing blanks removed, upper case,
+// at most 25 characters. Written into `key` to reuse its buffer.
+void surnameKeyInto(const Individual& person, std::string& key) {
+    const std::string_view name = trimRight(person.surname);
+    if (name.size() > kSurnameWidth) {
+        key = cutToWidth(name, kSurnameWidth);
+    } else {
+        key.assign(name);
+    }
+    for (char& c : key) c = upperChar(c);
+}
+
+bool sameSurname(const Individual& person, const std::string& key) {
+    std::string_view name = trimRight(person.surname);
+    // A surname of more than 25 characters compares by its first 25.
+    std::string cut;
+    if (name.size() > kSurnameWidth) {
+        cut = cutToWidth(name, kSurnameWidth);
+        name = cut;
+    }
+    if (name.size() != key.size()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (upperChar(name[i]) != key[i]) return false;
+    }
+    return true;
+}
+
+bool isMale(const Individual& person) { return person.sex.size() == 1 && upperChar(person.sex[0]) == 'M'; }
+
+// A short list of IDs or family numbers without heap allocation.
+template <std::size_t N>
+struct SmallList {
+    std::array<int, N> items{};
+    int count = 0;
+    void push(int v) { items[static_cast<std::size_t>(count++)] = v; }
+    int operator[](int i) const { return items[static_cast<std::size_t>(i)]; }
+};
 
 class Walker {
 public:
@@ -26,24 +63,22 @@ public:
         const std::size_t self = result_.nodes.size() - 1;
         WalkLevel& here = state_.level(level);
         here.person = static_cast<int16_t>(p);
+        const Individual& person = db_.person(p);
         TreeNode& node = result_.nodes[self];
         if (self > 0) setFlag(node, NonRoot);
         if (here.childindex > 1) setFlag(node, NotFirstChild);
         if (here.morechildren == 1) setFlag(node, MoreSiblings);
-        if (level > 1 && person(p) && surnameKey(*person(p)) == state_.level(level - 1).familysurname) {
-            setFlag(node, RepeatedSurname);
-        }
+        if (level > 1 && sameSurname(person, state_.level(level - 1).familysurname)) setFlag(node, RepeatedSurname);
 
-        const Individual* self_person = person(p);
-        if (!self_person || self_person->descendantsHidden()) return;
-        const std::vector<int> families = spouseFamilies(*self_person);
-        if (families.empty()) return;
+        if (person.descendantsHidden()) return;
+        const SmallList<kMaxSpouseFamilies> families = spouseFamilies(person);
+        if (families.count == 0) return;
 
         setFlag(result_.nodes[self], SpouseFollows);
-        const bool male = isMale(*self_person);
-        const int count = static_cast<int>(families.size());
+        const bool male = isMale(person);
+        const int count = families.count;
         for (int i = 1; i <= count && !result_.full; ++i) {
-            const int f = families[static_cast<std::size_t>(i - 1)];
+            const int f = families[i - 1];
             const Family& family = db_.family(f);
             here.spouseindex = static_cast<int16_t>(i);
             here.family = static_cast<int16_t>(f);
@@ -52,8 +87,11 @@ public:
 
             const int partner = validId(male ? family.wife() : family.husband());
             here.partner = static_cast<int16_t>(partner);
-            const Individual* husband = person(validId(family.husband()));
-            here.familysurname = husband ? surnameKey(*husband) : std::string();
+            if (const int husband = validId(family.husband()); husband != 0) {
+                surnameKeyInto(db_.person(husband), here.familysurname);
+            } else {
+                here.familysurname.clear();
+            }
 
             if (partner == 0 && i == 1) {
                 clearFlag(result_.nodes[self], SpouseFollows);
@@ -69,11 +107,9 @@ public:
                 partnerNode.marriagenumber = static_cast<int16_t>(count > 1 ? i : 0);
             }
 
-            const Individual* partnerPerson = person(partner);
-            if (partnerPerson && partnerPerson->descendantsHidden()) continue;
-            const std::vector<int> kids = children(family);
-            const int children = static_cast<int>(kids.size());
-            if (children == 0) continue;
+            if (partner != 0 && db_.person(partner).descendantsHidden()) continue;
+            const SmallList<kMaxChildren> kids = children(family);
+            if (kids.count == 0) continue;
             if (level + 1 > options_.maxGenerations || level + 1 > kDeepestWalkLevel) continue;
             if (state_.familyvisits[static_cast<std::size_t>(f)] > 1 && !options_.repeatBranches) {
                 setFlag(result_.nodes.back(), RepeatedBranch);
@@ -83,10 +119,10 @@ public:
             setFlag(result_.nodes.back(), ChildrenBelow);
             result_.deepest = std::max(result_.deepest, level + 1);
             WalkLevel& below = state_.level(level + 1);
-            for (int k = 1; k <= children && !result_.full; ++k) {
+            for (int k = 1; k <= kids.count && !result_.full; ++k) {
                 below.childindex = static_cast<int16_t>(k);
-                below.morechildren = k < children ? 1 : 0;
-                visit(kids[static_cast<std::size_t>(k - 1)], level + 1);
+                below.morechildren = k < kids.count ? 1 : 0;
+                visit(kids[k - 1], level + 1);
             }
         }
         here.spouseindex = 0;
@@ -96,25 +132,23 @@ private:
     // The ID when it names a slot of the table, else 0.
     int validId(int id) const { return (id > 0 && id <= db_.individualBound()) ? id : 0; }
 
-    const Individual* person(int id) const { return id > 0 ? &db_.person(id) : nullptr; }
-
     // The person's spouse families that exist in the table, in order.
-    std::vector<int> spouseFamilies(const Individual& p) const {
-        std::vector<int> out;
+    SmallList<kMaxSpouseFamilies> spouseFamilies(const Individual& p) const {
+        SmallList<kMaxSpouseFamilies> out;
         const int count = std::clamp<int>(p.spousecount, 0, kMaxSpouseFamilies);
         for (int i = 1; i <= count; ++i) {
             const int f = p.spousefamilies[static_cast<std::size_t>(i)];
-            if (f > 0 && f <= db_.familyBound() && f < static_cast<int>(state_.familyvisits.size())) out.push_back(f);
+            if (f > 0 && f <= db_.familyBound() && f < static_cast<int>(state_.familyvisits.size())) out.push(f);
         }
         return out;
     }
 
     // The family's children that exist in the table, in order.
-    std::vector<int> children(const Family& family) const {
-        std::vector<int> out;
+    SmallList<kMaxChildren> children(const Family& family) const {
+        SmallList<kMaxChildren> out;
         const int count = std::clamp<int>(family.childcount, 0, kMaxChildren);
         for (int k = 1; k <= count; ++k) {
-            if (const int c = validId(family.child(k)); c != 0) out.push_back(c);
+            if (const int c = validId(family.child(k)); c != 0) out.push(c);
         }
         return out;
     }
@@ -127,8 +161,7 @@ private:
         TreeNode node;
         node.id = static_cast<int16_t>(id);
         node.level = static_cast<int16_t>(level);
-        const Individual* p = person(id);
-        node.male = (p && isMale(*p)) ? 1 : 0;
+        node.male = (id > 0 && isMale(db_.person(id))) ? 1 : 0;
         result_.nodes.push_back(node);
         return true;
     }
@@ -151,6 +184,8 @@ WalkResult walkDescendants(const Database& db, int subject, const WalkOptions& o
     state.resetVisits(std::max<int>(db.maxfamily, db.familyBound()));
     if (subject <= 0 || subject > db.individualBound()) return result;
     state.level(1).person = static_cast<int16_t>(subject);
+    // Room for everyone once; repeated partners and branches may add more.
+    result.nodes.reserve(static_cast<std::size_t>(std::min<int>(db.maxindividual + 1, kMaxTreeNodes)));
     Walker walker(db, options, state, result);
     walker.visit(subject, 1);
     return result;

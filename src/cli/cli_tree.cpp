@@ -24,7 +24,7 @@ void printValues(const TreeGrid& grid) {
             const TreeCell& cell = grid.at(g, c);
             if (!anything(cell)) continue;
             std::cout << "cell " << g << ' ' << c << ": id " << cell.id << " family " << cell.family << " flags "
-                      << cell.flags << " male " << cell.male << " marriagenumber " << cell.marriagenumber << '\n';
+                      << cell.flags << " male " << static_cast<int>(cell.male) << " marriagenumber " << static_cast<int>(cell.marriagenumber) << '\n';
         }
     }
 }
@@ -81,13 +81,13 @@ int tree(const Args& args) {
     }
 
     WalkState walk;
-    int16_t pickmode = kPickDisplayTree;
+    int16_t pickmode = kTreeShowPickmode;
     int screensubject = 0;
     int lastScreen = 0;
     int lastPrint = 0;
     ScreenTree screen;
     TreeRun run{session.database, session.params, session.prompter, walk, pickmode, screensubject, lastScreen,
-                lastPrint};
+                lastPrint, TreeHooks{}, nullptr, std::string(), std::nullopt};
     run.hooks.showTree = [&](const ScreenTree& shown) { screen = shown; };
     const TreeOutcome outcome = runTraditionalTree(run, id);
     if (outcome.result != TreeResult::Shown) {

@@ -2,7 +2,7 @@
 // forms the saved GEDCOM file uses. It accepts
 //   day month year      "12 Jan 1900", "12 January 1900", "12-Jan-1900", "12/jan/1900"
 //   month day year      "Jan 12 1900", "January 12, 1900"
-//   month year          "Jan 1900" (day 1)
+//   month year          "Jan 1900", "1/1900" (day 1)
 //   all-numeric         "12/1/1900", "12-1-1900", "12 1 1900", read day first or
 //                       month first as the user's regional setting says
 //   year first          "1900-01-12"

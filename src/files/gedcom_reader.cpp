@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "database/text.h"
+#include "files/gedcom_reader_line.h"
 #include "files/line_splitter.h"
 
 namespace gorvane {
+
+using namespace gedcom_line;
 
 namespace {
 
@@ -22,58 +25,8 @@ struct LoadError {
 
 constexpr long long kLinesPerProgressStep = 8192;
 
-// The first four bytes of a line as one number, for quick head comparisons.
-constexpr std::uint32_t headKey(std::string_view head) {
-    std::uint32_t key = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const auto c = i < head.size() ? static_cast<unsigned char>(head[i]) : 0u;
-        key |= static_cast<std::uint32_t>(c) << (8 * i);
-    }
-    return key;
-}
-
-constexpr std::uint32_t operator""_head(const char* text, std::size_t size) {
-    return headKey(std::string_view(text, size));
-}
-
-// Lines are trimmed of spaces only, as the reader always did.
-std::string_view trimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
-std::string_view trimLeadingSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    return text;
-}
-
-// The text from the line's n-th character on (1-based); characters, not bytes.
-std::string_view fromChar(std::string_view line, std::size_t n) {
-    std::size_t i = 0;
-    std::size_t skipped = 0;
-    while (skipped + 1 < n && i < line.size()) {
-        ++i;
-        while (i < line.size() && (static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) ++i;
-        ++skipped;
-    }
-    return line.substr(i);
-}
-
-// The number formed by the text's leading digits; no digits count as 0.
-// Large values are capped, which is still far outside the 16-bit range.
-long long leadingDigits(std::string_view text) {
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') break;
-        if (value < 100000000) value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
-}
+// A fixed-width field cut inside a run of blanks keeps none of them.
+void trimFixedWidth(std::string& field) { field.resize(trimRight(field).size()); }
 
 enum class Context { None, Birth, Christening, Death, Burial, Marriage, Address, AfterAddress };
 
@@ -153,20 +106,23 @@ void GedcomLoader::reserveTables(std::string_view text) {
     long long highestFamily = 0;
     long long individualRecords = 0;
     long long familyRecords = 0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    bool lineStart = true;
-    for (; p + 4 < end; ++p) {
-        if (lineStart && p[0] == '0' && p[1] == ' ' && p[2] == '@') {
-            const char kind = static_cast<char>(p[3] | 0x20);
-            if (kind == 'i' || kind == 'f') {
-                const long long number = leadingDigits(std::string_view(p + 4, static_cast<std::size_t>(end - p - 4)));
-                long long& highest = kind == 'i' ? highestId : highestFamily;
-                if (number > highest) highest = number;
-                ++(kind == 'i' ? individualRecords : familyRecords);
-            }
-        }
-        lineStart = *p == '\n' || *p == '\r';
+    // Record lines begin "0 @I" or "0 @F": look at every "@" that follows
+    // "0 " at the start of a line.
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* at = begin; at < end;) {
+        at = static_cast<const char*>(std::memchr(at, '@', static_cast<std::size_t>(end - at)));
+        if (at == nullptr) break;
+        const char* const start = at - 2;
+        ++at;
+        if (start < begin || start[0] != '0' || start[1] != ' ' || at == end) continue;
+        if (start != begin && start[-1] != '\n' && start[-1] != '\r') continue;
+        const char kind = static_cast<char>(*at | 0x20);
+        if (kind != 'i' && kind != 'f') continue;
+        const long long number = leadingDigits(std::string_view(at + 1, static_cast<std::size_t>(end - at - 1)));
+        long long& highest = kind == 'i' ? highestId : highestFamily;
+        highest = std::max(highest, number);
+        ++(kind == 'i' ? individualRecords : familyRecords);
     }
     // Each record grows a table by one step at most, so a few records with
     // huge numbers cannot make it reserve more than they could fill.
@@ -341,8 +297,11 @@ void GedcomLoader::nameLine(std::string_view line) {
     std::string_view rest = value.substr(slash + 1);
     const std::size_t end = rest.find('/');
     if (end != std::string_view::npos) rest = rest.substr(0, end);
+    // Trailing blanks of the fixed-width fields mean nothing; they are not kept.
     person().setForenames(value.substr(0, slash));
     person().setSurname(rest);
+    trimFixedWidth(person().forenames);
+    trimFixedWidth(person().surname);
 }
 
 void GedcomLoader::sexLine(std::string_view line) {
@@ -415,9 +374,18 @@ void GedcomLoader::spouseFamilyLine(std::string_view line) {
 void GedcomLoader::dateLine(std::string_view line) {
     const std::string_view value = trimLeadingSpaces(fromChar(line, 8));
     switch (context_) {
-        case Context::Birth: person().setBirthdate(value); break;
-        case Context::Death: person().setDeathdate(value); break;
-        case Context::Marriage: family().setMarriagedate(value); break;
+        case Context::Birth:
+            person().setBirthdate(value);
+            trimFixedWidth(person().birthdate);
+            break;
+        case Context::Death:
+            person().setDeathdate(value);
+            trimFixedWidth(person().deathdate);
+            break;
+        case Context::Marriage:
+            family().setMarriagedate(value);
+            trimFixedWidth(family().marriagedate);
+            break;
         default: break;
     }
 }

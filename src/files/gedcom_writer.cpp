@@ -7,7 +7,7 @@
 #include "files/gedcom_writer_lines.h"
 #include "files/gedcom_writer_records.h"
 #include "files/gedcom_writer_text.h"
-#include "files/text_encoding.h"
+#include "files/gedcom_writer_encoding.h"
 
 namespace gorvane {
 
@@ -16,11 +16,18 @@ namespace {
 // The maker's postal address on the "3 ADDR" header line.
 constexpr std::string_view kMakerAddress = "Gorvane Software, 7 Orchard Row, Little Harlow, Essex CM17 0QX, England";
 
-// A rough size of one written record, to reserve the buffer in one go.
-constexpr std::size_t kBytesPerRecord = 160;
+// Generous sizes of written records, to reserve the buffer in one go (pages
+// reserved but never written cost nothing).
+constexpr std::size_t kBytesPerPerson = 320;
+constexpr std::size_t kBytesPerFamily = 160;
 
-std::string headerText(const GedcomHeader& header, bool ibmpc) {
-    std::string text;
+// Both character set lines have the same length, so the one written first
+// can be swapped for the other once the whole text is known.
+constexpr std::string_view kCharUtf8 = "1 CHAR UTF-8";
+constexpr std::string_view kCharIbmpc = "1 CHAR IBMPC";
+static_assert(kCharUtf8.size() == kCharIbmpc.size());
+
+void writeHeader(std::string& text, const GedcomHeader& header) {
     GedcomLines out(text);
     out.line("0 HEAD");
     out.line("1 SOUR GOR");
@@ -29,7 +36,7 @@ std::string headerText(const GedcomHeader& header, bool ibmpc) {
     out.line("3 ADDR ", kMakerAddress);
     out.line("1 DEST PAF");
     out.line("1 DATE ", header.date);
-    out.line(ibmpc ? "1 CHAR IBMPC" : "1 CHAR UTF-8");
+    out.line(kCharUtf8);
     out.line("1 SUBM @SUBM@");
     out.line("1 FILE ", header.fileName);
     out.line("1 GEDC");
@@ -38,7 +45,6 @@ std::string headerText(const GedcomHeader& header, bool ibmpc) {
     out.line("1 NAME ", header.originator.name);
     out.line("1 ADDR ", header.originator.address);
     out.line("2 PHON ", header.originator.phone);
-    return text;
 }
 
 // The reader grows its tables one step per record: a number beyond one
@@ -69,7 +75,7 @@ private:
 std::string writtenName(const Individual& person) {
     std::string name(trimRight(person.forenames));
     name += " /";
-    name += upperName(trimRight(person.surname));
+    appendUpperName(name, trimRight(person.surname));
     name += '/';
     name.resize(trimRight(name).size());
     return name;
@@ -89,9 +95,11 @@ std::string headerFileName(std::string_view name) {
 
 GedcomText writeGedcomText(Database& database, const WriteSelection& selection, const GedcomHeader& header,
                            DateChecker& dates) {
-    std::string body;
-    body.reserve((selection.people.size() + selection.families.size()) * kBytesPerRecord);
-    GedcomLines out(body);
+    GedcomText result;
+    std::string& text = result.bytes;
+    text.reserve(selection.people.size() * kBytesPerPerson + selection.families.size() * kBytesPerFamily);
+    writeHeader(text, header);
+    GedcomLines out(text);
     ReaderTableReach people(kFirstIndividualBound, kIndividualGrowth);
     for (int id : selection.people) {
         people.reach(selection.personNumber(id), [&](int empty) { out.line("0 @I", empty, "@ INDI"); });
@@ -104,15 +112,10 @@ GedcomText writeGedcomText(Database& database, const WriteSelection& selection, 
     }
     out.line("0 TRLR");
 
-    GedcomText result;
-    const std::string utf8Header = headerText(header, false);
-    result.ibmpc = representableInCp437(utf8Header) && representableInCp437(body);
+    result.ibmpc = fitsCodePage437(text);
     if (result.ibmpc) {
-        result.bytes = utf8ToCp437(headerText(header, true));
-        result.bytes += utf8ToCp437(body);
-    } else {
-        result.bytes = utf8Header;
-        result.bytes += body;
+        text.replace(text.find(kCharUtf8), kCharUtf8.size(), kCharIbmpc);
+        if (!isAscii(text)) text = toCodePage437(text);
     }
     return result;
 }

@@ -26,15 +26,15 @@ std::string dateCheckMessage(DateKind kind, std::string_view date, std::string_v
     return message;
 }
 
-std::string DateChecker::check(std::string& field, DateKind kind, std::string_view name, std::string& notes) {
+std::string_view DateChecker::check(std::string& field, DateKind kind, std::string_view name, std::string& notes) {
     if (!datePresent(field)) return {};
+    std::string normalised = normaliseDate(trim(field), order_);
+    if (dateRecognised(normalised)) {
+        field = cutToWidth(normalised, kDateWidth);
+        return field;
+    }
     std::string value(trim(field));
     while (!value.empty()) {
-        const std::string normalised = normaliseDate(value, order_);
-        if (dateRecognised(normalised)) {
-            field = cutToWidth(normalised, kDateWidth);
-            return field;
-        }
         prompter_.busy(false);
         const DateCheckResult result = prompter_.dateCheck(dateCheckMessage(kind, value, name), value);
         prompter_.busy(true);
@@ -45,11 +45,17 @@ std::string DateChecker::check(std::string& field, DateKind kind, std::string_vi
                 break;
             case DateCheckAnswer::Accept:
                 field = cutToWidth(boxText, kDateWidth);
-                return std::string(trimRight(field));
+                return trimRight(field);
             case DateCheckAnswer::Transfer:
                 notes += boxText;
                 field.clear();
                 return {};
+        }
+        if (value.empty()) break;
+        normalised = normaliseDate(value, order_);
+        if (dateRecognised(normalised)) {
+            field = cutToWidth(normalised, kDateWidth);
+            return field;
         }
     }
     field.clear();  // retried down to no text: the date is gone from the file, so from memory too

@@ -23,10 +23,10 @@ public:
     DateChecker(Prompter& prompter, DateOrder order) : prompter_(prompter), order_(order) {}
 
     // Checks the date in `field` (a 20-character date field) and returns the
-    // date to write, empty for none. `field` takes the normalised or
-    // accepted text; a transferred date is appended to `notes` and the field
-    // emptied.
-    std::string check(std::string& field, DateKind kind, std::string_view name, std::string& notes);
+    // date to write, empty for none; it views `field`, which takes the
+    // normalised or accepted text. A transferred date is appended to `notes`
+    // and the field emptied.
+    std::string_view check(std::string& field, DateKind kind, std::string_view name, std::string& notes);
 
 private:
     Prompter& prompter_;

@@ -28,17 +28,27 @@ void writeEvent(GedcomLines& out, const char* tag, std::string_view date, std::s
 // Tree note, "/", hidden note: one "1 NOTE" line, or cut below 70
 // characters with "2 CONT" lines.
 void writeNote(GedcomLines& out, const Individual& person) {
-    std::string text;
     const std::string_view treenote = trim(person.treenote);
     const std::string_view hiddennote = trim(person.hiddennote);
+    std::string joined;
+    std::string_view text = hiddennote;
     if (!treenote.empty()) {
-        text += treenote;
-        text += '/';
+        joined.reserve(treenote.size() + 1 + hiddennote.size());
+        joined += treenote;
+        joined += '/';
+        joined += hiddennote;
+        text = joined;
     }
-    text += hiddennote;
     if (text.empty()) return;
-    if (hasLineBreak(text)) text = oneLine(text);
-    const std::vector<std::string> lines = noteLines(trim(text));
+    if (hasLineBreak(text)) {
+        joined = oneLine(text);
+        text = trim(joined);
+    }
+    if (text.size() <= kNoteLineChars) {  // bytes: no more characters than that either
+        out.line("1 NOTE ", text);
+        return;
+    }
+    const std::vector<std::string> lines = noteLines(text);
     out.line("1 NOTE ", lines.front());
     for (std::size_t k = 1; k < lines.size(); ++k) out.line("2 CONT ", lines[k]);
 }
@@ -61,8 +71,8 @@ void writeIndividualRecord(GedcomLines& out, Individual& person, int id, const W
     if (!blank(person.address)) out.line("1 ADDR ", trimRight(person.address));
     if (!blank(person.phone)) out.line("2 PHON ", trimRight(person.phone));
 
-    const std::string birth = dates.check(person.birthdate, DateKind::Birth, name, person.treenote);
-    const std::string death = dates.check(person.deathdate, DateKind::Death, name, person.treenote);
+    const std::string_view birth = dates.check(person.birthdate, DateKind::Birth, name, person.treenote);
+    const std::string_view death = dates.check(person.deathdate, DateKind::Death, name, person.treenote);
     writeEvent(out, "1 BIRT", birth, person.birthplace, person.birthsource);
     writeEvent(out, "1 DEAT", death, person.deathplace, person.deathsource);
     if (!blank(person.burialplace)) {
@@ -94,7 +104,7 @@ void writeFamilyRecord(GedcomLines& out, Family& family, int number, const Write
         return;
     }
     out.line("1 MARR");
-    const std::string date = dates.check(family.marriagedate, DateKind::Marriage, {}, family.familynote);
+    const std::string_view date = dates.check(family.marriagedate, DateKind::Marriage, {}, family.familynote);
     if (!date.empty()) out.line("2 DATE ", date);
     if (!blank(family.marriageplace)) out.line("2 PLAC ", trim(family.marriageplace));
     if (!blank(family.marriagesource)) out.line("2 SOUR ", trim(family.marriagesource));

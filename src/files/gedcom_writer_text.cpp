@@ -1,10 +1,28 @@
 #include "files/gedcom_writer_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "database/text.h"
 
 namespace gorvane {
 
-bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool hasLineBreak(std::string_view text) {
+    // Eight bytes at a time while none of them is a control character below
+    // 0x0E (CR and LF are), then byte by byte.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (((word - kOnes * 0x0E) & ~word & kHighBits) != 0) break;
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] == '\n' || text[i] == '\r') return true;
+    }
+    return false;
+}
 
 std::string oneLine(std::string_view text) {
     std::string out;
@@ -98,7 +116,12 @@ void encode(char32_t c, std::string& out) {
 
 std::string upperName(std::string_view text) {
     std::string out;
-    out.reserve(text.size() + 4);
+    appendUpperName(out, text);
+    return out;
+}
+
+void appendUpperName(std::string& out, std::string_view text) {
+    out.reserve(out.size() + text.size() + 4);
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
@@ -115,7 +138,6 @@ std::string upperName(std::string_view text) {
         encode(upperOf(c), out);
         i += length;
     }
-    return out;
 }
 
 namespace {
@@ -166,11 +188,17 @@ Cut nextCut(const NoteRest& rest) {
 }  // namespace
 
 std::vector<std::string> noteLines(std::string_view text) {
-    if (charCount(text) <= kNoteLineChars) return {std::string(text)};
-    const std::string single = withSingleSpaces(text);
+    if (text.size() <= kNoteLineChars) return {std::string(text)};
+    std::size_t restChars = charCount(text);
+    if (restChars <= kNoteLineChars) return {std::string(text)};
+    std::string collapsed;
+    if (text.find("  ") != std::string_view::npos) {
+        collapsed = withSingleSpaces(text);
+        restChars = charCount(collapsed);
+    }
+    const std::string_view single = collapsed.empty() ? text : std::string_view(collapsed);
     std::vector<std::string> lines;
     NoteRest rest{single, false};
-    std::size_t restChars = charCount(single);
     while (restChars + (rest.leadingSpace ? 1 : 0) > kNoteLineChars) {
         const Cut cut = nextCut(rest);
         std::string piece = rest.leadingSpace ? " " : "";

@@ -16,6 +16,7 @@ bool hasLineBreak(std::string_view text);
 // Capitals for ASCII and the accented Latin, Greek and Cyrillic letters
 // (UTF-8 in, UTF-8 out; "Müller" -> "MÜLLER"). Other characters unchanged.
 std::string upperName(std::string_view text);
+void appendUpperName(std::string& out, std::string_view text);
 
 // The longest note line: a note is cut into pieces of at most 69 characters.
 constexpr std::size_t kNoteLineChars = 69;

@@ -1,15 +1,34 @@
 #include "files/line_splitter.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace gorvane {
 
 namespace {
 
-// First CR or LF at or after `from`, or the end of the text.
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// High bit set in each byte of `word` that is zero (exact for the lowest one).
+constexpr std::uint64_t zeroBytes(std::uint64_t word) { return (word - kOnes) & ~word & kHighBits; }
+
+// First CR or LF at or after `from`, or the end of the text. Eight bytes are
+// tested at a time: lines are short and this runs over every byte of a file.
 std::size_t findLineEnd(std::string_view text, std::size_t from) {
-    const char* p = text.data() + from;
-    const char* const end = text.data() + text.size();
-    while (p != end && *p != '\n' && *p != '\r') ++p;
-    return static_cast<std::size_t>(p - text.data());
+    const char* const data = text.data();
+    std::size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i, sizeof word);
+            const std::uint64_t ends = zeroBytes(word ^ (kOnes * '\n')) | zeroBytes(word ^ (kOnes * '\r'));
+            if (ends != 0) return i + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+        }
+    }
+    while (i < text.size() && data[i] != '\n' && data[i] != '\r') ++i;
+    return i;
 }
 
 }  // namespace

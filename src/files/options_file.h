@@ -59,7 +59,7 @@ void clearRepeatValues(Params& params, EntryOptions& entry);
 enum class OptionsOutcome {
     Applied,      // read and applied
     NotFound,     // no file, an empty file, or no marker on line 1: options in force stay
-    ReadFailed,   // an error part way: the slots read so far stay, nothing applied
+    ReadFailed,   // an error part way (or an unreadable file): nothing changed, nothing applied
     ApplyFailed,  // an error while applying: the defaults were set instead
 };
 
@@ -70,7 +70,10 @@ struct OptionsResult {
 };
 
 // Reads the options file at `path` after an open: slots, tag flags of IDs
-// 1..maxindividual, then the apply routine. Never throws.
+// 1..maxindividual, then the apply routine. A file that breaks off part way
+// (too few lines, an unreadable ID, an ID outside the table) changes neither
+// the slots nor the tags. The file is UTF-8; one that is not valid UTF-8 is
+// read as Windows code page 1252. Never throws.
 OptionsResult readOptions(const std::string& path, OptionsContext context);
 // The same from a stream (tests, fuzzing).
 OptionsResult readOptionsFrom(std::istream& in, OptionsContext context);

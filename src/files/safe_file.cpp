@@ -59,14 +59,19 @@ int createTemporary(const std::string& folder, std::string& name) {
     return fd;
 }
 
-// Writes `bytes` to a new temporary file beside `target`, flushed to disc,
-// with the target's permissions (or the usual ones for a new file).
-FileResult writeTemporary(const std::string& target, std::string_view bytes, std::string& name) {
-    const int fd = createTemporary(folderOf(target), name);
-    if (fd < 0) return failure("cannot create a file in", folderOf(target), errno);
+// The permissions a replacement of `path` gets: those of the file there,
+// else the usual ones for a new file.
+mode_t modeFor(const std::string& path) {
     struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
-                                                                                   : newFileMode();
+    return ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode();
+}
+
+// Writes `bytes` to a new temporary file in `folder`, flushed to disc.
+// `target` names the file it is for, in messages.
+FileResult writeTemporary(const std::string& folder, const std::string& target, std::string_view bytes, mode_t mode,
+                          std::string& name) {
+    const int fd = createTemporary(folder, name);
+    if (fd < 0) return failure("cannot create a file in", folder, errno);
     int error = 0;
     if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
@@ -78,22 +83,27 @@ FileResult writeTemporary(const std::string& target, std::string_view bytes, std
     return {};
 }
 
-// Another name for the file now at `target`, so that it can be put back.
-// A hard link costs nothing; where links are not supported, a copy.
-FileResult keepAside(const std::string& target, std::string& aside) {
+// A second, temporary name in `folder` for the file at `source`, or a
+// temporary copy of it where the file system has no hard links.
+FileResult copyUnderTemporaryName(const std::string& source, const std::string& folder, std::string& name) {
     std::string reserved;
-    const int fd = createTemporary(folderOf(target), reserved);
-    if (fd < 0) return failure("cannot create a file in", folderOf(target), errno);
+    const int fd = createTemporary(folder, reserved);
+    if (fd < 0) return failure("cannot create a file in", folder, errno);
     ::close(fd);
     ::unlink(reserved.c_str());
-    if (::link(target.c_str(), reserved.c_str()) == 0) {
-        aside = reserved;
+    if (::link(source.c_str(), reserved.c_str()) == 0) {
+        name = reserved;
         return {};
     }
     std::string bytes;
-    FileResult read = readFileBytes(target, bytes);
+    FileResult read = readFileBytes(source, bytes);
     if (!read.ok) return read;
-    return writeTemporary(target, bytes, aside);
+    return writeTemporary(folder, source, bytes, modeFor(source), name);
+}
+
+// Another name for the file now at `target`, so that it can be put back.
+FileResult keepAside(const std::string& target, std::string& aside) {
+    return copyUnderTemporaryName(target, folderOf(target), aside);
 }
 
 void syncFolder(const std::string& path) {
@@ -149,7 +159,11 @@ FileResult replaceFiles(const std::vector<FileReplacement>& files) {
     std::vector<Step> steps(files.size());
     for (std::size_t k = 0; k < files.size(); ++k) {
         steps[k].target = throughLink(files[k].path);
-        FileResult written = writeTemporary(steps[k].target, files[k].bytes, steps[k].temporary);
+        FileResult written = files[k].copyOf.empty()
+                                 ? writeTemporary(folderOf(steps[k].target), steps[k].target, files[k].bytes,
+                                                  modeFor(steps[k].target), steps[k].temporary)
+                                 : copyUnderTemporaryName(files[k].copyOf, folderOf(steps[k].target),
+                                                          steps[k].temporary);
         if (!written.ok) {
             removeLeftovers(steps);
             return written;

@@ -19,11 +19,15 @@ struct FileResult {
 };
 
 struct FileReplacement {
-    std::string path;   // the file to create or replace
-    std::string bytes;  // its new content
+    std::string path;    // the file to create or replace
+    std::string bytes;   // its new content
+    std::string copyOf;  // when set, the content is instead that of this file as it is now
 };
 
-// Replaces the files in the given order; all or none.
+// Replaces the files in the given order; all or none. A copy is made as a
+// second name for the same file where the file system allows it (the
+// original is about to be replaced by a rename, so the two never share a
+// name afterwards), else by copying the bytes.
 FileResult replaceFiles(const std::vector<FileReplacement>& files);
 
 enum class FileState { Missing, Empty, NonEmpty, NotAFile };

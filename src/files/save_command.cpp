@@ -19,7 +19,6 @@ std::string saveFailedPrompt(const std::string& description) {
     return "Saving cancelled " + description + " ... please select from the menu or toolbar";
 }
 
-
 namespace {
 
 constexpr const char* kDialogCancelled = "Cancel was selected";
@@ -82,17 +81,12 @@ SaveResult runSave(SaveContext context, const SaveRequest& request) {
     GedcomText gedcom = writeGedcomText(database, selection, header, dates);
 
     std::vector<FileReplacement> files;
-    if (!chosen->backupPath.empty()) {
-        FileReplacement backup{chosen->backupPath, {}};
-        const FileResult read = readFileBytes(chosen->path, backup.bytes);
-        if (!read.ok) return fail(context, result, read.error);
-        files.push_back(std::move(backup));
-    }
+    if (!chosen->backupPath.empty()) files.push_back({chosen->backupPath, {}, chosen->path});
     const std::vector<int16_t> renumbering =
         selection.renumberTags ? tagRenumbering(database, selection) : std::vector<int16_t>{};
     files.push_back({optionsPathFor(chosen->path),
-                     optionsText(database, context.params, selection.renumberTags ? &renumbering : nullptr)});
-    files.push_back({chosen->path, std::move(gedcom.bytes)});
+                     optionsText(database, context.params, selection.renumberTags ? &renumbering : nullptr), {}});
+    files.push_back({chosen->path, std::move(gedcom.bytes), {}});
     const FileResult written = replaceFiles(files);
     if (!written.ok) return fail(context, result, written.error);
 

@@ -117,6 +117,17 @@ bool allAscii8(const char* p) {
     return (word & 0x8080808080808080ULL) == 0;
 }
 
+bool isAscii(std::string_view bytes) {
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        if (!allAscii8(bytes.data() + i)) return false;
+    }
+    for (; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
+    }
+    return true;
+}
+
 template <typename Table>
 std::string eightBitToUtf8(std::string_view bytes, Table table) {
     std::string out;
@@ -337,9 +348,7 @@ DecodedText decodeFileBytes(std::string_view bytes) {
 
     if (result.encoding == TextEncoding::Cp437 || result.encoding == TextEncoding::Cp1252) {
         // Plain ASCII reads the same in every set: no conversion needed.
-        const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (!ascii) {
+        if (!isAscii(bytes)) {
             result.converted = true;
             result.convertedText = result.encoding == TextEncoding::Cp437 ? cp437ToUtf8(bytes) : cp1252ToUtf8(bytes);
         }

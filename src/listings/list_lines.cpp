@@ -133,6 +133,9 @@ std::optional<std::string> rootLine(const Database& db, int f) {
         return rootEntry(db, husband);
     }
     if (husband != 0) return rootEntry(db, husband);
+    // Children without either partner: there is nobody to list (slot 0 is
+    // never a person).
+    if (wife == 0) return std::nullopt;
     return rootEntry(db, wife);
 }
 

@@ -42,7 +42,8 @@ std::string alphabeticDateField(const Individual& person);
 std::string alphabeticLine(const Database& db, int id);
 
 // The root-list line for family f, or nothing when f is not a root family
-// (a partner has a parent family, or the family has no children).
+// (a partner has a parent family, the family has no children, or it has
+// children but neither partner).
 std::optional<std::string> rootLine(const Database& db, int f);
 
 // Click readers. Each returns 0 when the line holds no number there.

@@ -19,13 +19,11 @@ namespace gorvane {
 // The subjects remembered for the toolbar's double-click re-display and for
 // re-printing; cleared by a new file and by an open.
 struct RedisplayMemories {
-    int relationshipfirst = 0;  // first person of the last relationship search
-    int ancestry = 0;           // last ancestry chart shown
-    int compact = 0;            // last compact descendants chart shown
-    int tree = 0;               // last traditional tree shown
-    int printedtree = 0;
-    int printedcompact = 0;
-    int printedancestry = 0;
+    int lastdescendantscreen = 0;  // last traditional tree or compact chart shown
+    int lastdescendantprint = 0;   // last one printed
+    int lastancestryscreen = 0;
+    int lastancestryprint = 0;
+    int lastfirstperson = 0;  // first person of the last relationship search
 
     void clear() { *this = RedisplayMemories{}; }
 };

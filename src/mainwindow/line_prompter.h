@@ -15,8 +15,6 @@ public:
     LinePrompter(Prompter& inner, std::function<void(const std::string&)> showPrompt)
         : inner_(inner), showPrompt_(std::move(showPrompt)) {}
 
-    Prompter& inner() { return inner_; }
-
     MessageAnswer message(std::string_view text, std::string_view caption, MessageIcon icon,
                           MessageButtons buttons) override {
         return inner_.message(text, caption, icon, buttons);

@@ -56,6 +56,8 @@ ListViews::ListViews(QWidget* parent) : QWidget(parent) {
     layout->addWidget(rootList_);
     layout->addWidget(idList_, 1);
     layout->addWidget(alphaList_, 1);
+    // Keeps the root list at the top while neither person list shows.
+    layout->addStretch(0);
 
     idList_->hide();
     alphaList_->hide();

@@ -8,6 +8,14 @@
 // and display closers. The window's own commands (files, lists, settings
 // reset, help) are installed the same way by its constructor.
 //
+// A chart, for instance, puts its menu items at its MenuPlace, sets its
+// toolbar icon's ToolHandlers, starts its pick mode with startPickMode()
+// and registers the routine that draws the chart for the clicked ID with
+// registerPickRoutine(); the pop-up's items for that chart then appear by
+// themselves. Its widget goes into the work area with addWorkWidget(), its
+// buttons into the panel with addPanelButton(), and addDisplayCloser()
+// lets close display hide it.
+//
 // Every prompt line goes through prompter().prompt(), which also writes the
 // window's prompt line, so core routines given prompter() show their
 // progress on the window.
@@ -154,8 +162,10 @@ public:
     void addDisplayCloser(std::function<void(int pickmode)> closer);
     // Close display ("&Close Tree Display" and the close buttons).
     void closeDisplay();
-    // After a chart closes: the person list of `currentlist` (if neither
-    // person list is visible), the root list and the loaded prompt.
+    // The person list of `currentlist` (if neither person list is
+    // visible) and the root list.
+    void showBackgroundLists();
+    // After a chart closes: the background lists and the loaded prompt.
     void restoreBackgroundLists();
     // Enables "&Close Tree Display" (while a display is open).
     void setCloseDisplayEnabled(bool on);
@@ -179,8 +189,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    friend class WindowInternals;
-
     void buildLayout();
     void applyProportions();
     void startUp();
@@ -188,7 +196,7 @@ private:
     void preparePopup(const NameClick& click);
     void presentPopup();
     void runPopupItem(PopupItem item);
-    std::function<void()> popupCommandFor(PopupItem item) const;
+    std::function<void()> popupCommandFor(PopupItem item);
 
     AppState& state_;
     FontService& fonts_;

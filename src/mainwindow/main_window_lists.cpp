@@ -43,11 +43,15 @@ void MainWindow::closeDisplay() {
     setCloseDisplayEnabled(false);
 }
 
-void MainWindow::restoreBackgroundLists() {
+void MainWindow::showBackgroundLists() {
     if (!lists_->anyPersonListShown() && state_.lists.currentlist != 0) {
         lists_->showPersonList(state_.lists.currentlist);
     }
     lists_->setRootListVisible(true);
+}
+
+void MainWindow::restoreBackgroundLists() {
+    showBackgroundLists();
     setPrompt(QString::fromUtf8(texts::kDataLoadedPrompt));
 }
 

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "database/text.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/name_picking.h"
 #include "mainwindow/person_popup.h"
@@ -165,9 +164,9 @@ void MainWindow::presentPopup() {
     popup_->restore();
 }
 
-std::function<void()> MainWindow::popupCommandFor(PopupItem item) const {
+std::function<void()> MainWindow::popupCommandFor(PopupItem item) {
     if (auto found = popupCommands_.find(item); found != popupCommands_.end() && found->second) return found->second;
-    auto* self = const_cast<MainWindow*>(this);
+    MainWindow* self = this;
     if (const int code = chartCodeOf(item); code != kPickNone) {
         if (!router_.has(code)) return {};
         return [self, code] {
@@ -184,18 +183,16 @@ std::function<void()> MainWindow::popupCommandFor(PopupItem item) const {
         };
     }
     if (item == PopupItem::FindRelationship) {
-        if (!router_.has(kPickRelationshipSecond)) return {};
+        if (!router_.has(kPickRelationshipFirst)) return {};
         return [self] {
+            // The clicked person becomes the first person at once; the
+            // search then waits for the second.
             self->pressVisibleCancel();
             const NameSource source = self->lastClick_.source;
             if (source == NameSource::IdList || source == NameSource::AlphaList) self->closeDisplay();
-            self->state_.pickmode = kPickRelationshipSecond;
+            self->state_.pickmode = kPickRelationshipFirst;
             const int first = self->state_.currentperson;
-            self->state_.memories.relationshipfirst = first;
-            const Individual& person = self->state_.database.person(first);
-            const std::string name =
-                std::string(trim(person.forenames)) + " " + std::string(trim(person.surname));
-            self->setPrompt(QString::fromStdString(texts::kRelationshipSecond + name + texts::kRelationshipSecondEnd));
+            if (first > 0) self->router_.route(kPickRelationshipFirst, first);
         };
     }
     if (item == PopupItem::ShowDetails) {

@@ -17,8 +17,6 @@ inline constexpr const char* kMultipleBranchCancelled =
     "Multiple branch save cancelled - please select from menu or toolbar ...";
 inline constexpr const char* kFamilyGroupCancelled = "Family group cancelled - please select from menu or toolbar ...";
 inline constexpr const char* kErrorClosing = " ... please select from the menu or toolbar";
-inline constexpr const char* kRelationshipSecond = "... relationship between ";
-inline constexpr const char* kRelationshipSecondEnd = " and .. (click on second individual)";
 
 // Pick-mode prompts of the chart commands started from the pop-up menu.
 inline constexpr const char* kPrintTreePrompt = "Print Traditional Family Tree for ..... (click on name)  ";

@@ -57,6 +57,7 @@ DateCheckDialog::DateCheckDialog(QWidget* parent)
 
     textBox_ = new QPlainTextEdit(this);
     textBox_->setTabChangesFocus(true);
+    textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox_->setFixedHeight(textBox_->fontMetrics().lineSpacing() * 3 + 12);
 
     label2_ = new QLabel(QStringLiteral("Text for retry, acceptance, or transfer ..."), this);

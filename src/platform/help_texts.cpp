@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <functional>
 
 #include "platform/display_text.h"
 
@@ -294,15 +296,28 @@ void showHelp(HelpTopic topic, Prompter& prompter) {
                      MessageButtons::Ok);
 }
 
-QMenu* addHelpMenu(QMenuBar* bar, HelpMenu menu, QWidget* parent) {
+namespace {
+
+QMenu* buildHelpMenu(QMenuBar* bar, HelpMenu menu, const std::function<void(HelpTopic)>& show) {
     QMenu* help = bar->addMenu(kHelpMenuCaption);
     for (const auto& item : helpMenuItems(menu)) {
         QAction* action = help->addAction(item.caption);
         if (!item.shortcut.isEmpty()) action->setShortcut(item.shortcut);
         const HelpTopic topic = item.topic;
-        QObject::connect(action, &QAction::triggered, help, [topic, parent] { showHelp(topic, parent); });
+        QObject::connect(action, &QAction::triggered, help, [topic, show] { show(topic); });
     }
     return help;
+}
+
+}  // namespace
+
+QMenu* addHelpMenu(QMenuBar* bar, HelpMenu menu, QWidget* parent) {
+    QPointer<QWidget> owner(parent);
+    return buildHelpMenu(bar, menu, [owner](HelpTopic topic) { showHelp(topic, owner.data()); });
+}
+
+QMenu* addHelpMenu(QMenuBar* bar, HelpMenu menu, Prompter& prompter) {
+    return buildHelpMenu(bar, menu, [&prompter](HelpTopic topic) { showHelp(topic, prompter); });
 }
 
 }  // namespace gorvane

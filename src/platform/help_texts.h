@@ -63,5 +63,7 @@ void showHelp(HelpTopic topic, Prompter& prompter);
 // Adds the "&Help" menu of `menu` to `bar`; its items show their topics over
 // `parent`. Returns the new menu.
 QMenu* addHelpMenu(QMenuBar* bar, HelpMenu menu, QWidget* parent);
+// The same, showing the topics through `prompter` (which must outlive the menu).
+QMenu* addHelpMenu(QMenuBar* bar, HelpMenu menu, Prompter& prompter);
 
 }  // namespace gorvane

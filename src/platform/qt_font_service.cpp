@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPrinterInfo>
 #include <algorithm>
 
@@ -31,7 +32,8 @@ bool QtFontService::printerAvailable() { return printerProbe_(); }
 std::optional<std::string> QtFontService::printerFontName() {
     if (!printerAvailable()) return std::nullopt;
     // Until a font is chosen the printer draws in the program's general font.
-    if (printerFont_.isEmpty()) printerFont_ = withoutFoundry(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    if (printerFont_.isEmpty())
+        printerFont_ = withoutFoundry(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
     return printerFont_.toStdString();
 }
 
@@ -43,7 +45,11 @@ bool QtFontService::setPrinterFont(std::string_view name) {
     return true;
 }
 
-std::string QtFontService::mainWindowFontName() { return withoutFoundry(QApplication::font().family()).toStdString(); }
+// The family actually drawn, not an alias such as "Sans Serif", so that the
+// name can be looked up again later.
+std::string QtFontService::mainWindowFontName() {
+    return withoutFoundry(QFontInfo(QApplication::font()).family()).toStdString();
+}
 
 bool QtFontService::screenHasFont(std::string_view name) { return !matchFamily(fromView(name)).isEmpty(); }
 

@@ -176,13 +176,30 @@ std::optional<std::string> QtPrompter::input(std::string_view prompt, std::strin
 
 namespace {
 
+// The dialog's filters from "Gedcom files (*.ged);;All files (*)", or from
+// the older "Gedcom files|*.ged|All files|*.*|" pairs.
+QStringList nameFilters(const std::string& filter) {
+    const QString text = QString::fromStdString(filter);
+    if (text.contains(QStringLiteral(";;")) || !text.contains(QLatin1Char('|')))
+        return text.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    const QStringList parts = text.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')');
+    }
+    return filters;
+}
+
 std::optional<std::string> runFileDialog(const FileDialogRequest& request, QWidget* parent, bool save) {
     QFileDialog dialog(parent, QString::fromStdString(request.caption));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The save command asks its own overwrite question (and makes the backup).
     if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (!request.filter.empty()) dialog.setNameFilters(QString::fromStdString(request.filter).split(QStringLiteral(";;")));
+    const QStringList filters = nameFilters(request.filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!request.initialName.empty()) {
         const QString initial = QString::fromStdString(request.initialName);
         const QFileInfo info(initial);

@@ -1,12 +1,24 @@
 #include "platform/quick_tutor.h"
 
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace gorvane {
+
+QMenu* addQuickTutorMenu(QMenuBar* bar, QuickTutor& tutor) {
+    QMenu* menu = bar->addMenu(kQuickTutorMenuCaption);
+    for (const auto& item : quickTutorMenuItems()) {
+        QAction* action = menu->addAction(item.caption);
+        const int lesson = item.lesson;
+        QObject::connect(action, &QAction::triggered, &tutor, [&tutor, lesson] { tutor.openLesson(lesson); });
+    }
+    return menu;
+}
 
 QuickTutor::QuickTutor(QWidget* mainWindow) : QObject(mainWindow), mainWindow_(mainWindow) {}
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+class QMenu;
+class QMenuBar;
 class QTextBrowser;
 class QWidget;
 
@@ -24,6 +26,10 @@ struct TutorMenuItem {
 inline const QString kQuickTutorMenuCaption = QStringLiteral("&QuickTutor");
 
 std::vector<TutorMenuItem> quickTutorMenuItems();
+
+class QuickTutor;
+// Adds the "&QuickTutor" menu to `bar`; its items open their lessons in `tutor`.
+QMenu* addQuickTutorMenu(QMenuBar* bar, QuickTutor& tutor);
 QString lessonTitle(int lesson);  // e.g. "1 Opening a file and finding people"
 QString lessonText(int lesson);   // HTML
 

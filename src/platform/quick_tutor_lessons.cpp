@@ -23,7 +23,7 @@ const Lesson kLessons[kLessonCount] = {
 "list above it shows the <i>root</i> people: the earliest couples of each line of the family. Click "
 "the <i>A-Z</i> icon to list people alphabetically by surname, and the <i>1-9</i> icon to go back to "
 "ID order.</li>"
-"<li><b>Find a person.</b> In the alphabetic list, type or scroll to the surname. Each line shows the "
+"<li><b>Find a person.</b> In the alphabetic list, scroll to the surname. Each line shows the "
 "name, a birth (b) or death (d) date and the ID number.</li>"
 "<li><b>Look at a person.</b> Double-click a name (or select it and press Enter) to open the "
 "Individual form with all that is known about the person. Press <i>Cancel</i> to close it.</li>"

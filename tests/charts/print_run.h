@@ -18,7 +18,7 @@ struct PrintRun {
     RecordingSurface surface;
     ScriptedPrompter prompter;
     WalkState walk;
-    int16_t pickmode = kPickPrintTree;
+    int16_t pickmode = kTreePrintPickmode;
     int screensubject = 0;
     int lastScreen = 0;
     int lastPrint = 0;
@@ -31,7 +31,7 @@ struct PrintRun {
 
     TreeOutcome print(FamilyBuilder& b, int subject, std::optional<std::string> title = std::string("My Tree")) {
         prompter.inputAnswers.push_back(title);
-        pickmode = kPickPrintTree;
+        pickmode = kTreePrintPickmode;
         TreeRun run{b.db, b.params, prompter, walk, pickmode, screensubject, lastScreen, lastPrint, TreeHooks{},
                     &surface, "15-Jun-24", shownGenerations};
         run.hooks.showCancelPrint = [this](bool on) {

@@ -14,7 +14,7 @@ namespace {
 struct ScreenRun {
     ScriptedPrompter prompter;
     WalkState walk;
-    int16_t pickmode = kPickDisplayTree;
+    int16_t pickmode = kTreeShowPickmode;
     int screensubject = 0;
     int lastScreen = 0;
     int lastPrint = 0;
@@ -22,8 +22,9 @@ struct ScreenRun {
     std::optional<ScreenTree> shown;
 
     TreeOutcome show(FamilyBuilder& b, int subject) {
-        pickmode = kPickDisplayTree;
-        TreeRun run{b.db, b.params, prompter, walk, pickmode, screensubject, lastScreen, lastPrint};
+        pickmode = kTreeShowPickmode;
+        TreeRun run{b.db, b.params, prompter, walk, pickmode, screensubject, lastScreen, lastPrint, TreeHooks{},
+                    nullptr, std::string(), std::nullopt};
         run.hooks.showTree = [this](const ScreenTree& tree) { shown = tree; };
         run.hooks.closeDisplay = [this] { ++closed; };
         return runTraditionalTree(run, subject);
@@ -71,24 +72,24 @@ TEST(TreeCommand, NoDescendantsBox) {
          }},
     };
     for (const Case& c : cases) {
-        for (int16_t mode : {kPickDisplayTree, kPickPrintTree}) {
+        for (int16_t mode : {kTreeShowPickmode, kTreePrintPickmode}) {
             FamilyBuilder b;
             const int john = b.man("John", "Smith");
             c.setUp(b, john);
             ScreenRun screen;
             PrintRun print;
-            const TreeOutcome out = mode == kPickDisplayTree ? screen.show(b, john) : print.print(b, john);
-            ScriptedPrompter& prompter = mode == kPickDisplayTree ? screen.prompter : print.prompter;
+            const TreeOutcome out = mode == kTreeShowPickmode ? screen.show(b, john) : print.print(b, john);
+            ScriptedPrompter& prompter = mode == kTreeShowPickmode ? screen.prompter : print.prompter;
             EXPECT_EQ(out.result, TreeResult::NoDescendants) << c.what;
             ASSERT_EQ(prompter.messages.size(), 1u) << c.what;
             EXPECT_EQ(prompter.messages[0].text, "John Smith has no descendants!");
             EXPECT_EQ(prompter.messages[0].caption, "No tree to display or print!");
             EXPECT_EQ(prompter.messages[0].icon, MessageIcon::Exclamation);
             EXPECT_EQ(prompter.lastPrompt(), "Please click on a name or select from the menu or toolbar");
-            EXPECT_EQ(mode == kPickDisplayTree ? screen.pickmode : print.pickmode, 0);
+            EXPECT_EQ(mode == kTreeShowPickmode ? screen.pickmode : print.pickmode, 0);
             EXPECT_FALSE(screen.shown);
             EXPECT_EQ(print.count(DrawOpKind::BeginDocument), 0);
-            if (mode == kPickDisplayTree) EXPECT_EQ(screen.closed, 1);
+            if (mode == kTreeShowPickmode) EXPECT_EQ(screen.closed, 1);
             EXPECT_EQ(screen.lastScreen + print.lastPrint, 0);
         }
     }

@@ -149,13 +149,13 @@ TEST(NewFile, ClearsTheOldFileTheRepeatValuesAndTheMemories) {
     h.open(smallFamily());
     h.state.params[51].set("Smith");
     h.state.entryoptions.repeatEnabled.fill(true);
-    h.state.memories.tree = 3;
+    h.state.memories.lastdescendantscreen = 3;
     h.state.lists.idpartition = true;
     h.trigger(MenuPlace::NewFile);
 
     EXPECT_EQ(h.state.params.text(51), "");
     EXPECT_FALSE(h.state.entryoptions.repeatEnabled[0]);
-    EXPECT_EQ(h.state.memories.tree, 0);
+    EXPECT_EQ(h.state.memories.lastdescendantscreen, 0);
     EXPECT_FALSE(h.state.lists.idpartition);
     EXPECT_EQ(h.list(NameSource::AlphaList)->isHidden(), true);
     EXPECT_EQ(h.list(NameSource::RootList)->count(), 0);
@@ -199,7 +199,7 @@ TEST(NewFile, HandsOverToTheIndividualFormWhenItExists) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST(Save, OrdinarySaveWritesTheFileAndRenamesTheFileInMemory) {
+TEST(SaveMenu, OrdinarySaveWritesTheFileAndRenamesTheFileInMemory) {
     WindowHarness h;
     TempCopy copy(smallFamily());
     h.open(copy.path);
@@ -216,7 +216,7 @@ TEST(Save, OrdinarySaveWritesTheFileAndRenamesTheFileInMemory) {
     EXPECT_FALSE(h.state.database.datachanged);
 }
 
-TEST(Save, CompactedSaveEndsOutOfPickMode) {
+TEST(SaveMenu, CompactedSaveEndsOutOfPickMode) {
     WindowHarness h;
     TempCopy copy(smallFamily());
     h.open(copy.path);
@@ -228,7 +228,7 @@ TEST(Save, CompactedSaveEndsOutOfPickMode) {
     EXPECT_EQ(h.state.pickmode, 0);
 }
 
-TEST(Save, ACancelledDialogSavesNothingAndKeepsTheChanges) {
+TEST(SaveMenu, ACancelledDialogSavesNothingAndKeepsTheChanges) {
     WindowHarness h;
     h.open(smallFamily());
     h.state.database.datachanged = true;

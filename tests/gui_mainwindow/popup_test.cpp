@@ -23,6 +23,11 @@ public:
         for (int code : {21, 25, 26, 27, 29, 52}) {
             window->registerPickRoutine(code, [this, code](int id) { picked.emplace_back(code, id); });
         }
+        // The relationship search's first pick: it then waits for the second.
+        window->registerPickRoutine(51, [this](int id) {
+            picked.emplace_back(state.pickmode, id);
+            state.pickmode = 52;
+        });
         window->setIndividualFormRoutine([this](int id) { formOpened.push_back(id); });
         for (PopupItem item : {PopupItem::Highlight, PopupItem::Hide, PopupItem::SaveBranch}) {
             window->setPopupCommand(item, [this, item] { commands.push_back(item); });
@@ -140,7 +145,9 @@ TEST(Popup, EverythingIsBackToNormalWhenItCloses) {
         const bool normallyHidden =
             item == PopupItem::PrintTree || item == PopupItem::PrintCompact || item == PopupItem::SaveBranch;
         EXPECT_EQ(action->isVisible(), !normallyHidden) << static_cast<int>(item);
-        if (!normallyHidden) EXPECT_TRUE(action->isEnabled()) << static_cast<int>(item);
+        if (!normallyHidden) {
+            EXPECT_TRUE(action->isEnabled()) << static_cast<int>(item);
+        }
     }
     EXPECT_EQ(h.popupAction(PopupItem::Highlight)->text().toStdString(), "Highlight individual on printout");
 }
@@ -192,17 +199,15 @@ TEST(Popup, AChartItemDrawsTheClickedPersonsChart) {
     }
 }
 
-TEST(Popup, FindRelationshipWaitsForTheSecondPerson) {
+TEST(Popup, FindRelationshipTakesTheClickedPersonAsTheFirst) {
     PopupHarness h;
     h.choose = PopupItem::FindRelationship;
     h.clickPerson(NameSource::AlphaList, "Jones Mary");
+    EXPECT_EQ(h.picked, (std::vector<std::pair<int, int>>{{51, 2}}));
     EXPECT_EQ(h.state.pickmode, 52);
-    EXPECT_EQ(h.state.memories.relationshipfirst, 2);
-    EXPECT_EQ(h.promptLine(), "... relationship between Mary Jones and .. (click on second individual)");
-    EXPECT_TRUE(h.picked.empty());
 
     h.clickRow(NameSource::AlphaList, h.rowStarting(NameSource::AlphaList, "Brown Lucy"));
-    EXPECT_EQ(h.picked, (std::vector<std::pair<int, int>>{{52, 6}}));
+    EXPECT_EQ(h.picked, (std::vector<std::pair<int, int>>{{51, 2}, {52, 6}}));
 }
 
 TEST(Popup, ShowDetailsAndTheTagItemsRunTheirCommands) {

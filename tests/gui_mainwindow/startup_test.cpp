@@ -1,5 +1,6 @@
 // Start-up, the menus and the window's proportions.
 #include <QFontMetrics>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -109,7 +110,7 @@ TEST(Menus, ResetRestoresProgramDefaults) {
     EXPECT_EQ(h.state.entryoptions.layout, kForeignNameNone);
 }
 
-TEST(Layout, ProportionsFollowTheTextHeight) {
+TEST(WindowLayout, ProportionsFollowTheTextHeight) {
     const WindowProportions p = proportionsFor(10);
     EXPECT_EQ(p.fileLineHeight, 30);
     EXPECT_EQ(p.promptLineHeight, 12);
@@ -118,7 +119,7 @@ TEST(Layout, ProportionsFollowTheTextHeight) {
     EXPECT_EQ(p.rootListHeight, 58);  // 4 prompt lines, then 1.2 times that
 }
 
-TEST(Layout, PanelPromptWorkAreaAndFileLineFromTopToBottom) {
+TEST(WindowLayout, PanelPromptWorkAreaAndFileLineFromTopToBottom) {
     WindowHarness h;
     h.open(smallFamily());
     auto top = [&](QWidget* w) { return w->mapTo(h.window.get(), QPoint(0, 0)).y(); };
@@ -142,6 +143,21 @@ TEST(Layout, PanelPromptWorkAreaAndFileLineFromTopToBottom) {
     EXPECT_EQ(prompt->height(), p.promptLineHeight);
     EXPECT_EQ(panel->height(), p.panelHeight);
     EXPECT_EQ(h.list(NameSource::RootList)->height(), p.rootListHeight);
+}
+
+}  // namespace
+}  // namespace gorvane::test
+
+namespace gorvane::test {
+namespace {
+
+TEST(WindowLayout, TheRootListStaysAtTheTopWithoutAPersonList) {
+    WindowHarness h;
+    h.open(smallFamily());
+    const int topWithList = h.list(NameSource::RootList)->y();
+    h.window->lists().hidePersonLists();
+    h.window->lists().layout()->activate();
+    EXPECT_EQ(h.list(NameSource::RootList)->y(), topWithList);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The toolbar icons: status texts, which icons show, clicks, releases,
 // double-clicks, other mouse buttons and errors.
 #include <QEnterEvent>
+#include <QMouseEvent>
 #include <stdexcept>
 
 #include "mainwindow/tool_icons.h"
+#include "platform/help_texts.h"
 #include "window_harness.h"
 
 namespace gorvane::test {
@@ -24,6 +26,26 @@ TEST(Toolbar, HoverShowsTheStatusTextAndThePromptLineClearsIt) {
     EXPECT_EQ(h.statusLine(), "");
     hover(h.icon(ToolIcon::New));
     hover(h.window->findChild<QWidget*>("statusLine"));
+    EXPECT_EQ(h.statusLine(), "");
+}
+
+void moveOver(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+TEST(Toolbar, OnlyThePanelsBackgroundClearsTheStatusLine) {
+    WindowHarness h;
+    QWidget* panel = h.window->findChild<QWidget*>("toolbarPanel");
+    QWidget* open = h.icon(ToolIcon::Open);
+    hover(open);
+    moveOver(open, open->rect().center());  // passed on to the panel, over the icon
+    EXPECT_EQ(h.statusLine(), "Open existing GEDCOM file");
+
+    const QPoint background(panel->width() - 4, 4);
+    ASSERT_EQ(panel->childAt(background), nullptr);
+    moveOver(panel, background);
     EXPECT_EQ(h.statusLine(), "");
 }
 
@@ -123,6 +145,20 @@ TEST(Toolbar, AnErrorEndsTheCommandOnThePromptLine) {
     h.clickIcon(ToolIcon::IndexList);
     EXPECT_EQ(h.promptLine(), "Printing Cancelled printer jammed ... please select from the menu or toolbar");
     EXPECT_TRUE(h.window->isVisible());
+}
+
+TEST(Toolbar, TheHelpIconAndTheHelpMenuShowTheirTexts) {
+    WindowHarness h;
+    h.clickIcon(ToolIcon::ToolbarHelp);
+    ASSERT_EQ(h.prompter.messages.size(), 1u);
+    EXPECT_EQ(h.prompter.messages[0].caption, helpTitle(HelpTopic::Toolbar).toStdString());
+    EXPECT_EQ(h.prompter.messages[0].text, helpText(HelpTopic::Toolbar).toStdString());
+
+    const auto items = h.window->menu(WindowMenu::Help)->actions();
+    ASSERT_FALSE(items.isEmpty());
+    items.front()->trigger();
+    ASSERT_EQ(h.prompter.messages.size(), 2u);
+    EXPECT_FALSE(h.prompter.messages[1].text.empty());
 }
 
 TEST(Toolbar, TheQuitIconRunsExit) {

@@ -214,7 +214,8 @@ TEST(ChoiceDialog, InitialChoiceHasFocusAndEscapeDoesNotCloseIt) {
 TEST(ChoiceDialog, ReturnsTheOptionTheUserChose) {
     ChoiceDialog dialog(veryLargeById(0, {}));
     onModal([&](QWidget*) {
-        QTest::mouseClick(dialog.optionButtons()[5], Qt::LeftButton);
+        QRadioButton* option = dialog.optionButtons()[5];
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));  // on its circle
         QTest::keyClick(&dialog, Qt::Key_Return);  // O.K. is the default button
     });
     EXPECT_EQ(dialog.ask(), 5);

@@ -9,9 +9,10 @@
 namespace gorvane {
 namespace {
 
+// An installed family as the user knows it (without a "[foundry]" suffix).
 QString anInstalledFamily() {
     const QStringList families = QFontDatabase::families();
-    return families.isEmpty() ? QString() : families.front();
+    return families.isEmpty() ? QString() : families.front().section(QStringLiteral(" ["), 0, 0);
 }
 
 TEST(QtFontService, FindsAScreenFontInAnyLetterCase) {

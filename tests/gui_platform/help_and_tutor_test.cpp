@@ -114,6 +114,30 @@ TEST(HelpTexts, AHelpMenuShowsItsTopicsInMessageBoxes) {
     EXPECT_EQ(icon, QMessageBox::Information);
 }
 
+TEST(HelpTexts, AHelpMenuCanShowItsTopicsThroughThePrompter) {
+    QMainWindow window;
+    test::ScriptedPrompter prompter;
+    QMenu* help = addHelpMenu(window.menuBar(), HelpMenu::IndividualForm, prompter);
+    ASSERT_EQ(help->actions().size(), 4);
+    help->actions()[3]->trigger();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].caption, helpTitle(HelpTopic::IndividualDates).toStdString());
+}
+
+TEST(QuickTutor, ItsMenuOpensEachLesson) {
+    QMainWindow window;
+    QuickTutor tutor(&window);
+    QMenu* menu = addQuickTutorMenu(window.menuBar(), tutor);
+    EXPECT_EQ(menu->title(), "&QuickTutor");
+    ASSERT_EQ(menu->actions().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(menu->actions()[i]->text(), quickTutorMenuItems()[i].caption);
+        menu->actions()[i]->trigger();
+        EXPECT_TRUE(tutor.isOpen());
+        EXPECT_EQ(tutor.lesson(), i + 1);
+    }
+}
+
 TEST(QuickTutor, MenuListsTheThreeNumberedLessons) {
     const auto items = quickTutorMenuItems();
     ASSERT_EQ(items.size(), 3u);

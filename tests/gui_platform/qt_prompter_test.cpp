@@ -200,6 +200,28 @@ TEST(QtPrompter, OpenDialogUsesCaptionFilterAndStartingFolder) {
     EXPECT_EQ(prompter.openFileName({"Open Gedcom file", "Gedcom files (*.ged)", ""}), std::nullopt);
 }
 
+TEST(QtPrompter, FileDialogFiltersMayAlsoComeAsDescriptionAndPatternPairs) {
+    const std::vector<std::pair<std::string, QStringList>> cases = {
+        {"Gedcom files|*.ged|", {"Gedcom files (*.ged)"}},
+        {"Gedcom files|*.ged;*.paf|Backups|*.bkg|All files|*.*",
+         {"Gedcom files (*.ged *.paf)", "Backups (*.bkg)", "All files (*.*)"}},
+        {"Text files (*.txt);;All files (*)", {"Text files (*.txt)", "All files (*)"}},
+    };
+    for (const auto& [filter, expected] : cases) {
+        SCOPED_TRACE(filter);
+        QtPrompter prompter;
+        QStringList filters;
+        onModal([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            filters = dialog->nameFilters();
+            dialog->reject();
+        });
+        EXPECT_EQ(prompter.saveFileName({"Save", filter, "untitled.ged"}), std::nullopt);
+        EXPECT_EQ(filters, expected);
+    }
+}
+
 TEST(QtPrompter, SaveDialogProposesTheNameAndLeavesTheOverwriteQuestionToTheCaller) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

@@ -9,9 +9,9 @@
 
 namespace gorvane::test {
 
-struct PersonSpec {
-    PersonSpec() = default;
-    PersonSpec(std::string forenames_, std::string surname_, std::string sex_ = "M", std::string birthdate_ = {},
+struct PersonFields {
+    PersonFields() = default;
+    PersonFields(std::string forenames_, std::string surname_, std::string sex_ = "M", std::string birthdate_ = {},
                std::string deathdate_ = {}, int16_t tagflags_ = 0)
         : forenames(std::move(forenames_)),
           surname(std::move(surname_)),
@@ -39,7 +39,7 @@ inline Database databaseWithRoom(int people, int families = 0) {
     return db;
 }
 
-inline void putPerson(Database& db, int id, const PersonSpec& spec) {
+inline void putPerson(Database& db, int id, const PersonFields& spec) {
     Individual& p = db.person(id);
     p.setForenames(spec.forenames);
     p.setSurname(spec.surname);

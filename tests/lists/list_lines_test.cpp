@@ -9,13 +9,13 @@ namespace gorvane {
 namespace {
 
 using test::databaseWithRoom;
-using test::PersonSpec;
+using test::PersonFields;
 using test::putFamily;
 using test::putPerson;
 
 TEST(IdOrderLine, NameAndTagMark) {
     struct Case {
-        PersonSpec person;
+        PersonFields person;
         std::string line;
     };
     const Case cases[] = {
@@ -55,7 +55,7 @@ TEST(AlphabeticLine, HighlightedPersonWithoutDates) {
 
 TEST(AlphabeticLine, NameFieldWithTagMarks) {
     struct Case {
-        PersonSpec person;
+        PersonFields person;
         std::string field;
     };
     const Case cases[] = {
@@ -117,16 +117,16 @@ TEST(AlphabeticLine, IdStartsAtCharacter36AndReadsBack) {
 TEST(RootLine, WhichPartnersAreShown) {
     struct Case {
         const char* what;
-        PersonSpec husband;
-        PersonSpec wife;
+        PersonFields husband;
+        PersonFields wife;
         int husbandId;
         int wifeId;
         std::string line;
     };
-    const PersonSpec john{"John", "Smith"};
-    const PersonSpec mary{"Mary", "Jones", "F"};
-    const PersonSpec unknownWife{"?", " ", "F", " ", " "};
-    const PersonSpec unknownHusband{"?", " ", "M", " ", " "};
+    const PersonFields john{"John", "Smith"};
+    const PersonFields mary{"Mary", "Jones", "F"};
+    const PersonFields unknownWife{"?", " ", "F", " ", " "};
+    const PersonFields unknownHusband{"?", " ", "M", " ", " "};
     const Case cases[] = {
         {"both named", john, mary, 12, 13, "Smith, John [12] and Jones, Mary [13]"},
         {"placeholder wife", john, unknownWife, 12, 13, "Smith, John [12]"},
@@ -156,6 +156,12 @@ TEST(RootLine, OnlyFamiliesWithoutParentsAndWithChildren) {
     EXPECT_TRUE(rootLine(db, 1).has_value());
     EXPECT_FALSE(rootLine(db, 2).has_value());
     EXPECT_FALSE(rootLine(db, 3).has_value());
+    EXPECT_FALSE(rootLine(db, 4).has_value());  // beyond the table
+
+    Database childrenOnly = databaseWithRoom(2, 1);
+    putPerson(childrenOnly, 1, {"Ann", "Smith", "F"});
+    putFamily(childrenOnly, 1, 0, 0, {1});
+    EXPECT_FALSE(rootLine(childrenOnly, 1).has_value());
 }
 
 TEST(RootLine, PartnerBeyondTheTableReadsAsUnnamed) {

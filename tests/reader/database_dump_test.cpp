@@ -17,7 +17,7 @@ TEST(DatabaseDump, EveryFieldOfEverySlotOneALine) {
     loaded.db.person(2).hiddennote = "tab\there";
     const std::string dump = dumpDatabase(loaded.db);
     EXPECT_NE(dump.find("maxindividual=2\n"), std::string::npos);
-    EXPECT_NE(dump.find("individual[1].forenames=\"Ann \\\"Nan\\\" \"\n"), std::string::npos);
+    EXPECT_NE(dump.find("individual[1].forenames=\"Ann \\\"Nan\\\"\"\n"), std::string::npos);
     EXPECT_NE(dump.find("individual[1].spousefamilies=1 0 0 0 0 0 0 0 0\n"), std::string::npos);
     EXPECT_NE(dump.find("individual[2].hiddennote=\"tab\\x09here\"\n"), std::string::npos);
     EXPECT_NE(dump.find("family[1].children=2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"), std::string::npos);
@@ -28,7 +28,7 @@ TEST(DatabaseDump, EveryFieldOfEverySlotOneALine) {
 
 TEST(DatabaseDump, DifferentLoadsGiveDifferentDumps) {
     const auto a = loadFresh(gedcom({"0 @I1@ INDI", "1 NAME Ann /Lee/"}));
-    const auto b = loadFresh(gedcom({"0 @I1@ INDI", "1 NAME Ann /Lee /"}));
+    const auto b = loadFresh(gedcom({"0 @I1@ INDI", "1 NAME Ann /Leigh/"}));
     EXPECT_NE(dumpDatabase(a.db), dumpDatabase(b.db));
     EXPECT_EQ(dumpDatabase(a.db), dumpDatabase(loadFresh(gedcom({"0 @I1@ INDI", "1 NAME Ann /Lee/"})).db));
 }

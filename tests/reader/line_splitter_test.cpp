@@ -35,6 +35,39 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"Empty", "", {}}, SplitCase{"OnlyAnEnd", "\r\n", {""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The same rules, one byte at a time.
+std::vector<std::string> splitSlowly(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t end = i;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        lines.push_back(text.substr(i, end - i));
+        i = end;
+        if (i < text.size()) {
+            const char first = text[i++];
+            if (i < text.size() && ((first == '\r' && text[i] == '\n') || (first == '\n' && text[i] == '\r'))) ++i;
+        }
+    }
+    return lines;
+}
+
+TEST(LineSplitter, LineEndsAtEveryOffsetAndAmongHighBytes) {
+    const std::string ends[] = {"\n", "\r", "\r\n", "\n\r"};
+    for (std::size_t length = 0; length < 20; ++length) {
+        for (const std::string& end : ends) {
+            std::string text;
+            for (std::size_t k = 0; k < 5; ++k) {
+                for (std::size_t c = 0; c < length + k; ++c) text += static_cast<char>(c % 3 == 0 ? '\x8D' : 'a' + c % 26);
+                text += end;
+            }
+            text += "tail\x0A\x0D\x0D\x0Ax";
+            const std::vector<std::string_view> found = splitLines(text);
+            EXPECT_EQ(std::vector<std::string>(found.begin(), found.end()), splitSlowly(text)) << length;
+        }
+    }
+}
+
 TEST(LineSplitter, PositionFollowsTheLines) {
     LineSplitter splitter("ab\r\ncd\n");
     std::string_view line;

@@ -87,7 +87,7 @@ TEST(RecordNumbers, RecordNumberedZeroIsReadButNotKept) {
     EXPECT_EQ(loaded.db.person(0).forenames, "");
     EXPECT_EQ(loaded.db.person(0).spousecount, 0);
     EXPECT_FALSE(loaded.db.family(0).present());
-    EXPECT_EQ(loaded.db.person(1).forenames, "One ");
+    EXPECT_EQ(loaded.db.person(1).forenames, "One");
 }
 
 Database existingDatabase() {

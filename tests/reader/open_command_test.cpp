@@ -79,7 +79,7 @@ TEST(OpenCommand, OpensTheChosenFileAndItsOptions) {
     EXPECT_EQ(s.db.currentfile, "family.ged");
     EXPECT_FALSE(s.db.datachanged);
     EXPECT_EQ(s.db.maxindividual, 3);
-    EXPECT_EQ(s.db.person(1).forenames, "John ");
+    EXPECT_EQ(s.db.person(1).forenames, "John");
     EXPECT_EQ(s.db.person(3).tagflags, kTagHighlight);
     EXPECT_EQ(s.params[51].str(), "");
 }

@@ -24,7 +24,7 @@ TEST_P(NameLines, SplitAtTheSlashes) {
     const NameCase& c = GetParam();
     const auto loaded = loadFresh(gedcom({"0 HEAD", "0 @I1@ INDI", c.line, "0 TRLR"}));
     ASSERT_TRUE(loaded.outcome.loaded) << loaded.outcome.promptLine;
-    EXPECT_EQ(trimRight(first(loaded).forenames), c.forenames);
+    EXPECT_EQ(first(loaded).forenames, c.forenames);
     EXPECT_EQ(first(loaded).surname, c.surname);
 }
 
@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"1 NAME John /Smith", "John", "Smith"},
                       NameCase{"1 name mary /jones/", "mary", "jones"},
                       NameCase{"1 NAME Anne //", "Anne", ""},
+                      NameCase{"1 NAME  Mary  Ann  / Lee  /", " Mary  Ann", " Lee"},
                       // cut at 20 and 25 characters, counting characters, not bytes
                       NameCase{"1 NAME Maximilian Alexander Ferdinand /Abcdefghijklmnopqrstuvwxyzabc/",
                                "Maximilian Alexander", "Abcdefghijklmnopqrstuvwxy"},
@@ -103,6 +104,8 @@ TEST(RecordRules, PersonFieldsFromCharacterEight) {
     EXPECT_EQ(p.birthplace, "Leeds");
     EXPECT_EQ(p.birthsource, "Parish register");
     EXPECT_EQ(p.deathdate, "1 JAN 1920 in the ev");  // cut at 20
+    EXPECT_EQ(loadFresh(gedcom({"0 @I1@ INDI", "1 BIRT", "2 DATE 12 JANUARY 1900     about"})).db.person(1).birthdate,
+              "12 JANUARY 1900");  // cut inside blanks keeps none of them
     EXPECT_EQ(p.deathplace, "York");
     EXPECT_EQ(p.burialplace, "Cemetery");
     EXPECT_EQ(p.address, "1 High St");

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "database/text.h"
 #include "files/gedcom_reader.h"
 #include "files/text_encoding.h"
 #include "support/scripted_prompter.h"
@@ -319,7 +320,7 @@ TEST(GedcomWriter, ALongRunOfUnwrittenNumbersDoesNotStopTheFileFromOpeningAgain)
     ASSERT_TRUE(load.loaded) << load.promptLine;
     EXPECT_EQ(reread.maxindividual, 1001);
     EXPECT_EQ(reread.maxfamily, 501);
-    EXPECT_EQ(reread.person(1001).forenames, "Far ");
+    EXPECT_EQ(trimRight(reread.person(1001).forenames), "Far");
     EXPECT_FALSE(reread.person(800).valid());
     EXPECT_FALSE(reread.family(400).present());
     EXPECT_EQ(reread.family(501).husband(), 1001);

@@ -24,7 +24,7 @@ TEST(SafeFile, ReplacesEveryFileAndLeavesNothingElse) {
     test::ScratchFolder folder;
     test::writeFile(folder.file("a"), "old a");
     ::chmod(folder.file("a").c_str(), 0600);
-    const FileResult result = replaceFiles({{folder.file("a"), "new a"}, {folder.file("b"), "new b"}});
+    const FileResult result = replaceFiles({{folder.file("a"), "new a", {}}, {folder.file("b"), "new b", {}}});
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(test::readFile(folder.file("a")), "new a");
     EXPECT_EQ(test::readFile(folder.file("b")), "new b");
@@ -39,7 +39,7 @@ TEST(SafeFile, AFailedRenamePutsBackTheFilesAlreadyReplaced) {
     test::writeFile(folder.file("a"), "old a");
     fs::create_directory(folder.file("c"));
     const FileResult result = replaceFiles(
-        {{folder.file("a"), "new a"}, {folder.file("b"), "new b"}, {folder.file("c"), "new c"}});
+        {{folder.file("a"), "new a", {}}, {folder.file("b"), "new b", {}}, {folder.file("c"), "new c", {}}});
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("Is a directory"), std::string::npos) << result.error;
     EXPECT_EQ(test::readFile(folder.file("a")), "old a");
@@ -51,10 +51,22 @@ TEST(SafeFile, ALinkIsFollowedToTheFileItNames) {
     fs::create_directory(folder.file("real"));
     test::writeFile(folder.file("real/family.ged"), "old");
     fs::create_symlink(folder.file("real/family.ged"), folder.file("family.ged"));
-    ASSERT_TRUE(replaceFiles({{folder.file("family.ged"), "new"}}).ok);
+    ASSERT_TRUE(replaceFiles({{folder.file("family.ged"), "new", {}}}).ok);
     EXPECT_TRUE(fs::is_symlink(folder.file("family.ged")));
     EXPECT_EQ(test::readFile(folder.file("real/family.ged")), "new");
     EXPECT_EQ(namesIn(folder.file("real")), std::vector<std::string>{"family.ged"});
+}
+
+TEST(SafeFile, ACopyKeepsTheContentTheFileHadBeforeItWasReplaced) {
+    test::ScratchFolder folder;
+    test::writeFile(folder.file("family.ged"), "old family");
+    test::writeFile(folder.file("family.bkg"), "older backup");
+    const FileResult result = replaceFiles(
+        {{folder.file("family.bkg"), {}, folder.file("family.ged")}, {folder.file("family.ged"), "new family", {}}});
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(test::readFile(folder.file("family.bkg")), "old family");
+    EXPECT_EQ(test::readFile(folder.file("family.ged")), "new family");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"family.bkg", "family.ged"}));
 }
 
 TEST(SafeFile, FileStateTellsEmptyFromMissing) {

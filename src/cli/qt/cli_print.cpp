@@ -109,7 +109,7 @@ int print(const Args& args) {
     job.writePdfTo(QString::fromStdString(a->pdf));
 
     WalkState walk;
-    int16_t pickmode = kPickPrintTree;
+    int16_t pickmode = kTreePrintPickmode;
     int screensubject = 0;
     int lastScreen = 0;
     int lastPrint = 0;

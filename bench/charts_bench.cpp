@@ -1,0 +1,167 @@
+// The traditional tree's walk and layout on the largest descendant tree of a
+// generated 32,000-person file and on a tree of 10,000 descendants, beside
+// the load of the same files they are compared with (BM_Load/32000 in
+// files_bench and BM_ChartsLoadDescendantsFile here).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "bench_support.h"
+#include "charts/traditional_tree.h"
+#include "charts/tree_layout.h"
+#include "charts/tree_walk.h"
+#include "files/gedcom_reader.h"
+#include "support/generated_family.h"
+
+namespace gorvane::bench {
+namespace {
+
+constexpr int kDescendants = 10000;
+
+const std::string& descendantsBytes() {
+    static const std::string bytes = test::generatedDescendantsGedcom(kDescendants);
+    return bytes;
+}
+
+void loadBytes(const std::string& bytes, Database& db) {
+    db.createEmpty(1, 0);
+    if (!readGedcom(bytes, db, ReadOptions{}).loaded) std::abort();
+}
+
+// Descendants of a person (each family entered once).
+int countDescendants(const Database& db, int id, std::vector<char>& seen) {
+    int count = 0;
+    const Individual& p = db.person(id);
+    for (int i = 1; i <= p.spousecount; ++i) {
+        const int f = p.spousefamilies[static_cast<std::size_t>(i)];
+        if (f <= 0 || f > db.familyBound() || seen[static_cast<std::size_t>(f)]) continue;
+        seen[static_cast<std::size_t>(f)] = 1;
+        const Family& family = db.family(f);
+        for (int k = 1; k <= family.childcount; ++k) {
+            const int c = family.child(k);
+            if (c > 0 && c <= db.individualBound()) count += 1 + countDescendants(db, c, seen);
+        }
+    }
+    return count;
+}
+
+// The person without parents whose descendant tree is the largest.
+int largestTreeSubject(const Database& db) {
+    int best = 1;
+    int bestCount = -1;
+    for (int id = 1; id <= db.maxindividual; ++id) {
+        if (!db.isValidPerson(id) || db.person(id).parentfamily != 0) continue;
+        std::vector<char> seen(static_cast<std::size_t>(db.familyBound() + 1), 0);
+        const int count = countDescendants(db, id, seen);
+        if (count > bestCount) {
+            bestCount = count;
+            best = id;
+        }
+    }
+    return best;
+}
+
+struct Subject {
+    Database db;
+    int id = 0;
+};
+
+const Subject& largeFileSubject() {
+    static const Subject subject = [] {
+        Subject s;
+        loadFamily(kLarge, s.db);
+        s.id = largestTreeSubject(s.db);
+        return s;
+    }();
+    return subject;
+}
+
+const Subject& descendantsSubject() {
+    static const Subject subject = [] {
+        Subject s;
+        loadBytes(descendantsBytes(), s.db);
+        s.id = largestTreeSubject(s.db);
+        return s;
+    }();
+    return subject;
+}
+
+// Every generation the walk allows, so the whole tree is laid out.
+constexpr int kAllGenerations = kDeepestWalkLevel;
+
+void walkOnly(benchmark::State& state, const Subject& s) {
+    WalkState walk;
+    WalkOptions options;
+    options.maxGenerations = kAllGenerations;
+    std::size_t nodes = 0;
+    int deepest = 0;
+    for (auto _ : state) {
+        walk.clearStack();
+        const WalkResult result = walkDescendants(s.db, s.id, options, walk);
+        nodes = result.nodes.size();
+        deepest = result.deepest;
+        benchmark::DoNotOptimize(result.nodes.data());
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["generations"] = deepest;
+}
+
+void walkAndLayout(benchmark::State& state, const Subject& s) {
+    WalkState walk;
+    Params params;
+    std::size_t nodes = 0;
+    int columns = 0;
+    int generations = 0;
+    for (auto _ : state) {
+        walk.clearStack();
+        const BuiltTree tree = buildTraditionalTree(s.db, params, s.id, kAllGenerations, walk);
+        nodes = tree.nodes.size();
+        columns = tree.grid.columns;
+        generations = tree.grid.generations;
+        benchmark::DoNotOptimize(tree.grid.cells.data());
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["columns"] = columns;
+    state.counters["generations"] = generations;
+}
+
+void BM_TreeWalkLargestIn32000(benchmark::State& state) { walkOnly(state, largeFileSubject()); }
+BENCHMARK(BM_TreeWalkLargestIn32000)->Unit(benchmark::kMillisecond);
+
+void BM_TreeWalkLayoutLargestIn32000(benchmark::State& state) { walkAndLayout(state, largeFileSubject()); }
+BENCHMARK(BM_TreeWalkLayoutLargestIn32000)->Unit(benchmark::kMillisecond);
+
+void BM_TreeWalk10000Descendants(benchmark::State& state) { walkOnly(state, descendantsSubject()); }
+BENCHMARK(BM_TreeWalk10000Descendants)->Unit(benchmark::kMillisecond);
+
+void BM_TreeWalkLayout10000Descendants(benchmark::State& state) { walkAndLayout(state, descendantsSubject()); }
+BENCHMARK(BM_TreeWalkLayout10000Descendants)->Unit(benchmark::kMillisecond);
+
+// The column placement and the grid alone, on nodes walked once.
+void BM_TreeLayoutOnly10000Descendants(benchmark::State& state) {
+    const Subject& s = descendantsSubject();
+    WalkState walk;
+    WalkOptions options;
+    options.maxGenerations = kAllGenerations;
+    const WalkResult walked = walkDescendants(s.db, s.id, options, walk);
+    for (auto _ : state) {
+        TreeNodes nodes = walked.nodes;
+        const TreeGrid grid = layOutTree(nodes, walked.deepest);
+        benchmark::DoNotOptimize(grid.cells.data());
+    }
+}
+BENCHMARK(BM_TreeLayoutOnly10000Descendants)->Unit(benchmark::kMillisecond);
+
+void BM_ChartsLoadDescendantsFile(benchmark::State& state) {
+    for (auto _ : state) {
+        Database db;
+        loadBytes(descendantsBytes(), db);
+        benchmark::DoNotOptimize(db.individuals.data());
+    }
+    state.counters["people"] = descendantsSubject().db.maxindividual;
+}
+BENCHMARK(BM_ChartsLoadDescendantsFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gorvane::bench

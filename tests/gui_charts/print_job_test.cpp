@@ -1,0 +1,218 @@
+// The printer side: the QPainter surface's units and drawing, the print job
+// writing a PDF when the system has no printer, and printer setup.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "charts/palette.h"
+#include "charts/traditional_tree.h"
+#include "files/open_command.h"
+#include "files/options_file.h"
+#include "support/fake_fonts.h"
+#include "pdf_text.h"
+#include "platform/printing/painter_surface.h"
+#include "platform/printing/print_job.h"
+#include "settings/printer_setup.h"
+#include "support/scripted_prompter.h"
+#include "support/test_paths.h"
+
+using namespace gorvane;
+using namespace gorvane::test;
+
+namespace {
+
+bool systemHasPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+// A file opened as the open command does, options included.
+struct LoadedFile {
+    struct {
+        Database database;
+        Params params;
+    } session;
+    explicit LoadedFile(const std::string& path) {
+        FakeFonts fonts;
+        EntryOptions entry;
+        ScriptedPrompter prompter;
+        setProgramDefaults(session.params, fonts, entry);
+        EXPECT_TRUE(loadGedcomFile(path, OpenContext{session.database, session.params, entry, fonts, prompter},
+                                   LoadMode::Open)
+                        .loaded);
+    }
+};
+
+TreeOutcome printTree(LoadedFile& file, PrintJob& job, ScriptedPrompter& prompter, int subject, int16_t& pickmode) {
+    WalkState walk;
+    pickmode = kTreePrintPickmode;
+    int screensubject = 0;
+    int lastScreen = 0;
+    int lastPrint = 0;
+    TreeRun run{file.session.database, file.session.params, prompter, walk, pickmode, screensubject, lastScreen,
+                lastPrint, TreeHooks{}, &job, "15-Jun-24", std::nullopt};
+    return runTraditionalTree(run, subject);
+}
+
+}  // namespace
+
+TEST(PainterSurface, UnitsAreTwelfthsAcrossAndSixthsDown) {
+    QImage image(1200, 600, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3937);  // 100 dots per inch
+    image.setDotsPerMeterY(3937);
+    PainterSurface surface(&image);
+    EXPECT_NEAR(surface.pageWidth(), 12 * 12.0, 0.1);  // 12 inches
+    EXPECT_NEAR(surface.pageHeight(), 6 * 6.0, 0.1);   // 6 inches
+    surface.setFontSize(10);
+    const double one = surface.textWidth("MM");
+    EXPECT_GT(one, 0);
+    EXPECT_NEAR(surface.textWidth("MMMM"), 2 * one, 0.05);
+    // A 10-point line is about 1/6 inch: one y unit.
+    EXPECT_NEAR(surface.textHeight("MMM"), 1.0, 0.35);
+    surface.setFontSize(20);
+    EXPECT_NEAR(surface.textWidth("MM"), 2 * one, 0.1);
+}
+
+TEST(PainterSurface, DrawsLinesAndTextInPaletteColoursAtUnitPositions) {
+    QImage image(1200, 600, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3937);
+    image.setDotsPerMeterY(3937);
+    image.fill(Qt::white);
+    PainterSurface surface(&image);
+    QPainter painter(&image);
+    surface.setPainter(&painter);
+    surface.setForeColour(kRed);
+    surface.line(12, 3, 24, 3);  // 1 inch to 2 inches across, half an inch down
+    EXPECT_DOUBLE_EQ(surface.currentX(), 24);
+    surface.moveTo(60, 10);
+    surface.printLine("Smith");
+    EXPECT_DOUBLE_EQ(surface.currentX(), 0);
+    EXPECT_GT(surface.currentY(), 10);
+    painter.end();
+    // The dark red line crosses x = 150 dots near y = 50 dots (antialiased).
+    bool red = false;
+    for (int y = 47; y <= 53; ++y) {
+        const QColor c = image.pixelColor(150, y);
+        red = red || (c.red() > c.green() + 30 && c.green() == c.blue());
+    }
+    EXPECT_TRUE(red);
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::white));
+    // Some of the text's pixels lie right of x = 60 units (500 dots), below y = 10 units.
+    bool ink = false;
+    for (int x = 500; x < 600 && !ink; ++x) {
+        for (int y = 167; y < 200 && !ink; ++y) ink = image.pixelColor(x, y) != QColor(Qt::white);
+    }
+    EXPECT_TRUE(ink);
+}
+
+TEST(PainterSurface, MissingFontIsRefused) {
+    QImage image(100, 100, QImage::Format_RGB32);
+    PainterSurface surface(&image);
+    const std::string before = surface.font().name;
+    EXPECT_FALSE(surface.setFontName("No Such Font Family 12345"));
+    EXPECT_EQ(surface.font().name, before);
+}
+
+TEST(PrintJob, TreeToPdfHoldsTheTitleNamesAndFooters) {
+    if (systemHasPrinter()) GTEST_SKIP() << "a system printer is installed; no PDF is written";
+    QTemporaryDir dir;
+    LoadedFile file(dataPath("charts/three-generations.ged"));
+    ScriptedPrompter prompter;
+    const QString pdf = dir.filePath(QStringLiteral("chosen"));
+    prompter.inputAnswers.push_back(std::string("The Smith Family"));
+    prompter.saveAnswers.push_back(pdf.toStdString());
+    PrinterChoice choice;
+    PrintJob job(choice, prompter);
+    ASSERT_TRUE(job.writesPdf());
+    int16_t pickmode = 0;
+    ASSERT_EQ(printTree(file, job, prompter, 1, pickmode).result, TreeResult::Printed);
+
+    // The save dialog asked for the name, proposed from the title; ".pdf" was added.
+    ASSERT_EQ(prompter.saveRequests.size(), 1u);
+    EXPECT_EQ(prompter.saveRequests[0].initialName, "The Smith Family.pdf");
+    EXPECT_TRUE(QFile::exists(pdf + ".pdf"));
+    EXPECT_FALSE(QFile::exists(pdf + ".pdf.partial"));
+    // Extracted text keeps the layout only roughly: compare with spaces collapsed.
+    const QString text = pdfText(pdf + ".pdf").replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+    for (const char* wanted : {"The Smith Family", "John", "SMITH", "m Mary BROWN", "Ann", "Bob", "m Eve GREEN", "Kit",
+                               "3 Mar 1850-1920", "File three-generations.ged updated on 14-Jun-24 Page 1",
+                               "Printed on 15-Jun-24 using Gorvane v4.10"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted << "\n" << text.toStdString();
+    }
+    EXPECT_EQ(pdfPages(text), 1);
+    EXPECT_EQ(prompter.lastPrompt(), "Printing complete .... please select from the menu or toolbar");
+}
+
+TEST(PrintJob, CancelledSaveDialogPrintsNothing) {
+    if (systemHasPrinter()) GTEST_SKIP() << "a system printer is installed; no PDF is written";
+    QTemporaryDir dir;
+    LoadedFile file(dataPath("charts/three-generations.ged"));
+    ScriptedPrompter prompter;
+    prompter.inputAnswers.push_back(std::string("Title"));
+    PrinterChoice choice;
+    PrintJob job(choice, prompter);
+    int16_t pickmode = 0;
+    EXPECT_EQ(printTree(file, job, prompter, 1, pickmode).result, TreeResult::Stopped);
+    EXPECT_EQ(prompter.lastPrompt(), "Printing Cancelled  ... please select from the menu or toolbar");
+    EXPECT_EQ(pickmode, 0);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST(PrintJob, WideTreeGoesOverSeveralPdfPages) {
+    QTemporaryDir dir;
+    LoadedFile file(samplePath("sample-family.ged"));
+    ScriptedPrompter prompter;
+    prompter.inputAnswers.push_back(std::string("Ashdown"));
+    PrinterChoice choice;
+    PrintJob job(choice, prompter);
+    const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
+    job.writePdfTo(pdf);
+    int16_t pickmode = 0;
+    const TreeOutcome out = printTree(file, job, prompter, 1, pickmode);
+    ASSERT_EQ(out.result, TreeResult::Printed);
+    const QString text = pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+    EXPECT_GT(pdfPages(text), 1);
+    EXPECT_EQ(pdfPages(text), job.pageNumber());
+    for (int page = 1; page <= job.pageNumber(); ++page) {
+        EXPECT_TRUE(text.contains(QStringLiteral("14-Jun-24 Page %1").arg(page))) << page;
+    }
+    EXPECT_EQ(text.count(QStringLiteral("Ashdown")), 1);  // the title, on the first page only
+}
+
+TEST(PrintJob, AbortDiscardsThePdf) {
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    PrinterChoice choice;
+    PrintJob job(choice, prompter);
+    const QString pdf = dir.filePath(QStringLiteral("aborted.pdf"));
+    job.writePdfTo(pdf);
+    ASSERT_TRUE(job.beginDocument("Aborted"));
+    job.print("Something");
+    EXPECT_GT(job.abortDocument(), 0);
+    job.endDocument();
+    EXPECT_FALSE(job.yieldToWindowSystem());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST(PrinterSetup, TheChoiceReachesLaterPrintJobs) {
+    PrinterChoice choice;
+    const bool changed = runPrinterSetup(choice, nullptr, [](QPrinter& printer, QWidget*) {
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    });
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(choice.layoutChosen);
+    EXPECT_EQ(choice.layout.orientation(), QPageLayout::Landscape);
+    ScriptedPrompter prompter;
+    PrintJob job(choice, prompter);
+    job.writePdfTo(QStringLiteral("/dev/null"));
+    // A5 landscape: 8.27 x 5.83 inches less the quarter-inch edges.
+    EXPECT_NEAR(job.pageWidth(), (8.27 - 0.5) * 12, 0.5);
+    EXPECT_NEAR(job.pageHeight(), (5.83 - 0.5) * 6, 0.5);
+
+    PrinterChoice untouched;
+    EXPECT_FALSE(runPrinterSetup(untouched, nullptr, [](QPrinter&, QWidget*) { return false; }));
+    EXPECT_FALSE(untouched.layoutChosen);
+}

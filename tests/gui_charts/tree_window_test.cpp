@@ -1,0 +1,266 @@
+// The traditional tree in a real main window: the menu commands, the name
+// click that makes the tree, the grid, clicks on its cells, "Close Tree",
+// the icon's double click and "Print Tree" to a PDF.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "listings/list_lines.h"
+#include "mainwindow/app_state.h"
+#include "mainwindow/column_list.h"
+#include "mainwindow/file_commands.h"
+#include "mainwindow/list_views.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/tree/cancel_print_button.h"
+#include "mainwindow/tree/tree_commands.h"
+#include "mainwindow/tree/tree_grid_view.h"
+#include "pdf_text.h"
+#include "platform/printing/print_job.h"
+#include "support/fake_fonts.h"
+#include "support/scripted_prompter.h"
+#include "support/test_paths.h"
+
+using namespace gorvane;
+using namespace gorvane::test;
+
+namespace {
+
+class TreeWindow {
+public:
+    TreeWindow() {
+        state.today = [] { return std::string("15-Jun-24"); };
+        window = std::make_unique<MainWindow>(state, prompter, fonts);
+        tree = new TreeCommands(*window, printer);
+        window->resize(1200, 800);
+        window->show();
+        EXPECT_TRUE(openNamedFile(*window, dataPath("charts/three-generations.ged")));
+        window->setPopupPresenter([this](QMenu& menu) {
+            popupShown = true;
+            for (QAction* action : menu.actions()) {
+                if (action->isVisible() && !action->isSeparator()) popupItems.push_back(action->text().toStdString());
+            }
+        });
+    }
+
+    QAction* submenuItem(const QString& caption) const {
+        QAction* sub = window->menuAction(MenuPlace::TraditionalTree);
+        if (!sub || !sub->menu()) return nullptr;
+        for (QAction* item : sub->menu()->actions()) {
+            if (item->text() == caption) return item;
+        }
+        return nullptr;
+    }
+
+    // Clicks the alphabetic list's line of person `id` (the list an open shows).
+    void clickPerson(int id) {
+        ColumnList* list = window->lists().list(NameSource::AlphaList);
+        for (int row = 0; row < list->count(); ++row) {
+            if (idFromAlphabeticLine(list->item(row)->text().toStdString()) == id) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no line for " << id;
+    }
+
+    void showTreeOf(int id) {
+        submenuItem(QStringLiteral("Display on &screen"))->trigger();
+        clickPerson(id);
+    }
+
+    // Clicks the grid cell whose text contains `name`.
+    bool clickCell(const QString& name) {
+        TreeGridView* grid = tree->grid();
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            for (int c = 1; c < grid->columnCount(); ++c) {
+                if (!grid->cellText(r, c).contains(name)) continue;
+                clickCellAt(r, c);
+                return true;
+            }
+        }
+        return false;
+    }
+    void clickCellAt(int row, int column) {
+        TreeGridView* grid = tree->grid();
+        grid->scrollToItem(grid->item(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(row, column)).center());
+    }
+
+    std::string prompt() const { return window->promptText().toStdString(); }
+
+    AppState state;
+    ScriptedPrompter prompter;
+    FakeFonts fonts;
+    PrinterChoice printer;
+    std::unique_ptr<MainWindow> window;
+    TreeCommands* tree = nullptr;
+    bool popupShown = false;
+    std::vector<std::string> popupItems;
+};
+
+}  // namespace
+
+TEST(TreeWindow, MenuItemsAndShortcut) {
+    TreeWindow w;
+    QAction* display = w.submenuItem(QStringLiteral("Display on &screen"));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_NE(w.submenuItem(QStringLiteral("Send to &printer")), nullptr);
+    EXPECT_EQ(w.window->menuAction(MenuPlace::TraditionalTree)->text(), QStringLiteral("Produce traditional family tree"));
+}
+
+TEST(TreeWindow, DisplayWaitsForANameThenShowsTheGrid) {
+    TreeWindow w;
+    w.submenuItem(QStringLiteral("Display on &screen"))->trigger();
+    EXPECT_EQ(w.state.pickmode, 29);
+    EXPECT_EQ(w.prompt(), "Display Traditional Family Tree for ..... (click on name)  ");
+
+    w.clickPerson(1);
+    TreeGridView* grid = w.tree->grid();
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->rowCount(), 4);     // generations + the hidden row 0
+    EXPECT_EQ(grid->columnCount(), 4);  // columns + the hidden column 0
+    EXPECT_EQ(grid->rowHeight(0), 1);
+    EXPECT_EQ(grid->columnWidth(0), 1);
+    EXPECT_FALSE(grid->showGrid());
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("\n\nJohn SMITH [1]. ."));
+    EXPECT_EQ(grid->cellText(3, 3), QStringLiteral("|\n|\nKit [6]"));
+    EXPECT_EQ(grid->item(1, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignTop));
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 1);
+    // Six lines of text high, and as wide as "----------------  ".
+    const QFontMetrics metrics(grid->item(1, 1)->font());
+    EXPECT_EQ(grid->rowHeight(1), 6 * metrics.height());
+    EXPECT_EQ(grid->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("----------------  ")));
+    EXPECT_TRUE(w.tree->closeTreeButton()->isVisible());
+    EXPECT_TRUE(w.tree->printTreeButton()->isVisible());
+    EXPECT_TRUE(w.window->menuAction(MenuPlace::CloseTreeDisplay)->isEnabled());
+    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.memories.lastdescendantscreen, 1);
+    EXPECT_EQ(w.prompt(), "Family tree for ... John SMITH.  Click on a name or select from menu or toolbar");
+}
+
+TEST(TreeWindow, ClickOnACellOpensThePopUpForItsPerson) {
+    TreeWindow w;
+    w.showTreeOf(1);
+    ASSERT_TRUE(w.clickCell(QStringLiteral("Bob [4]")));
+    w.window->flushPendingPopup();
+    EXPECT_EQ(w.state.currentperson, 4);
+    EXPECT_TRUE(w.popupShown);
+    EXPECT_NE(std::find(w.popupItems.begin(), w.popupItems.end(), "Show traditional family tree"), w.popupItems.end());
+}
+
+TEST(TreeWindow, ClickOnACellCompletesAPendingPick) {
+    TreeWindow w;
+    w.showTreeOf(1);
+    std::vector<int> picked;
+    w.window->registerPickRoutine(26, [&](int id) { picked.push_back(id); });
+    w.state.pickmode = 26;
+    ASSERT_TRUE(w.clickCell(QStringLiteral("Kit [6]")));
+    EXPECT_EQ(picked, std::vector<int>{6});
+    EXPECT_FALSE(w.popupShown);
+    // A cell without a bracketed ID picks nobody.
+    w.state.pickmode = 26;
+    ASSERT_EQ(w.tree->grid()->cellText(1, 3), QStringLiteral("\n\n"));
+    w.clickCellAt(1, 3);
+    EXPECT_EQ(picked, std::vector<int>{6});
+}
+
+TEST(TreeWindow, ClickOnACellOfTheTreeLeftOnScreenMakesTheNextTree) {
+    TreeWindow w;
+    w.showTreeOf(1);
+    w.submenuItem(QStringLiteral("Display on &screen"))->trigger();
+    EXPECT_TRUE(w.tree->grid()->isVisible());  // the old tree stays while the name is awaited
+    ASSERT_TRUE(w.clickCell(QStringLiteral("Bob [4]")));
+    EXPECT_EQ(w.tree->grid()->rowCount(), 3);
+    EXPECT_EQ(w.state.screensubject, 4);
+}
+
+TEST(TreeWindow, CloseTreeShowsTheListsAgain) {
+    TreeWindow w;
+    w.showTreeOf(1);
+    w.tree->closeTreeButton()->click();
+    EXPECT_FALSE(w.tree->grid()->isVisible());
+    EXPECT_FALSE(w.tree->closeTreeButton()->isVisible());
+    EXPECT_FALSE(w.tree->printTreeButton()->isVisible());
+    EXPECT_FALSE(w.window->menuAction(MenuPlace::CloseTreeDisplay)->isEnabled());
+    EXPECT_EQ(w.prompt(), "Data now loaded ... Click on an individual or ... select from the menu or toolbar");
+}
+
+TEST(TreeWindow, NoDescendantsShowsTheBoxAndNoGrid) {
+    TreeWindow w;
+    w.showTreeOf(7);
+    ASSERT_EQ(w.prompter.messages.size(), 1u);
+    EXPECT_EQ(w.prompter.messages[0].text, "Lone WOLF has no descendants!");
+    EXPECT_EQ(w.prompter.messages[0].caption, "No tree to display or print!");
+    EXPECT_FALSE(w.tree->grid()->isVisible());
+    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.prompt(), "Please click on a name or select from the menu or toolbar");
+}
+
+TEST(TreeWindow, TreeIconDoubleClickShowsTheLastTreeAgain) {
+    TreeWindow w;
+    w.tree->redisplayLast();
+    EXPECT_FALSE(w.tree->grid()->isVisible());  // nothing shown yet
+    w.showTreeOf(4);
+    w.tree->closeTree();
+    w.tree->redisplayLast();
+    EXPECT_TRUE(w.tree->grid()->isVisible());
+    EXPECT_EQ(w.state.screensubject, 4);
+}
+
+TEST(TreeWindow, PrintTreeWritesAPdfOfTheTreeOnScreen) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is installed";
+    TreeWindow w;
+    w.showTreeOf(1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("tree.pdf"));
+    w.prompter.inputAnswers.push_back(std::string("Smiths of Leeds"));
+    w.prompter.saveAnswers.push_back(pdf.toStdString());
+    w.tree->printTreeButton()->click();
+    EXPECT_EQ(w.prompt(), "Printing complete .... please select from the menu or toolbar");
+    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.memories.lastdescendantprint, 1);
+    EXPECT_FALSE(w.tree->cancelPrint().button()->isVisible());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+    for (const char* wanted : {"Smiths of Leeds", "John SMITH", "Kit", "Printed on 15-Jun-24 using Gorvane v4.10"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted;
+    }
+}
+
+TEST(TreeWindow, SendToPrinterWithoutATreeWaitsForAName) {
+    TreeWindow w;
+    w.submenuItem(QStringLiteral("Send to &printer"))->trigger();
+    EXPECT_EQ(w.state.pickmode, 21);
+    EXPECT_EQ(w.prompt(), "Print Traditional Family Tree for ..... (click on name)  ");
+}
+
+TEST(TreeWindow, CancelPrintDiscardsTheRunningJob) {
+    TreeWindow w;
+    QTemporaryDir dir;
+    PrintJob job(w.printer, w.prompter);
+    job.writePdfTo(dir.filePath(QStringLiteral("cancelled.pdf")));
+    ASSERT_TRUE(job.beginDocument("Cancelled"));
+    w.state.pickmode = 21;
+    w.tree->cancelPrint().setJob(&job);
+    w.tree->cancelPrint().setVisible(true);
+    w.prompter.messageAnswers.push_back(MessageAnswer::Yes);
+    w.tree->cancelPrint().button()->click();
+    EXPECT_EQ(w.prompter.messages.back().text, "Cancel Printing?");
+    EXPECT_TRUE(job.aborted());
+    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_FALSE(w.tree->cancelPrint().button()->isVisible());
+    EXPECT_EQ(w.prompt(), "Printing Cancelled ... please select from the menu or toolbar");
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    w.tree->cancelPrint().setJob(nullptr);
+}
