@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <functional>
 
 #include "bench_support.h"
@@ -12,6 +14,7 @@
 #include "charts/tree_layout.h"
 #include "charts/tree_walk.h"
 #include "files/gedcom_reader.h"
+#include "files/open_command.h"
 #include "support/generated_family.h"
 
 namespace gorvane::bench {
@@ -162,6 +165,54 @@ void BM_ChartsLoadDescendantsFile(benchmark::State& state) {
     state.counters["people"] = descendantsSubject().db.maxindividual;
 }
 BENCHMARK(BM_ChartsLoadDescendantsFile)->Unit(benchmark::kMillisecond);
+
+const std::string& descendantsFile() {
+    static const std::string path = [] {
+        const std::string p = scratchPath("descendants-" + std::to_string(kDescendants) + ".ged");
+        std::ofstream(p, std::ios::binary) << descendantsBytes();
+        return p;
+    }();
+    return path;
+}
+
+// The tree's share of the load, both timed in the same iterations so that a
+// busy machine slows both alike: read and load the file as BM_Load does,
+// then walk and lay out the tree of the subject.
+void treeShareOfLoad(benchmark::State& state, const std::string& path, int subject) {
+    using Clock = std::chrono::steady_clock;
+    double loadSeconds = 0;
+    double treeSeconds = 0;
+    WalkState walk;
+    Params params;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        std::string bytes;
+        if (!readWholeFile(path, bytes)) state.SkipWithError("cannot read the file");
+        Database db;
+        loadBytes(bytes, db);
+        const auto loaded = Clock::now();
+        walk.clearStack();
+        const BuiltTree tree = buildTraditionalTree(db, params, subject, kAllGenerations, walk);
+        const auto laidOut = Clock::now();
+        benchmark::DoNotOptimize(tree.grid.cells.data());
+        loadSeconds += std::chrono::duration<double>(loaded - start).count();
+        treeSeconds += std::chrono::duration<double>(laidOut - loaded).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = 1000 * loadSeconds / n;
+    state.counters["tree_ms"] = 1000 * treeSeconds / n;
+    state.counters["tree_per_load"] = treeSeconds / loadSeconds;
+}
+
+void BM_TreeShareOfLoad32000(benchmark::State& state) {
+    treeShareOfLoad(state, familyFile(kLarge), largeFileSubject().id);
+}
+BENCHMARK(BM_TreeShareOfLoad32000)->Unit(benchmark::kMillisecond);
+
+void BM_TreeShareOfLoad10000Descendants(benchmark::State& state) {
+    treeShareOfLoad(state, descendantsFile(), descendantsSubject().id);
+}
+BENCHMARK(BM_TreeShareOfLoad10000Descendants)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gorvane::bench

@@ -42,6 +42,21 @@ bool sameSurname(const Individual& person, const std::string& key) {
     return true;
 }
 
+// Asks the processor to bring in the parts of a record the walk reads.
+void prefetch(const Individual& person) {
+#if defined(__GNUC__)
+    __builtin_prefetch(&person.surname);
+    __builtin_prefetch(&person.sex);
+    __builtin_prefetch(&person.spousefamilies);
+#endif
+}
+
+void prefetch(const Family& family) {
+#if defined(__GNUC__)
+    __builtin_prefetch(&family.members);
+#endif
+}
+
 bool isMale(const Individual& person) { return person.sex.size() == 1 && upperChar(person.sex[0]) == 'M'; }
 
 // A short list of IDs or family numbers without heap allocation.
@@ -75,6 +90,7 @@ public:
         if (families.count == 0) return;
 
         setFlag(result_.nodes[self], SpouseFollows);
+        for (int i = 0; i < families.count; ++i) prefetch(db_.family(families[i]));
         const bool male = isMale(person);
         const int count = families.count;
         for (int i = 1; i <= count && !result_.full; ++i) {
@@ -118,6 +134,9 @@ public:
 
             setFlag(result_.nodes.back(), ChildrenBelow);
             result_.deepest = std::max(result_.deepest, level + 1);
+            // The children's records are read next; fetch them together
+            // rather than one cache miss at a time.
+            for (int k = 0; k < kids.count; ++k) prefetch(db_.person(kids[k]));
             WalkLevel& below = state_.level(level + 1);
             for (int k = 1; k <= kids.count && !result_.full; ++k) {
                 below.childindex = static_cast<int16_t>(k);

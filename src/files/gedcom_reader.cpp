@@ -66,6 +66,7 @@ private:
 
     Database& db_;
     const ReadOptions& options_;
+    bool otherRecord_ = false;  // inside a record of a kind the tables do not keep
     int state_ = 0;  // 0 header, 1 records, 2 source header seen, 3 waiting for source text, 4 in a source
     bool familyKind_ = false;
     int currentId_ = 0;
@@ -158,7 +159,17 @@ void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long lon
         }
         switch (state_) {
             case 0: headerLine(line); break;
-            case 1: recordLine(line); break;
+            case 1:
+                if (startsWith(line, "0 ")) {
+                    // A level-0 line closes the open record. Records of kinds not kept
+                    // here (repositories, shared notes, submitters, objects) are
+                    // skipped whole, so their NAME or NOTE lines never land in the
+                    // person or family read before them.
+                    const auto key = headKey(line);
+                    otherRecord_ = key != "0 @I"_head && key != "0 @i"_head && key != "0 @F"_head && key != "0 @f"_head;
+                }
+                if (!otherRecord_) recordLine(line);
+                break;
             case 2: sourceHeaderLine(line); break;
             case 3:
                 sources_.back().second = std::string(trimSpaces(fromChar(line, 8)));

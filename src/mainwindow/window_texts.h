@@ -18,17 +18,8 @@ inline constexpr const char* kMultipleBranchCancelled =
 inline constexpr const char* kFamilyGroupCancelled = "Family group cancelled - please select from menu or toolbar ...";
 inline constexpr const char* kErrorClosing = " ... please select from the menu or toolbar";
 
-// Pick-mode prompts of the chart commands started from the pop-up menu.
-inline constexpr const char* kPrintTreePrompt = "Print Traditional Family Tree for ..... (click on name)  ";
-inline constexpr const char* kShowAncestryPrompt = "Display of Ancestry Chart for ......(click on name)";
-inline constexpr const char* kShowCompactPrompt = "Display of Compact Descendants Chart for ..... (click on name)  ";
-inline constexpr const char* kPrintCompactPrompt = "Print of Compact Descendants Chart for ..... (click on name)  ";
-inline constexpr const char* kShowTreePrompt = "Display Traditional Family Tree for ..... (click on name)  ";
-
 // File line
 inline constexpr const char* kNoFileLine = "No file currently in memory";
-inline constexpr const char* kFileLineStart = "Gedcom format file ";
-inline constexpr const char* kFileLineEnd = " now in memory";
 
 // Message boxes
 inline constexpr const char* kSaveNowText = "Data has been changed; Save now? ";

@@ -89,7 +89,9 @@ TEST(TreeCommand, NoDescendantsBox) {
             EXPECT_EQ(mode == kTreeShowPickmode ? screen.pickmode : print.pickmode, 0);
             EXPECT_FALSE(screen.shown);
             EXPECT_EQ(print.count(DrawOpKind::BeginDocument), 0);
-            if (mode == kTreeShowPickmode) EXPECT_EQ(screen.closed, 1);
+            if (mode == kTreeShowPickmode) {
+                EXPECT_EQ(screen.closed, 1);
+            }
             EXPECT_EQ(screen.lastScreen + print.lastPrint, 0);
         }
     }
@@ -123,7 +125,9 @@ TEST(TreeCommand, CancelPrintConfirmedStopsAtTheNextCell) {
     bool afterAbort = false;
     for (const DrawOp& o : run.surface.ops) {
         if (o.kind == DrawOpKind::AbortDocument) afterAbort = true;
-        if (afterAbort) EXPECT_NE(o.kind, DrawOpKind::Text);
+        if (afterAbort) {
+            EXPECT_NE(o.kind, DrawOpKind::Text);
+        }
     }
     for (const char* name : {"C1", "John", "C2"}) EXPECT_TRUE(run.printed(name)) << name;
     for (const char* name : {"m Mary", "C3", "C4"}) EXPECT_FALSE(run.printed(name)) << name;

@@ -42,10 +42,8 @@ const std::map<std::string, std::string>& knownCancellations() {
     static const std::map<std::string, std::string> known{
         {"djeffrey/Greek_Gods.ged", "too far beyond the table"},
         {"djeffrey/Human_and_Computer_Languages_Beta.ged", "more than 20 children"},
-        {"djeffrey/Irish_Kings.ged", "has no \"/\""},
         {"djeffrey/IvarKingOfDublin.ged", "more than 20 children"},
         {"djeffrey/Lord_of_the_Rings.ged", "has no \"/\""},
-        {"djeffrey/Norse_Gods.ged", "has no \"/\""},
         {"djeffrey/Prophet_Mohommad_Family_Tree.ged", "above the highest number"},
         {"djeffrey/Wikipedia_Gods_not_Yet_Connected.ged", "has no \"/\""},
         {"djeffrey/bourbon.ged", "has no \"/\""},
@@ -54,7 +52,6 @@ const std::map<std::string, std::string>& knownCancellations() {
         {"lifelines/gengedcomstrong_test1.ged", "too far beyond the table"},
         {"peers/ancestry_jeffersondemo.ged", "above the highest number"},
         {"peers/macfamilytree104_sample.ged", "above the highest number"},
-        {"peers/webtrees172_tree1.ged", "has no \"/\""},
     };
     return known;
 }

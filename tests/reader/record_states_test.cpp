@@ -38,17 +38,16 @@ TEST(RecordStates, FamiliesAfterASourceWaitForTheNextIndividual) {
     EXPECT_EQ(loaded.db.family(2).wife(), 2);
 }
 
-TEST(RecordStates, OtherRecordsAfterIndividualsBelongToTheOpenRecord) {
-    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 NAME A /B/", "0 @N1@ NOTE Kept", "1 CONC apart",
-                                          "0 @SUBM@ SUBM", "1 NAME Sub /Mitter/"}));
-    EXPECT_EQ(loaded.db.person(1).hiddennote, " apart");
-    EXPECT_EQ(loaded.db.person(1).surname, "Mitter");
-}
-
-TEST(RecordStates, SubmitterAfterIndividualsWithAPlainNameCancels) {
-    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 NAME A /B/", "0 @SUB1@ SUBM", "1 NAME Norm"}));
-    EXPECT_FALSE(loaded.outcome.loaded);
-    EXPECT_EQ(loaded.outcome.error, "line 4: the name \"Norm\" has no \"/\" before its surname");
+TEST(RecordStates, OtherRecordsAfterIndividualsAreSkippedWhole) {
+    // Shared notes, submitters and repositories placed after the people must
+    // not add to or rename the person read before them.
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 NOTE Own", "0 @N1@ NOTE Kept",
+                                          "1 CONC apart", "0 @SUBM@ SUBM", "1 NAME Sub /Mitter/",
+                                          "0 @R1@ REPO", "1 NAME RootsWeb", "0 @F1@ FAM", "1 HUSB @I1@"}));
+    ASSERT_TRUE(loaded.outcome.loaded) << loaded.outcome.error;
+    EXPECT_EQ(loaded.db.person(1).hiddennote, "Own");
+    EXPECT_EQ(loaded.db.person(1).surname, "B");
+    EXPECT_EQ(loaded.db.family(1).husband(), 1);
 }
 
 TEST(RecordStates, TrailerEndsTheFileAndItsAbsenceIsNoError) {
