@@ -30,9 +30,15 @@ constexpr int16_t kTagHideDescendants = 1;
 constexpr int16_t kTagHighlight = 2;
 
 struct Individual {
+    // The fields every walk over the tables reads come first, so that they
+    // share the record's first cache lines.
+    std::string sex;  // "M" or "F" for a valid person
+    int16_t parentfamily = 0;
+    int16_t spousecount = 0;
+    int16_t tagflags = 0;
+    std::array<int16_t, kMaxSpouseFamilies + 1> spousefamilies{};  // slots 1..9 used
     std::string forenames;  // fixed 20
     std::string surname;    // fixed 25, stored as typed
-    std::string sex;        // "M" or "F" for a valid person
     std::string birthdate;  // fixed 20
     std::string deathdate;  // fixed 20
     std::string birthplace;
@@ -47,10 +53,6 @@ struct Individual {
     std::string foreignname;
     std::string treenote;
     std::string hiddennote;
-    int16_t parentfamily = 0;
-    std::array<int16_t, kMaxSpouseFamilies + 1> spousefamilies{};  // slots 1..9 used
-    int16_t spousecount = 0;
-    int16_t tagflags = 0;
 
     void setForenames(std::string_view text);
     void setSurname(std::string_view text);

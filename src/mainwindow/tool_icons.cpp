@@ -28,6 +28,8 @@ const std::vector<ToolIconSpec>& toolIconSpecs() {
          "Display traditional family tree - you will be prompted for subject's name  (Double click to re-display "
          "last tree)",
          false, true},
+        {ToolIcon::PrintTree, ":/icons/print_tree.svg", "Print traditional family tree on selected printer", false,
+         true},
         {ToolIcon::CompactChart, ":/icons/compact.svg",
          "Display compact descendants chart - you will be prompted for subject's name  (Double click to re-display "
          "last tree)",

@@ -62,6 +62,7 @@ enum class ToolIcon {
     IndexList,
     Relationship,
     TraditionalTree,
+    PrintTree,
     CompactChart,
     AncestryChart,
     Addresses,

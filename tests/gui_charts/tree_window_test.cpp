@@ -1,9 +1,11 @@
 // The traditional tree in a real main window: the menu commands, the name
 // click that makes the tree, the grid, clicks on its cells, "Close Tree",
-// the icon's double click and "Print Tree" to a PDF.
+// the icon's double click, "Print Tree" and the print-tree icon to a PDF.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QFile>
 #include <QMenu>
 #include <QPrinterInfo>
@@ -263,4 +265,79 @@ TEST(TreeWindow, CancelPrintDiscardsTheRunningJob) {
     EXPECT_EQ(w.prompt(), "Printing Cancelled ... please select from the menu or toolbar");
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     w.tree->cancelPrint().setJob(nullptr);
+}
+
+namespace {
+
+void clickIcon(QWidget* icon) { QTest::mouseClick(icon, Qt::LeftButton, {}, icon->rect().center()); }
+
+// A double click as the mouse sends it: a click, then the double-click
+// press and its release.
+void doubleClickIcon(QWidget* icon) {
+    const QPoint centre = icon->rect().center();
+    QTest::mouseClick(icon, Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(icon, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(icon, Qt::LeftButton, {}, centre);
+}
+
+}  // namespace
+
+TEST(TreeWindow, PrintTreeIconAppearsWithAFileAndShowsItsStatusText) {
+    AppState state;
+    ScriptedPrompter prompter;
+    FakeFonts fonts;
+    PrinterChoice printer;
+    MainWindow window(state, prompter, fonts);
+    new TreeCommands(window, printer);
+    window.show();
+    QWidget* icon = window.toolButton(ToolIcon::PrintTree);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->isVisible());
+    ASSERT_TRUE(openNamedFile(window, dataPath("charts/three-generations.ged")));
+    EXPECT_TRUE(icon->isVisible());
+
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(icon, &enter);
+    EXPECT_EQ(window.statusText(), QStringLiteral("Print traditional family tree on selected printer"));
+}
+
+TEST(TreeWindow, PrintTreeIconWithoutATreeWaitsForAName) {
+    TreeWindow w;
+    clickIcon(w.window->toolButton(ToolIcon::PrintTree));
+    EXPECT_EQ(w.state.pickmode, 21);
+    EXPECT_EQ(w.prompt(), "Print Traditional Family Tree for ..... (click on name)  ");
+    EXPECT_TRUE(w.window->lists().alphaListShown());
+}
+
+TEST(TreeWindow, PrintTreeIconPrintsTheNamePickedAndItsDoubleClickPrintsItAgain) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is installed";
+    TreeWindow w;
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.pdf"));
+    const QString again = dir.filePath(QStringLiteral("again.pdf"));
+    QWidget* icon = w.window->toolButton(ToolIcon::PrintTree);
+
+    // Nothing printed yet: the double click only starts the pick its click starts.
+    doubleClickIcon(icon);
+    EXPECT_TRUE(w.prompter.saveRequests.empty());
+    EXPECT_EQ(w.state.pickmode, 21);
+
+    clickIcon(icon);
+    w.prompter.inputAnswers.push_back(std::string("Bob's line"));
+    w.prompter.saveAnswers.push_back(first.toStdString());
+    w.clickPerson(4);
+    EXPECT_EQ(w.prompt(), "Printing complete .... please select from the menu or toolbar");
+    EXPECT_EQ(w.state.memories.lastdescendantprint, 4);
+    EXPECT_EQ(w.state.pickmode, 0);
+    ASSERT_TRUE(QFile::exists(first));
+    EXPECT_TRUE(pdfText(first).contains(QStringLiteral("Bob's line")));
+
+    w.prompter.inputAnswers.push_back(std::string("Bob's line again"));
+    w.prompter.saveAnswers.push_back(again.toStdString());
+    doubleClickIcon(icon);
+    EXPECT_EQ(w.state.memories.lastdescendantprint, 4);
+    EXPECT_EQ(w.state.currentperson, 4);
+    EXPECT_EQ(w.state.pickmode, 0);
+    ASSERT_TRUE(QFile::exists(again));
+    EXPECT_TRUE(pdfText(again).contains(QStringLiteral("Bob's line again")));
 }

@@ -26,6 +26,7 @@ void expectQuitQuestion(const RecordedMessage& message) {
     EXPECT_EQ(message.caption, "Last chance");
     EXPECT_EQ(message.icon, MessageIcon::Question);
     EXPECT_EQ(message.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(message.defaultAnswer, MessageAnswer::No);  // Enter keeps the program running
 }
 
 TEST(OpenFile, ShowsTheAlphabeticAndRootListsAndEnablesTheDataCommands) {

@@ -167,6 +167,7 @@ TEST(Toolbar, TheQuitIconRunsExit) {
     h.clickIcon(ToolIcon::Quit);
     ASSERT_EQ(h.prompter.messages.size(), 1u);
     EXPECT_EQ(h.prompter.messages[0].text, "Are you sure you want to quit??");
+    EXPECT_EQ(h.prompter.messages[0].defaultAnswer, MessageAnswer::No);
     EXPECT_FALSE(h.window->ended());
 }
 

@@ -26,8 +26,15 @@ T takeFront(std::deque<T>& queue, T fallback) {
 
 MessageAnswer ScriptedPrompter::message(std::string_view text, std::string_view caption, MessageIcon icon,
                                         MessageButtons buttons) {
-    messages.push_back({std::string(text), std::string(caption), icon, buttons});
+    messages.push_back({std::string(text), std::string(caption), icon, buttons, std::nullopt});
     return takeFront(messageAnswers, defaultAnswer(buttons));
+}
+
+MessageAnswer ScriptedPrompter::messageWithDefault(std::string_view text, std::string_view caption,
+                                                   MessageIcon icon, MessageButtons buttons,
+                                                   MessageAnswer defaultAnswer) {
+    messages.push_back({std::string(text), std::string(caption), icon, buttons, defaultAnswer});
+    return takeFront(messageAnswers, defaultAnswer);
 }
 
 std::optional<std::string> ScriptedPrompter::input(std::string_view prompt, std::string_view caption,

@@ -1,7 +1,8 @@
 // A Prompter for tests: records every message, question, dialog and prompt
 // line, and answers from queues the test fills beforehand. An empty queue
-// gives the dialog's default (Ok / the first button, a cancelled input box,
-// a cancelled file dialog, "Accept anyway" for the date check).
+// gives the dialog's default (Ok / the first button, or the default answer a
+// question names; a cancelled input box, a cancelled file dialog, "Accept
+// anyway" for the date check).
 #pragma once
 
 #include <deque>
@@ -18,6 +19,9 @@ struct RecordedMessage {
     std::string caption;
     MessageIcon icon;
     MessageButtons buttons;
+    // The answer Enter gives, for the questions asked with another default
+    // than the first button.
+    std::optional<MessageAnswer> defaultAnswer;
 };
 
 struct RecordedInput {
@@ -34,8 +38,8 @@ public:
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
     std::deque<DateCheckResult> dateCheckAnswers;
-    std::deque<HeaderFields> headerAnswers;
-    std::deque<int> choiceAnswers;  // empty: the preselected choice  // empty: the form is closed unchanged
+    std::deque<HeaderFields> headerAnswers;  // empty: the form is closed unchanged
+    std::deque<int> choiceAnswers;  // empty: the preselected choice
 
     // What was shown.
     std::vector<RecordedMessage> messages;
@@ -51,6 +55,8 @@ public:
 
     MessageAnswer message(std::string_view text, std::string_view caption, MessageIcon icon,
                           MessageButtons buttons) override;
+    MessageAnswer messageWithDefault(std::string_view text, std::string_view caption, MessageIcon icon,
+                                     MessageButtons buttons, MessageAnswer defaultAnswer) override;
     std::optional<std::string> input(std::string_view prompt, std::string_view caption,
                                      std::string_view defaultText) override;
     std::optional<std::string> openFileName(const FileDialogRequest& request) override;

@@ -148,6 +148,7 @@ TEST_F(SaveCommand, OverwritingAsksFirstAndKeepsTheOldFileAsBackup) {
               "File already exists, OK to overwrite? (existing file will be converted to a back-up 'bkg' file)");
     EXPECT_EQ(prompter.messages[0].caption, "Overwrite Warning");
     EXPECT_EQ(prompter.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(prompter.messages[0].defaultAnswer, MessageAnswer::No);  // Enter keeps the old file
     EXPECT_EQ(test::readFile(folder.file("family.bkg")), "old file");
     EXPECT_EQ(test::readFile(path).substr(0, 8), "0 HEAD\r\n");
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.bkg", "family.ged", "family.gvp"}));

@@ -63,6 +63,12 @@ TreeCommands::TreeCommands(MainWindow& window, PrinterChoice& printer)
     icon.doubleClick = [this] { redisplayLast(); };
     window.setToolHandlers(ToolIcon::TraditionalTree, icon);
 
+    ToolHandlers printIcon;
+    printIcon.click = [this](Qt::MouseButton) { printTreeButtonCommand(); };
+    printIcon.doubleClick = [this] { reprintLast(); };
+    printIcon.errorOpening = "Printing Cancelled ";
+    window.setToolHandlers(ToolIcon::PrintTree, printIcon);
+
     window.registerPickRoutine(kTreeShowPickmode, [this](int id) { showTree(id); });
     window.registerPickRoutine(kTreePrintPickmode, [this](int id) { printTree(id); });
     // Close display leaves the tree up while a new tree waits for its name.

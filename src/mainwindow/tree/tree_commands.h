@@ -1,8 +1,8 @@
 // The traditional family tree in the main window: the commands of the
-// "Produce traditional family tree" submenu, the tree icon, the pick
-// routines of `pickmode` 29 (show) and 21 (print), the text grid with its
-// "Close Tree" and "Print Tree" buttons, and "Cancel Print" while a tree
-// prints. Everything is installed through the window's public API; the
+// "Produce traditional family tree" submenu, the tree and print-tree icons,
+// the pick routines of `pickmode` 29 (show) and 21 (print), the text grid
+// with its "Close Tree" and "Print Tree" buttons, and "Cancel Print" while
+// a tree prints. Everything is installed through the window's public API; the
 // object lives as long as the window.
 #pragma once
 
