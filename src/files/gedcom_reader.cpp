@@ -10,6 +10,7 @@
 #include "database/text.h"
 #include "files/gedcom_reader_line.h"
 #include "files/line_splitter.h"
+#include "files/options_file.h"
 
 namespace gorvane {
 
@@ -503,7 +504,7 @@ LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptio
     loader.resolveSources();
     loader.coverReferences();
     outcome.loaded = true;
-    outcome.promptLine = std::string(kDataNowLoadedPrompt);
+    outcome.promptLine = std::string(kDataLoadedPrompt);
     if (prompter) prompter->prompt(outcome.promptLine);
     return outcome;
 }

@@ -26,8 +26,6 @@ namespace gorvane {
 
 inline constexpr std::string_view kLoadCancelledOpening = "Load cancelled ... ";
 inline constexpr std::string_view kMenuClosing = " ... please select from the menu or toolbar";
-inline constexpr std::string_view kDataNowLoadedPrompt =
-    "Data now loaded ... Click on an individual or ... select from the menu or toolbar";
 inline constexpr std::string_view kDataLoadedSourceErrorsPrompt =
     "Data now loaded (source translation errors)... Click on an individual or ... select from the menu or toolbar";
 

@@ -1,6 +1,7 @@
 // The background lists and closing a display.
 #include <QPushButton>
 
+#include "files/options_file.h"
 #include "listings/person_lists.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"
@@ -52,7 +53,7 @@ void MainWindow::showBackgroundLists() {
 
 void MainWindow::restoreBackgroundLists() {
     showBackgroundLists();
-    setPrompt(QString::fromUtf8(texts::kDataLoadedPrompt));
+    setPrompt(QString::fromUtf8(kDataLoadedPrompt.data(), static_cast<qsizetype>(kDataLoadedPrompt.size())));
 }
 
 }  // namespace gorvane

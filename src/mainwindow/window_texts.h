@@ -9,8 +9,6 @@ inline constexpr const char* kStartPrompt =
     "Please select from the File, Help, or QuickTutor menu, or click on the 'new' or 'open file' icons";
 inline constexpr const char* kLastChancePrompt = "Last chance to save your changes!!!";
 inline constexpr const char* kSelectItemPrompt = "Please select an item from the menu or toolbar";
-inline constexpr const char* kDataLoadedPrompt =
-    "Data now loaded ... Click on an individual or ... select from the menu or toolbar";
 inline constexpr const char* kClickIndividualPrompt = "Click on an individual or ... select from the menu or toolbar";
 inline constexpr const char* kListIdsPrompt = "List of identification numbers ....  ";
 inline constexpr const char* kMultipleBranchCancelled =
