@@ -94,7 +94,13 @@ std::string headerFileName(std::string_view name) {
 }
 
 GedcomText writeGedcomText(Database& database, const WriteSelection& selection, const GedcomHeader& header,
-                           DateChecker& dates) {
+                           DateChecker& dates, Prompter* progress) {
+    constexpr std::size_t kRecordsPerProgressStep = 512;
+    const auto total = static_cast<long long>(selection.people.size() + selection.families.size());
+    long long done = 0;
+    const auto recordWritten = [&] {
+        if (progress && ++done % kRecordsPerProgressStep == 0) progress->progress(done, total);
+    };
     GedcomText result;
     std::string& text = result.bytes;
     text.reserve(selection.people.size() * kBytesPerPerson + selection.families.size() * kBytesPerFamily);
@@ -104,11 +110,13 @@ GedcomText writeGedcomText(Database& database, const WriteSelection& selection, 
     for (int id : selection.people) {
         people.reach(selection.personNumber(id), [&](int empty) { out.line("0 @I", empty, "@ INDI"); });
         writeIndividualRecord(out, database.person(id), id, selection, dates);
+        recordWritten();
     }
     ReaderTableReach families(kFirstFamilyBound, kFamilyGrowth);
     for (int f : selection.families) {
         families.reach(selection.familyNumber(f), [&](int empty) { out.line("0 @F", empty, "@ FAM"); });
         writeFamilyRecord(out, database.family(f), f, selection, dates);
+        recordWritten();
     }
     out.line("0 TRLR");
 

@@ -33,8 +33,9 @@ struct GedcomText {
     bool ibmpc = false;  // true: code page 437, "1 CHAR IBMPC"; false: UTF-8
 };
 
+// `progress`, when given, hears how many of the records are written so far.
 GedcomText writeGedcomText(Database& database, const WriteSelection& selection, const GedcomHeader& header,
-                           DateChecker& dates);
+                           DateChecker& dates, Prompter* progress = nullptr);
 
 // "12-Jan-99": the medium date form the header date takes by default.
 std::string mediumDate(int year, int month, int day);

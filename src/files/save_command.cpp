@@ -78,7 +78,7 @@ SaveResult runSave(SaveContext context, const SaveRequest& request) {
     database.filedate = context.today;
 
     DateChecker dates(prompter, context.dateOrder);
-    GedcomText gedcom = writeGedcomText(database, selection, header, dates);
+    GedcomText gedcom = writeGedcomText(database, selection, header, dates, &prompter);
 
     std::vector<FileReplacement> files;
     if (!chosen->backupPath.empty()) files.push_back({chosen->backupPath, {}, chosen->path});
@@ -88,6 +88,7 @@ SaveResult runSave(SaveContext context, const SaveRequest& request) {
                      optionsText(database, context.params, selection.renumberTags ? &renumbering : nullptr), {}});
     files.push_back({chosen->path, std::move(gedcom.bytes), {}});
     const FileResult written = replaceFiles(files);
+    prompter.progress(0, 0);
     if (!written.ok) return fail(context, result, written.error);
 
     if (!branch) {

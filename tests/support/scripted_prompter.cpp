@@ -75,6 +75,9 @@ void ScriptedPrompter::prompt(std::string_view text) { prompts.emplace_back(text
 
 void ScriptedPrompter::busy(bool on) { busyDepth += on ? 1 : -1; }
 
-void ScriptedPrompter::progress(long long done, long long total) { lastProgressTotal = total; }
+void ScriptedPrompter::progress(long long done, long long total) {
+    lastProgressTotal = total;
+    progressCalls.emplace_back(done, total);
+}
 
 }  // namespace gorvane::test

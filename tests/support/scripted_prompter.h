@@ -52,6 +52,7 @@ public:
     std::vector<std::string> prompts;
     int busyDepth = 0;
     long long lastProgressTotal = 0;
+    std::vector<std::pair<long long, long long>> progressCalls;  // done, total
 
     MessageAnswer message(std::string_view text, std::string_view caption, MessageIcon icon,
                           MessageButtons buttons) override;

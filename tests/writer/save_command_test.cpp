@@ -99,6 +99,23 @@ TEST_F(SaveCommand, AnOrdinarySaveWritesTheFileAndItsOptionsFile) {
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"new.ged", "new.gvp"}));
 }
 
+TEST_F(SaveCommand, ALargeSaveReportsItsProgressAndEndsIt) {
+    for (int id = 8; id <= 1500; ++id) {
+        ASSERT_TRUE(db.makeRoomForIndividual(id));
+        db.person(id).setForenames("Person");
+        db.person(id).setSurname("Many");
+        db.person(id).sex = id % 2 ? "M" : "F";
+    }
+    db.maxindividual = 1500;
+    prompter.saveAnswers.push_back(folder.file("large.ged"));
+    ASSERT_TRUE(run().saved);
+    ASSERT_GE(prompter.progressCalls.size(), 2u);
+    const auto [done, total] = prompter.progressCalls.front();
+    EXPECT_GT(done, 0);
+    EXPECT_GE(total, 1500);
+    EXPECT_EQ(prompter.progressCalls.back(), std::make_pair(0LL, 0LL));
+}
+
 TEST_F(SaveCommand, ANewFileGetsTheUsualPermissions) {
     prompter.saveAnswers = {folder.file("new.ged")};
     const mode_t mask = ::umask(022);
