@@ -75,4 +75,19 @@ public:
     Individual& operator[](int id) { return db.person(id); }
 };
 
+// John Smith and Mary Brown with their children Ann, Bob and Carl Smithson
+// (a different surname), IDs 1 to 5 in that order.
+struct Family3 {
+    FamilyBuilder b;
+    int john, mary, ann, bob, carl;
+    Family3() {
+        john = b.man("John", "Smith");
+        mary = b.woman("Mary", "Brown");
+        ann = b.woman("Ann", "Smith");
+        bob = b.man("Bob", "Smith");
+        carl = b.man("Carl", "Smithson");
+        b.marry(john, mary, {ann, bob, carl});
+    }
+};
+
 }  // namespace gorvane::test

@@ -15,19 +15,6 @@ using namespace gorvane::test;
 
 namespace {
 
-struct Family3 {
-    FamilyBuilder b;
-    int john, mary, ann, bob, carl;
-    Family3() {
-        john = b.man("John", "Smith");
-        mary = b.woman("Mary", "Brown");
-        ann = b.woman("Ann", "Smith");
-        bob = b.man("Bob", "Smith");
-        carl = b.man("Carl", "Smithson");
-        b.marry(john, mary, {ann, bob, carl});
-    }
-};
-
 constexpr double kRow2Top = 2.8 + 7.02;  // T(2)
 
 }  // namespace

@@ -10,17 +10,8 @@ using namespace gorvane::test;
 
 namespace {
 
-struct Family3 {
-    FamilyBuilder b;
-    int john, mary, ann, bob, carl;
-    Family3() {
-        john = b.man("John", "Smith");
-        mary = b.woman("Mary", "Brown");
-        ann = b.woman("Ann", "Smith");
-        bob = b.man("Bob", "Smith");
-        carl = b.man("Carl", "Smithson");
-        b.marry(john, mary, {ann, bob, carl});
-    }
+// The three-children family with its screen tree.
+struct ScreenFamily3 : Family3 {
     ScreenTree screen() {
         const BuiltTree t = build(b.db, b.params, john);
         return screenTree(b.db, b.params, t.grid, john);
@@ -30,7 +21,7 @@ struct Family3 {
 }  // namespace
 
 TEST(TreeScreen, CellTextsOfACoupleAndThreeChildren) {
-    Family3 f;
+    ScreenFamily3 f;
     const ScreenTree s = f.screen();
     ASSERT_EQ(s.generations, 2);
     ASSERT_EQ(s.columns, 3);
@@ -45,7 +36,7 @@ TEST(TreeScreen, CellTextsOfACoupleAndThreeChildren) {
 }
 
 TEST(TreeScreen, Option13ShowsRepeatedSurnames) {
-    Family3 f;
+    ScreenFamily3 f;
     f.b.params[13].set(1);
     EXPECT_EQ(f.screen().at(2, 1).text, "        --------\n|\nAnn Smith [3]");
 }
@@ -76,7 +67,7 @@ TEST(TreeScreen, LinkThroughAnEmptyCellIsDotted) {
 }
 
 TEST(TreeScreen, TagsColourAndMarkTheCell) {
-    Family3 f;
+    ScreenFamily3 f;
     f.b[f.bob].tagflags = kTagHighlight;
     f.b[f.carl].tagflags = kTagHideDescendants | kTagHighlight;
     const ScreenTree s = f.screen();
