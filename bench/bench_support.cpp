@@ -8,7 +8,7 @@
 #include <map>
 #include <unistd.h>
 
-#include "files/gedcom_reader.h"
+#include "files/gedcom/gedcom_reader.h"
 #include "support/generated_family.h"
 
 namespace gorvane::bench {

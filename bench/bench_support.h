@@ -6,7 +6,7 @@
 #include <string>
 
 #include "database/tables.h"
-#include "files/prompter.h"
+#include "interfaces/prompter.h"
 
 namespace gorvane::bench {
 

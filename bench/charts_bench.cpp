@@ -10,11 +10,11 @@
 #include <functional>
 
 #include "bench_support.h"
-#include "charts/traditional_tree.h"
-#include "charts/tree_layout.h"
-#include "charts/tree_walk.h"
-#include "files/gedcom_reader.h"
-#include "files/open_command.h"
+#include "charts/traditional/traditional_tree.h"
+#include "charts/traditional/tree_layout.h"
+#include "charts/traditional/tree_walk.h"
+#include "files/gedcom/gedcom_reader.h"
+#include "files/commands/open_command.h"
 #include "support/generated_family.h"
 
 namespace gorvane::bench {

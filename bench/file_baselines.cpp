@@ -6,7 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "files/open_command.h"
+#include "files/commands/open_command.h"
 
 namespace gorvane::bench {
 

@@ -4,12 +4,12 @@
 
 #include "bench_support.h"
 #include "file_baselines.h"
-#include "files/gedcom_reader.h"
-#include "files/gedcom_writer.h"
-#include "files/open_command.h"
-#include "files/options_file.h"
-#include "files/save_command.h"
-#include "files/write_selection.h"
+#include "files/gedcom/gedcom_reader.h"
+#include "files/gedcom/gedcom_writer.h"
+#include "files/commands/open_command.h"
+#include "files/options/options_file.h"
+#include "files/commands/save_command.h"
+#include "files/gedcom/write_selection.h"
 #include "support/fake_fonts.h"
 
 namespace gorvane::bench {

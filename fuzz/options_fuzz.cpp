@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "files/options_file.h"
+#include "files/options/options_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "database/tables.h"
-#include "files/gedcom_reader.h"
-#include "files/text_encoding.h"
+#include "files/gedcom/gedcom_reader.h"
+#include "files/gedcom/text_encoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

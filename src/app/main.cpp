@@ -7,12 +7,10 @@
 #include "mainwindow/app_state.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/tree/tree_commands.h"
+#include "mainwindow/wiring/program_commands.h"
 #include "platform/date_order.h"
-#include "platform/printing/printer_choice.h"
 #include "platform/qt_font_service.h"
 #include "platform/qt_prompter.h"
-#include "settings/printer_setup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -29,9 +27,7 @@ int main(int argc, char** argv) {
     prompter.hooks.hideProgress = [&window] { window.hideProgressBar(); };
 
     // The commands that plug into the window.
-    gorvane::PrinterChoice printer;
-    gorvane::installPrinterSetup(window, printer);
-    gorvane::TreeCommands tree(window, printer);
+    gorvane::ProgramCommands commands(window);
 
     // The whole screen, also where no window manager maximises windows.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());

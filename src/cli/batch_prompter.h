@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "files/prompter.h"
+#include "interfaces/prompter.h"
 
 namespace gorvane::cli {
 

@@ -4,7 +4,7 @@
 
 #include "cli/cli_load.h"
 #include "cli/commands.h"
-#include "files/database_dump.h"
+#include "files/gedcom/database_dump.h"
 
 namespace gorvane::cli {
 

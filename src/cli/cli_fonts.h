@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/font_service.h"
+#include "interfaces/font_service.h"
 
 namespace gorvane::cli {
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "files/options_file.h"
+#include "files/options/options_file.h"
 
 namespace gorvane::cli {
 

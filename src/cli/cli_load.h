@@ -7,10 +7,10 @@
 
 #include "cli/cli_fonts.h"
 #include "database/tables.h"
-#include "files/entry_options.h"
-#include "files/open_command.h"
-#include "files/params.h"
-#include "files/prompter.h"
+#include "files/options/entry_options.h"
+#include "files/commands/open_command.h"
+#include "files/options/params.h"
+#include "interfaces/prompter.h"
 
 namespace gorvane::cli {
 

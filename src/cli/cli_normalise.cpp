@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "files/date_normaliser.h"
+#include "files/dates/date_normaliser.h"
 
 namespace gorvane::cli {
 

@@ -7,8 +7,8 @@
 #include "cli/batch_prompter.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
-#include "files/gedcom_writer.h"
-#include "files/save_command.h"
+#include "files/gedcom/gedcom_writer.h"
+#include "files/commands/save_command.h"
 
 namespace gorvane::cli {
 

@@ -5,10 +5,10 @@
 // Exit status 1 when there is no tree (no descendants, a failed load).
 #include <iostream>
 
-#include "charts/traditional_tree.h"
+#include "charts/traditional/traditional_tree.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
-#include "files/params.h"
+#include "files/options/params.h"
 
 namespace gorvane::cli {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/prompter.h"
+#include "interfaces/prompter.h"
 #include "listings/list_state.h"
 
 namespace gorvane {

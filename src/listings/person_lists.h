@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "database/tables.h"
-#include "files/prompter.h"
+#include "interfaces/prompter.h"
 #include "listings/list_state.h"
 
 namespace gorvane {

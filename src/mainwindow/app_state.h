@@ -9,9 +9,9 @@
 #include <string>
 
 #include "database/tables.h"
-#include "files/date_normaliser.h"
-#include "files/entry_options.h"
-#include "files/params.h"
+#include "files/dates/date_normaliser.h"
+#include "files/options/entry_options.h"
+#include "files/options/params.h"
 #include "listings/list_state.h"
 
 namespace gorvane {

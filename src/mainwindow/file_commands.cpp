@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QDate>
 
-#include "files/gedcom_writer.h"
-#include "files/open_command.h"
-#include "files/options_file.h"
-#include "files/save_command.h"
+#include "files/gedcom/gedcom_writer.h"
+#include "files/commands/open_command.h"
+#include "files/options/options_file.h"
+#include "files/commands/save_command.h"
 #include "mainwindow/column_list.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"

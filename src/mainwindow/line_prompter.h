@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "files/prompter.h"
+#include "interfaces/prompter.h"
 
 namespace gorvane {
 

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "files/options_file.h"
+#include "files/options/options_file.h"
 #include "mainwindow/line_prompter.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/menu_places.h"

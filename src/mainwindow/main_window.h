@@ -28,8 +28,8 @@
 #include <memory>
 #include <vector>
 
-#include "files/font_service.h"
-#include "files/prompter.h"
+#include "interfaces/font_service.h"
+#include "interfaces/prompter.h"
 #include "mainwindow/app_state.h"
 #include "mainwindow/pick_router.h"
 #include "mainwindow/window_extensions.h"

@@ -1,7 +1,7 @@
 // The background lists and closing a display.
 #include <QPushButton>
 
-#include "files/options_file.h"
+#include "files/options/options_file.h"
 #include "listings/person_lists.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "files/options_file.h"
+#include "files/options/options_file.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/window_texts.h"

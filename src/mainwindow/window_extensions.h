@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "codes/pick_codes.h"
+
 namespace gorvane {
 
 // The menus of the main window, left to right.
@@ -118,27 +120,6 @@ enum class PopupItem {
     Highlight,
     Hide,
     SaveBranch,
-};
-
-// The `pickmode` codes: the command waiting for a name click.
-enum PickCode : int {
-    kPickNone = 0,
-    kPickLastGroupStep = 20,  // family group builder: 1..20
-    kPickPrintTree = 21,
-    kPickPrintAncestry = 24,
-    kPickShowAncestry = 25,
-    kPickShowCompact = 26,
-    kPickPrintCompact = 27,
-    kPickShowTree = 29,
-    kPickBranchFromOne = 31,
-    kPickBranchKeepIds = 32,
-    kPickBranchesFromOne = 33,
-    kPickBranchesKeepIds = 34,
-    kPickLastBranch = 36,
-    kPickAppend = 44,
-    kPickRelationshipFirst = 51,
-    kPickRelationshipSecond = 52,
-    kPickCompactedSave = -1,
 };
 
 // A routine that completes a pick mode with the clicked person's ID.

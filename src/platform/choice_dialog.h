@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "files/prompter.h"
+#include "interfaces/prompter.h"
 
 class QLabel;
 class QPushButton;

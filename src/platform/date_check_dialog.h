@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "files/prompter.h"
+#include "interfaces/prompter.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-#include "files/date_normaliser.h"
+#include "files/dates/date_normaliser.h"
 
 namespace gorvane {
 

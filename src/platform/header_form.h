@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "files/prompter.h"
+#include "interfaces/prompter.h"
 
 class QLineEdit;
 class QPushButton;

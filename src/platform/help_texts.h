@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "files/prompter.h"
+#include "interfaces/prompter.h"
 
 class QMenu;
 class QMenuBar;

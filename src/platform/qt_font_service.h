@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "files/font_service.h"
+#include "interfaces/font_service.h"
 
 namespace gorvane {
 

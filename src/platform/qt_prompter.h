@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "files/prompter.h"
+#include "interfaces/prompter.h"
 #include "platform/progress_gate.h"
 
 namespace gorvane {

@@ -4,8 +4,6 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
-#include "mainwindow/main_window.h"
-
 namespace gorvane {
 
 namespace {
@@ -38,17 +36,6 @@ bool runPrinterSetup(PrinterChoice& choice, QWidget* parent, const PrintDialogRu
     choice.layout = printer.pageLayout();
     choice.layoutChosen = true;
     return true;
-}
-
-void installPrinterSetup(MainWindow& window, PrinterChoice& choice, std::function<void()> printerChanged) {
-    auto command = [&window, &choice, printerChanged] {
-        if (runPrinterSetup(choice, &window) && printerChanged) printerChanged();
-    };
-    window.addMenuItem(MenuPlace::PrinterSetup, QStringLiteral("Printer Set&up ... "),
-                       QKeySequence(Qt::CTRL | Qt::Key_U), command);
-    ToolHandlers handlers;
-    handlers.click = [command](Qt::MouseButton) { command(); };
-    window.setToolHandlers(ToolIcon::Printer, handlers);
 }
 
 }  // namespace gorvane

@@ -13,16 +13,10 @@ class QWidget;
 
 namespace gorvane {
 
-class MainWindow;
-
 // Shows the dialog on a printer set up as `choice`; false when nothing
 // changed. `dialog` replaces Qt's dialog (tests); it answers whether the
 // user accepted, leaving the choice in the printer.
 using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
 bool runPrinterSetup(PrinterChoice& choice, QWidget* parent, const PrintDialogRunner& dialog = {});
-
-// The menu item (Settings, Ctrl+U) and the printer icon. `printerChanged`
-// runs after a new choice (the font lists are rebuilt from it).
-void installPrinterSetup(MainWindow& window, PrinterChoice& choice, std::function<void()> printerChanged = {});
 
 }  // namespace gorvane

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "database/tables.h"
-#include "files/entry_options.h"
-#include "files/options_file.h"
-#include "files/params.h"
+#include "files/options/entry_options.h"
+#include "files/options/options_file.h"
+#include "files/options/params.h"
 #include "support/fake_fonts.h"
 
 namespace gorvane::test {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "charts/recording_surface.h"
-#include "charts/traditional_tree.h"
+#include "support/recording_surface.h"
+#include "charts/traditional/traditional_tree.h"
 #include "family_builder.h"
 #include "support/scripted_prompter.h"
 

@@ -2,7 +2,7 @@
 // descendants!" box, and Cancel Print while a tree is printing.
 #include <gtest/gtest.h>
 
-#include "charts/print_cancel.h"
+#include "charts/output/print_cancel.h"
 #include "print_run.h"
 #include "tree_test_helpers.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "charts/tree_layout.h"
+#include "charts/traditional/tree_layout.h"
 #include "family_builder.h"
 #include "tree_test_helpers.h"
 

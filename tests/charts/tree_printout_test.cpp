@@ -6,8 +6,8 @@
 // centres 14.4, 31.2, 48, 64.8, 81.6.
 #include <gtest/gtest.h>
 
-#include "charts/palette.h"
-#include "charts/tree_print_geometry.h"
+#include "interfaces/palette.h"
+#include "charts/traditional/tree_print_geometry.h"
 #include "print_run.h"
 
 using namespace gorvane;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "charts/palette.h"
-#include "charts/tree_screen.h"
+#include "interfaces/palette.h"
+#include "charts/traditional/tree_screen.h"
 #include "family_builder.h"
 #include "tree_test_helpers.h"
 

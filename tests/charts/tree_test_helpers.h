@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "charts/traditional_tree.h"
-#include "charts/tree_walk.h"
+#include "charts/traditional/traditional_tree.h"
+#include "charts/traditional/tree_walk.h"
 #include "database/text.h"
 
 namespace gorvane::test {

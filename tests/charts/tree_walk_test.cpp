@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "charts/tree_walk.h"
+#include "charts/traditional/tree_walk.h"
 #include "family_builder.h"
 #include "tree_test_helpers.h"
 

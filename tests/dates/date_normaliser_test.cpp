@@ -1,4 +1,4 @@
-#include "files/date_normaliser.h"
+#include "files/dates/date_normaliser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/date_reader.h"
+#include "files/dates/date_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "charts/palette.h"
-#include "charts/traditional_tree.h"
-#include "files/open_command.h"
-#include "files/options_file.h"
+#include "interfaces/palette.h"
+#include "charts/traditional/traditional_tree.h"
+#include "files/commands/open_command.h"
+#include "files/options/options_file.h"
 #include "support/fake_fonts.h"
 #include "pdf_text.h"
 #include "platform/printing/painter_surface.h"

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "files/gedcom_reader.h"
-#include "files/gedcom_writer.h"
-#include "files/open_command.h"
-#include "files/write_selection.h"
+#include "files/gedcom/gedcom_reader.h"
+#include "files/gedcom/gedcom_writer.h"
+#include "files/commands/open_command.h"
+#include "files/gedcom/write_selection.h"
 #include "listings/list_lines.h"
 #include "listings/person_lists.h"
 #include "support/generated_family.h"

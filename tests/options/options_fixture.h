@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "files/options_file.h"
+#include "files/options/options_file.h"
 #include "support/fake_fonts.h"
 #include "support/scripted_prompter.h"
 

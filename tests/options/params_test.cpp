@@ -1,4 +1,4 @@
-#include "files/params.h"
+#include "files/options/params.h"
 
 #include <gtest/gtest.h>
 

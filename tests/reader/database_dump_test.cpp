@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/database_dump.h"
+#include "files/gedcom/database_dump.h"
 #include "reader_support.h"
 
 using namespace gorvane;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "files/line_splitter.h"
+#include "files/gedcom/line_splitter.h"
 
 using namespace gorvane;
 

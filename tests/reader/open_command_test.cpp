@@ -2,9 +2,9 @@
 // failed load that leaves everything as it was.
 #include <gtest/gtest.h>
 
-#include "files/database_dump.h"
-#include "files/open_command.h"
-#include "files/options_file.h"
+#include "files/gedcom/database_dump.h"
+#include "files/commands/open_command.h"
+#include "files/options/options_file.h"
 #include "reader_support.h"
 #include "support/fake_fonts.h"
 #include "support/scripted_prompter.h"

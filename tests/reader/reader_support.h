@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "database/tables.h"
-#include "files/gedcom_reader.h"
+#include "files/gedcom/gedcom_reader.h"
 
 namespace gorvane::test {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "database/text.h"
-#include "files/open_command.h"
-#include "files/text_encoding.h"
+#include "files/commands/open_command.h"
+#include "files/gedcom/text_encoding.h"
 #include "reader_support.h"
 #include "support/test_paths.h"
 

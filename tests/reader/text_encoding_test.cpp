@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "files/text_encoding.h"
+#include "files/gedcom/text_encoding.h"
 #include "reader_support.h"
 
 using namespace gorvane;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "files/font_service.h"
+#include "interfaces/font_service.h"
 
 namespace gorvane::test {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "files/prompter.h"
+#include "interfaces/prompter.h"
 
 namespace gorvane::test {
 

@@ -1,7 +1,7 @@
 // Dates the normaliser cannot read, taken to the user while saving.
 #include <gtest/gtest.h>
 
-#include "files/gedcom_writer.h"
+#include "files/gedcom/gedcom_writer.h"
 #include "support/scripted_prompter.h"
 #include "writer_support.h"
 

@@ -1,13 +1,13 @@
 // The written layout of a GEDCOM file, line by line.
-#include "files/gedcom_writer.h"
+#include "files/gedcom/gedcom_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "database/text.h"
-#include "files/gedcom_reader.h"
-#include "files/text_encoding.h"
+#include "files/gedcom/gedcom_reader.h"
+#include "files/gedcom/text_encoding.h"
 #include "support/scripted_prompter.h"
 #include "writer_support.h"
 

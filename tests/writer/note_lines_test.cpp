@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "database/text.h"
-#include "files/gedcom_writer_text.h"
+#include "files/gedcom/gedcom_writer_text.h"
 
 namespace gorvane {
 namespace {

@@ -11,11 +11,11 @@
 #include <filesystem>
 
 #include "database/text.h"
-#include "files/database_dump.h"
-#include "files/gedcom_writer_text.h"
-#include "files/open_command.h"
-#include "files/options_file.h"
-#include "files/save_command.h"
+#include "files/gedcom/database_dump.h"
+#include "files/gedcom/gedcom_writer_text.h"
+#include "files/commands/open_command.h"
+#include "files/options/options_file.h"
+#include "files/commands/save_command.h"
 #include "support/fake_fonts.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"

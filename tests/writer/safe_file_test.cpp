@@ -1,5 +1,5 @@
 // Replacing several files together, all or none.
-#include "files/safe_file.h"
+#include "files/storage/safe_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // The save command: the file name, the questions, the files it leaves on
 // disc, and what a failed save leaves untouched.
-#include "files/save_command.h"
+#include "files/commands/save_command.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "files/options_file.h"
+#include "files/options/options_file.h"
 #include "support/scripted_prompter.h"
 #include "writer_support.h"
 

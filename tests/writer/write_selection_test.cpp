@@ -1,10 +1,10 @@
 // Which records a save writes and under which numbers: the compacted
 // renumbering and the branch selections.
-#include "files/write_selection.h"
+#include "files/gedcom/write_selection.h"
 
 #include <gtest/gtest.h>
 
-#include "files/gedcom_writer.h"
+#include "files/gedcom/gedcom_writer.h"
 #include "support/scripted_prompter.h"
 #include "writer_support.h"
 

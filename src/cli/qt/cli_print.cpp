@@ -10,11 +10,11 @@
 #include <iostream>
 #include <memory>
 
-#include "charts/traditional_tree.h"
+#include "charts/traditional/traditional_tree.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
-#include "files/gedcom_writer.h"
-#include "files/params.h"
+#include "files/gedcom/gedcom_writer.h"
+#include "files/options/params.h"
 #include "platform/printing/print_job.h"
 
 namespace gorvane::cli {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPen>
 
-#include "charts/palette.h"
+#include "interfaces/palette.h"
 
 namespace gorvane {
 

@@ -13,7 +13,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
-#include "charts/drawing_surface.h"
+#include "interfaces/drawing_surface.h"
 
 namespace gorvane {
 

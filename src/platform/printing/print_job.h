@@ -13,7 +13,7 @@
 #include <QPrinter>
 #include <QString>
 
-#include "files/prompter.h"
+#include "interfaces/prompter.h"
 #include "platform/printing/painter_surface.h"
 #include "platform/printing/printer_choice.h"
 

@@ -1,0 +1,79 @@
+// The traditional family tree command routine: prepares, walks the
+// subject's descendants, lays them out and shows the tree on the screen
+// (`pickmode` 29) or prints it (`pickmode` 21). It always leaves `pickmode`
+// at 0.
+//
+// Contract: the screen grid, closing the display and the Cancel Print button
+// belong to the window, reached through the hooks; everything the user is
+// told or asked goes through the Prompter.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "interfaces/drawing_surface.h"
+#include "charts/traditional/tree_grid.h"
+#include "charts/traditional/tree_nodes.h"
+#include "charts/traditional/tree_screen.h"
+#include "charts/walk/walk_state.h"
+#include "codes/pick_codes.h"
+#include "database/tables.h"
+#include "files/options/params.h"
+#include "interfaces/prompter.h"
+
+namespace gorvane {
+
+constexpr int16_t kTreeShowPickmode = kPickShowTree;
+constexpr int16_t kTreePrintPickmode = kPickPrintTree;
+
+struct TreeHooks {
+    // Shows the finished tree in the grid (with "Close Tree" and "Print
+    // Tree", the subject scrolled into view, "&Close Tree Display" enabled).
+    std::function<void(const ScreenTree&)> showTree;
+    // Closes the display (after the "has no descendants!" box).
+    std::function<void()> closeDisplay;
+    // Shows or hides the "Cancel Print" button.
+    std::function<void(bool)> showCancelPrint;
+    // Enables "&Close Tree Display" after a failure part way.
+    std::function<void()> enableCloseDisplay;
+};
+
+struct TreeRun {
+    const Database& db;
+    Params& params;
+    Prompter& prompter;
+    WalkState& walk;
+    int16_t& pickmode;
+    int& screensubject;
+    int& lastdescendantscreen;
+    int& lastdescendantprint;
+    TreeHooks hooks;
+    // Printing only.
+    DrawingSurface* printer = nullptr;
+    std::string today;                     // medium date for the footer
+    std::optional<int> shownGenerations;   // generations of the tree grid on screen, when shown
+};
+
+enum class TreeResult { Shown, Printed, NoDescendants, Stopped, Cancelled, Failed };
+
+struct TreeOutcome {
+    TreeResult result = TreeResult::Failed;
+    TreeNodes nodes;
+    TreeGrid grid;
+};
+
+// The walk, layout and grid finishing alone, with M generations at most.
+struct BuiltTree {
+    TreeNodes nodes;
+    TreeGrid grid;
+    int deepest = 0;
+    bool full = false;
+};
+BuiltTree buildTraditionalTree(const Database& db, const Params& params, int subject, int maxGenerations,
+                               WalkState& walk);
+
+TreeOutcome runTraditionalTree(TreeRun& run, int subject);
+
+}  // namespace gorvane

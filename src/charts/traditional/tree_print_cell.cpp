@@ -1,0 +1,244 @@
+#include "interfaces/palette.h"
+#include "charts/traditional/tree_printout.h"
+#include "database/text.h"
+
+namespace gorvane {
+
+namespace {
+
+struct Colours {
+    int titles = 0;
+    int main = 0;
+    int highlight = 0;
+    bool allBlack = true;
+};
+
+Colours colours(const Params& params) {
+    Colours c;
+    c.allBlack = params.num(slot::kPrintInColour) == 0;
+    c.titles = c.allBlack ? kBlack : paletteIndex(params.num(slot::kTitleColour));
+    c.main = c.allBlack ? kBlack : paletteIndex(params.num(slot::kTextColour));
+    c.highlight = paletteIndex(params.num(slot::kHighlightColour));
+    return c;
+}
+
+struct DateParts {
+    std::string b1, b2, d1, d2;
+    bool empty() const { return b1.empty() && b2.empty() && d1.empty() && d2.empty(); }
+};
+
+DateParts dateParts(const Individual& p, const Params& params) {
+    const bool dates = params.num(slot::kShowLifeDates) == 1;
+    const bool places = params.num(slot::kShowPlaces) == 1;
+    const bool birth = dates && datePresent(p.birthdate);
+    const bool death = dates && datePresent(p.deathdate);
+    const std::string birthplace = places ? std::string(trim(p.birthplace)) : std::string();
+    const std::string deathplace = places ? std::string(trim(p.deathplace)) : std::string();
+    DateParts d;
+    if (birth) {
+        d.b1 = std::string(trim(p.birthdate));
+        if (!birthplace.empty()) {
+            d.b2 = " (" + birthplace + ")-";
+        } else {
+            d.b1 += "-";
+        }
+    } else if (!birthplace.empty()) {
+        d.b2 = "(b " + birthplace + ") ";
+    }
+    if (death) {
+        const std::string date(trim(p.deathdate));
+        d.d1 = birth ? date : "d " + date;
+        if (!deathplace.empty()) d.d2 = " (" + deathplace + ")";
+    } else if (!deathplace.empty()) {
+        d.d2 = " (d " + deathplace + ")";
+    }
+    return d;
+}
+
+class CellPrinter {
+public:
+    CellPrinter(TreePrintContext& context, const TreeCell& cell, const CellGeometry& geometry)
+        : ctx_(context), s_(context.surface), params_(context.params), cell_(cell), g_(geometry),
+          colours_(colours(context.params)) {}
+
+    void print() {
+        const double x = g_.x;
+        const double half = g_.column / 2;
+        const double y = g_.textTop;
+        s_.setForeColour(colours_.titles);
+        if (cell_.has(NotFirstChild)) s_.line(x, g_.top, x - half, g_.top);
+        if (cell_.has(MoreSiblings)) s_.line(x, g_.top, x + half, g_.top);
+        if (cell_.has(NonRoot)) s_.line(x, g_.top, x, g_.top + 2 * g_.lineHeight);
+        s_.moveTo(x, y);
+
+        if (cell_.empty()) {
+            if (cell_.has(PartnerNode) && cell_.has(SpouseFollows)) {
+                s_.setLineStyle(LineStyle::DashDot);
+                s_.line(x - half, y + 0.3, x + half, y + 0.3);
+                s_.line(x - half, y + 0.7, x + half, y + 0.7);
+                s_.setLineStyle(LineStyle::Solid);
+            }
+            return;
+        }
+
+        // The two halves of the marriage sign "=" between neighbouring cells.
+        if (cell_.has(PartnerNode)) {
+            s_.line(x - half, y + 0.3, x - half + 1, y + 0.3);
+            s_.line(x - half, y + 0.7, x - half + 1, y + 0.7);
+        } else if (cell_.has(SpouseFollows)) {
+            s_.line(x + half - 1, y + 0.3, x + half, y + 0.3);
+            s_.line(x + half - 1, y + 0.7, x + half, y + 0.7);
+        }
+        s_.moveTo(x, y);
+
+        printName();
+        printDetails();
+
+        if (highlighted()) s_.setForeColour(colours_.main);
+        s_.setUnderline(false);
+        s_.setForeColour(colours_.titles);
+        if (person() && person()->descendantsHidden() && room()) putLine("V");
+
+        if (!g_.lastGeneration && cell_.has(ChildrenBelow)) {
+            const double bottom = g_.top + g_.boxHeight;
+            if (cell_.has(PartnerNode) || cell_.has(SpouseFollows)) {
+                s_.line(x - half, y + 0.7, x - half, bottom);
+                s_.lineTo(x, bottom);
+            } else {
+                s_.printLine();
+                s_.line(x, s_.currentY(), x, bottom);
+            }
+        }
+        s_.setForeColour(colours_.main);
+    }
+
+private:
+    const Individual* person() const { return cell_.person() ? &ctx_.db.person(cell_.id) : nullptr; }
+    bool highlighted() const { return person() && person()->highlighted(); }
+    bool male() const { return cell_.male == 1; }
+    bool room() { return s_.currentY() < g_.top + g_.boxHeight - g_.lineHeight; }
+    bool narrow(std::string_view text) { return s_.textWidth(text) < g_.column; }
+
+    // Ends the line so far and prints text centred on the column.
+    void putLine(std::string_view text) {
+        s_.printLine();
+        s_.setCurrentX(g_.x - s_.textWidth(text) / 2);
+        s_.print(text);
+    }
+
+    void printName() {
+        s_.setForeColour(colours_.main);
+        std::string a;
+        if (cell_.has(PartnerNode)) {
+            a = params_.text(slot::kMarriageSymbol);
+            if (cell_.marriagenumber != 0) a += std::to_string(cell_.marriagenumber);
+            a += " ";
+        }
+        std::string b;
+        std::string c;
+        if (const Individual* p = person()) {
+            a += std::string(trim(p->forenames));
+            if (!(cell_.has(RepeatedSurname) && params_.num(slot::kShowRepeatedSurnames) != 1)) b = " " + std::string(trim(p->surname));
+            if (params_.num(slot::kShowIds) == 1) c = " [" + std::to_string(cell_.id) + "]";
+        } else {
+            a += "?";
+        }
+        if (highlighted()) {
+            if (colours_.allBlack) {
+                s_.setForeColour(kBlack);
+                s_.setUnderline(true);
+            } else {
+                s_.setForeColour(colours_.highlight);
+            }
+        }
+        const double width = s_.textWidth(a + b + c);
+        if (width > g_.column - 5) {
+            s_.setCurrentX(g_.x - s_.textWidth(a) / 2);
+            s_.print(a);
+            s_.printLine();
+            s_.setCurrentX(g_.x - s_.textWidth(b + c) / 2);
+        } else {
+            s_.setCurrentX(g_.x - width / 2 - (male() ? 1 : 0));
+            s_.print(a);
+        }
+        if (male()) s_.setBold(true);
+        s_.print(b);
+        s_.setBold(false);
+        s_.print(c);
+    }
+
+    void printDetails() {
+        const Individual* p = person();
+        if (p && params_.num(slot::kShowOtherName) == 1 && !trim(p->foreignname).empty()) printForeignName(std::string(trim(p->foreignname)));
+        if (p && params_.num(slot::kShowAlias) == 1 && !trim(p->alias).empty()) {
+            s_.setItalic(true);
+            const std::string alias(trim(p->alias));
+            if (room() && narrow(alias)) putLine(alias);
+            s_.setItalic(false);
+        }
+        if (p) printDates(dateParts(*p, params_));
+        if (cell_.has(PartnerNode) && cell_.family > 0 && cell_.family <= ctx_.db.familyBound()) printMarriage();
+        if (p && params_.num(slot::kShowNotes) == 1 && !trim(p->treenote).empty()) {
+            const std::string note(trim(cutToWidth(p->treenote, 40)));
+            if (room() && narrow(note)) putLine(note);
+        }
+        if (cell_.has(RepeatedBranch) && params_.num(slot::kShowRepeatedBranches) == 0 && room()) putLine("(see elsewhere)");
+    }
+
+    void printForeignName(const std::string& name) {
+        const double mode = params_.num(slot::kOtherNameOption);
+        if (mode > 1) {
+            const std::string saved = s_.font().name;
+            if (!s_.setFontName(params_.text(slot::kOtherNameFont))) {
+                params_[slot::kShowOtherName].set(0);
+                return;
+            }
+            if (room() && narrow(name)) putLine(name);
+            s_.setFontName(saved);
+        } else if (mode == 1) {
+            if (room() && narrow(name)) putLine(name);
+        }
+    }
+
+    void printDates(const DateParts& d) {
+        if (d.empty()) return;
+        s_.setItalic(true);
+        const std::string all = d.b1 + d.b2 + d.d1 + d.d2;
+        if (narrow(all)) {
+            if (room()) putLine(all);
+        } else if (room()) {
+            const std::string birth = d.b1 + d.b2;
+            const std::string death = d.d1 + d.d2;
+            if (!birth.empty()) putLine(narrow(birth) ? birth : d.b1);
+            if (!death.empty()) putLine(narrow(death) ? death : d.d1);
+        }
+        s_.setItalic(false);
+    }
+
+    void printMarriage() {
+        const Family& f = ctx_.db.family(cell_.family);
+        std::string date;
+        if (params_.num(slot::kShowMarriageDates) == 1 && datePresent(f.marriagedate)) date = "m " + std::string(trim(f.marriagedate)) + " ";
+        const std::string note = params_.num(slot::kShowNotes) == 1 ? std::string(trim(f.familynote)) : std::string();
+        s_.setItalic(true);
+        std::string text = date + " " + note;
+        if (!narrow(text)) text = date;
+        if (!text.empty() && room()) putLine(text);
+        s_.setItalic(false);
+    }
+
+    TreePrintContext& ctx_;
+    DrawingSurface& s_;
+    Params& params_;
+    const TreeCell& cell_;
+    const CellGeometry& g_;
+    Colours colours_;
+};
+
+}  // namespace
+
+void printTreeCell(TreePrintContext& context, const TreeCell& cell, const CellGeometry& geometry) {
+    CellPrinter(context, cell, geometry).print();
+}
+
+}  // namespace gorvane

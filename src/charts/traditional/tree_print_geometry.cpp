@@ -1,0 +1,116 @@
+#include "charts/traditional/tree_print_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gorvane {
+
+namespace {
+
+constexpr std::string_view kStoppedHeightPrompt = "Tree preparation cancelled ... please select from menu or toolbar";
+constexpr std::string_view kNarrowPrompt =
+    "Tree preparation cancelled  ...   please click on a name or select from menu or toolbar";
+constexpr std::string_view kStoppedWidthPrompt =
+    "Tree preparation cancelled ... please click on a name or select from menu or toolbar";
+
+int intOf(double v) { return static_cast<int>(std::floor(v)); }
+
+bool yes(Prompter& prompter, const std::string& text, std::string_view caption) {
+    return prompter.message(text, caption, MessageIcon::Information, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+}  // namespace
+
+double titleFontSize(const Params& params) { return params.titlefontsize < 9 ? 18 : params.titlefontsize; }
+
+double nameFontSize(const Params& params) { return params.namefontsize < 7 ? 10 : params.namefontsize; }
+
+TreeHeight measureTreeHeight(DrawingSurface& surface, const Params& params) {
+    TreeHeight h;
+    h.usable = surface.pageHeight() - (params.topmargin + params.bottommargin) * 6 - 2;  // 2 for the footer
+    surface.setFontSize(titleFontSize(params));
+    const double title = surface.textHeight("MMM");
+    h.usable -= title;
+    h.firstRow = params.topmargin * 6 + title;
+    surface.setFontSize(nameFontSize(params));
+    h.lineHeight = surface.textHeight("MMM");
+    h.usable -= h.lineHeight;
+    h.firstRow += h.lineHeight;
+    // Each detail chosen adds a line to the box under every name.
+    h.boxHeight = h.lineHeight * (4.02 - params.num(slot::kHeightAdjustment) + params.num(slot::kShowAlias) + params.num(slot::kShowOtherName) + params.num(slot::kShowLifeDates) +
+                                  params.num(slot::kShowMarriageDates) + params.num(slot::kShowNotes));
+    h.perPage = h.boxHeight > 0 ? intOf(h.usable / h.boxHeight) : 0;
+    return h;
+}
+
+TreeWidth measureTreeWidth(DrawingSurface& surface, const Params& params, int columns) {
+    TreeWidth w;
+    surface.setFontSize(nameFontSize(params));
+    w.usable = surface.pageWidth() - (params.leftmargin + params.rightmargin) * 12;
+    w.nameWidth = surface.textWidth("Ggggggggg GGGGGGGGGG") + params.num(slot::kShowIds) * surface.textWidth("[999]") +
+                  params.num(slot::kShowPlaces) * surface.textWidth("Mmmmmmmmmmmmm");
+    const double factor = params.num(slot::kWidthAdjustment);
+    if (factor > 0.5 && factor < 1.5) w.nameWidth *= factor;
+    w.perPage = w.nameWidth > 0 ? intOf(w.usable / w.nameWidth) : 0;
+    if (w.perPage >= 1) {
+        w.column = w.usable / w.perPage;
+        w.pagesWide = intOf(static_cast<double>(columns) / w.perPage + 0.98);
+    }
+    return w;
+}
+
+CheckOutcome checkTreeHeight(const TreeHeight& height, std::optional<int> shownGenerations, int& maxGenerations,
+                             Prompter& prompter) {
+    const int p = height.perPage;
+    if (p < 2) {
+        prompter.message("Paper height insufficient to print a traditional family tree", "page too short",
+                         MessageIcon::Exclamation);
+        prompter.busy(false);
+        prompter.prompt(kStoppedHeightPrompt);
+        return CheckOutcome::Stop;
+    }
+    bool asked = false;
+    bool go = true;
+    if (shownGenerations && *shownGenerations > p) {
+        asked = true;
+        go = yes(prompter,
+                 "Paper size, font size, and tree options selected will allow only " + std::to_string(p) +
+                     " generations to be printed.  OK to continue?",
+                 "Paper too short for generations displayed");
+    } else if (!shownGenerations && p < maxGenerations) {
+        asked = true;
+        go = yes(prompter,
+                 "Paper size, font size, and tree options selected will allow only up to " + std::to_string(p) +
+                     " generations to be printed.  OK to continue?",
+                 "Paper too short for maximum generations requested");
+    }
+    if (!go) {
+        prompter.busy(false);
+        prompter.prompt(kStoppedHeightPrompt);
+        return CheckOutcome::Stop;
+    }
+    // Never more generations than one page holds, asked or not.
+    if (asked || p < maxGenerations) maxGenerations = std::min(maxGenerations, p);
+    return CheckOutcome::Go;
+}
+
+CheckOutcome checkTreeWidth(const TreeWidth& width, Prompter& prompter) {
+    if (width.perPage < 1) {
+        prompter.message("Paper width too narrow to print family tree", "Paper too narrow", MessageIcon::Exclamation);
+        prompter.busy(false);
+        prompter.prompt(kNarrowPrompt);
+        return CheckOutcome::Stop;
+    }
+    if (width.pagesWide > 1 &&
+        !yes(prompter,
+             "Family Tree printout will be " + std::to_string(width.pagesWide) + " pages wide (" +
+                 std::to_string(width.perPage) + " name-widths per page).  OK to continue?",
+             "Width of Printout")) {
+        prompter.busy(false);
+        prompter.prompt(kStoppedWidthPrompt);
+        return CheckOutcome::Stop;
+    }
+    return CheckOutcome::Go;
+}
+
+}  // namespace gorvane

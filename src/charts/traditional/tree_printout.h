@@ -1,0 +1,60 @@
+// The traditional tree on paper: the title on the first page, the grid's
+// columns spread over as many pages side by side as needed, every cell with
+// its sibling bar, drop lines, marriage sign, name and a box of details, and
+// a footer on every page. The printout yields to the window system before
+// every cell and stops when `pickmode` has become 0 (Cancel Print).
+//
+// Contract: draws only through the DrawingSurface; asks only through the
+// Prompter. The document is begun here (after the title is known) and ended
+// here, except when Cancel Print has already discarded it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "interfaces/drawing_surface.h"
+#include "charts/traditional/tree_grid.h"
+#include "charts/traditional/tree_print_geometry.h"
+#include "database/tables.h"
+#include "files/options/params.h"
+#include "interfaces/prompter.h"
+
+namespace gorvane {
+
+inline constexpr std::string_view kProgramVersionText = "Gorvane v4.10";
+
+struct TreePrintContext {
+    const Database& db;
+    Params& params;  // option 15 is switched off when the foreign-name font is missing
+    Prompter& prompter;
+    DrawingSurface& surface;
+    int16_t& pickmode;
+    std::string today;                          // today's date in the medium date form
+    std::function<void(bool)> showCancelPrint;  // the "Cancel Print" button; may be empty
+};
+
+enum class PrintOutcome {
+    Printed,    // the document was ended
+    Stopped,    // a check, a No or an empty title: nothing printed
+    Cancelled,  // Cancel Print discarded the job part way
+    Failed,     // the printer could not start or went wrong
+};
+
+// Prints the finished grid (after the width check and the title). `height`
+// comes from the height check made before the walk.
+PrintOutcome printTreeGrid(TreePrintContext& context, const TreeGrid& grid, const TreeHeight& height, int subject);
+
+// One cell (generation g, page position with centre x); used by printTreeGrid.
+struct CellGeometry {
+    double x = 0;           // column centre
+    double top = 0;         // T: row top, where the sibling bar lies
+    double textTop = 0;     // Y: first text line
+    double column = 0;      // W
+    double boxHeight = 0;   // H
+    double lineHeight = 0;  // height of "MMM" in the names size
+    bool lastGeneration = false;
+};
+void printTreeCell(TreePrintContext& context, const TreeCell& cell, const CellGeometry& geometry);
+
+}  // namespace gorvane

@@ -1,0 +1,29 @@
+// The `pickmode` codes: which command waits for a name click. The main
+// window routes a click by the code; charts and commands name their code here
+// so that no two places define the same number.
+#pragma once
+
+namespace gorvane {
+
+// The `pickmode` codes: the command waiting for a name click.
+enum PickCode : int {
+    kPickNone = 0,
+    kPickLastGroupStep = 20,  // family group builder: 1..20
+    kPickPrintTree = 21,
+    kPickPrintAncestry = 24,
+    kPickShowAncestry = 25,
+    kPickShowCompact = 26,
+    kPickPrintCompact = 27,
+    kPickShowTree = 29,
+    kPickBranchFromOne = 31,
+    kPickBranchKeepIds = 32,
+    kPickBranchesFromOne = 33,
+    kPickBranchesKeepIds = 34,
+    kPickLastBranch = 36,
+    kPickAppend = 44,
+    kPickRelationshipFirst = 51,
+    kPickRelationshipSecond = 52,
+    kPickCompactedSave = -1,
+};
+
+}  // namespace gorvane

@@ -1,0 +1,110 @@
+#include "files/commands/open_command.h"
+
+#include <fstream>
+#include <utility>
+
+namespace gorvane {
+
+namespace {
+
+OpenOutcome cancelled(OpenOutcome outcome, Prompter& prompter, std::string_view description) {
+    outcome.promptLine = loadCancelledPrompt(description);
+    prompter.prompt(outcome.promptLine);
+    return outcome;
+}
+
+}  // namespace
+
+std::string fileLineText(std::string_view currentfile) {
+    std::string text = "Gedcom format file ";
+    text += currentfile;
+    text += " now in memory";
+    return text;
+}
+
+std::string fileNameOnly(std::string_view path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    in.seekg(0, std::ios::beg);
+    bytes.resize(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(bytes.data(), size)) return false;
+    return true;
+}
+
+OpenOutcome openGedcomCommand(OpenContext context, LoadMode mode) {
+    context.prompter.prompt(mode == LoadMode::Append ? kAppendPrompt : kOpenPrompt);
+    FileDialogRequest request;
+    request.filter = std::string(kOpenFilter);
+    const std::optional<std::string> path = context.prompter.openFileName(request);
+    if (!path || path->empty()) {
+        OpenOutcome outcome;
+        outcome.dialogCancelled = true;
+        return cancelled(std::move(outcome), context.prompter, "no file was selected");
+    }
+    return loadGedcomFile(*path, context, mode);
+}
+
+OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMode mode) {
+    OpenOutcome outcome;
+    outcome.path = path;
+    Prompter& prompter = context.prompter;
+    prompter.prompt(kLoadingPrompt);
+    prompter.busy(true);
+
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) {
+        prompter.busy(false);
+        return cancelled(std::move(outcome), prompter, "the file " + fileNameOnly(path) + " could not be read");
+    }
+
+    Database& db = context.database;
+    Database loaded;
+    ReadOptions offsets;
+    if (mode == LoadMode::Open) {
+        loaded.createEmpty(1, 0);
+    } else {
+        loaded = db;
+        if (loaded.empty()) loaded.createEmpty(0, 0);
+        offsets.idOffset = loaded.maxindividual;
+        offsets.familyOffset = loaded.maxfamily;
+    }
+    outcome.load = readGedcom(bytes, loaded, offsets, &prompter);
+    bytes.clear();
+    bytes.shrink_to_fit();
+    if (!outcome.load.loaded) {
+        prompter.busy(false);
+        outcome.promptLine = outcome.load.promptLine;
+        return outcome;
+    }
+
+    db = std::move(loaded);
+    outcome.loaded = true;
+    outcome.promptLine = outcome.load.promptLine;
+    if (mode == LoadMode::Open) {
+        db.currentfile = fileNameOnly(path);
+        db.datachanged = false;
+        clearRepeatValues(context.params, context.entry);
+        const OptionsResult options = readOptions(
+            optionsPathFor(path),
+            OptionsContext{context.params, db, context.fonts, prompter, context.entry});
+        outcome.options = options.outcome;
+        outcome.promptLine = std::string(options.prompt);
+        prompter.prompt(outcome.promptLine);
+    } else {
+        db.currentfile = std::string(kUntitledFile);
+        db.datachanged = true;
+    }
+    outcome.fileLine = fileLineText(db.currentfile);
+    prompter.busy(false);
+    return outcome;
+}
+
+}  // namespace gorvane

@@ -1,0 +1,68 @@
+// The "&Open Gedcom file ..." and "App&end Gedcom file ..." commands, as far
+// as the core goes: the file dialog, the load, the file state and (after an
+// open) the options file. The application does the rest around them: the
+// save-changes question and the pick mode before, the window and the lists
+// after.
+//
+// A load that fails leaves the database, currentfile and datachanged exactly
+// as they were: the file is read into fresh tables (an open) or into a copy
+// of the tables (an append), which replace the database only on success.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "database/tables.h"
+#include "files/options/entry_options.h"
+#include "interfaces/font_service.h"
+#include "files/gedcom/gedcom_reader.h"
+#include "files/options/options_file.h"
+#include "files/options/params.h"
+#include "interfaces/prompter.h"
+
+namespace gorvane {
+
+inline constexpr std::string_view kOpenPrompt = "Select file for loading  ...  then wait while file is loaded!";
+inline constexpr std::string_view kAppendPrompt = "Select file to be appended ...  then wait while file loads!!";
+inline constexpr std::string_view kLoadingPrompt = "Data is being loaded .... Please wait!";
+inline constexpr std::string_view kUntitledFile = "untitled.ged";
+// Qt form of "Gedcom files|*.ged;*.paf|Gedcom backup files|*.bkg|all files (*.*)|*.*"
+inline constexpr std::string_view kOpenFilter =
+    "Gedcom files (*.ged *.paf);;Gedcom backup files (*.bkg);;all files (*)";
+
+struct OpenContext {
+    Database& database;
+    Params& params;
+    EntryOptions& entry;
+    FontService& fonts;
+    Prompter& prompter;
+};
+
+enum class LoadMode { Open, Append };
+
+struct OpenOutcome {
+    bool loaded = false;           // the database was replaced (open) or extended (append)
+    bool dialogCancelled = false;  // no file was chosen
+    std::string path;              // the chosen file
+    std::string promptLine;        // the prompt line the command ended with
+    std::string fileLine;          // the file line to show, when loaded
+    OptionsOutcome options = OptionsOutcome::NotFound;  // after an open
+    LoadOutcome load;              // what the reader found
+};
+
+// The whole command: prompt, file dialog, load.
+OpenOutcome openGedcomCommand(OpenContext context, LoadMode mode);
+
+// The load of a chosen file (also for a file named on the command line).
+OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMode mode);
+
+// "Gedcom format file " + currentfile + " now in memory"
+std::string fileLineText(std::string_view currentfile);
+
+// The file name without its folder (after the last "\" or "/").
+std::string fileNameOnly(std::string_view path);
+
+// The whole file's bytes; false when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& bytes);
+
+}  // namespace gorvane

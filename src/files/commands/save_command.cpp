@@ -1,0 +1,105 @@
+#include "files/commands/save_command.h"
+
+#include <vector>
+
+#include "files/gedcom/gedcom_writer.h"
+#include "files/gedcom/gedcom_writer_dates.h"
+#include "files/commands/open_command.h"
+#include "files/options/options_file.h"
+#include "files/storage/safe_file.h"
+#include "files/commands/save_file_name.h"
+
+namespace gorvane {
+
+std::string saveFailedMessage(const std::string& description) {
+    return "Saving cancelled ... " + description + " ...  your file has not been saved";
+}
+
+std::string saveFailedPrompt(const std::string& description) {
+    return "Saving cancelled " + description + " ... please select from the menu or toolbar";
+}
+
+namespace {
+
+constexpr const char* kDialogCancelled = "Cancel was selected";
+constexpr const char* kUntitledName = "untitled.ged";
+
+SaveResult fail(SaveContext& context, SaveResult result, std::string description, bool busyShown = true) {
+    result.saved = false;
+    result.error = std::move(description);
+    context.prompter.prompt(saveFailedPrompt(result.error));
+    if (busyShown) context.prompter.busy(false);
+    context.prompter.message(saveFailedMessage(result.error), kSaveFailedCaption, MessageIcon::Exclamation);
+    return result;
+}
+
+WriteSelection selectionFor(const Database& database, const SaveRequest& request) {
+    switch (request.kind) {
+        case SaveKind::Compacted: return compactedSelection(database);
+        case SaveKind::Branch: {
+            if (request.branch) return *request.branch;
+            WriteSelection nobody;
+            nobody.branch = true;
+            return nobody;
+        }
+        case SaveKind::Ordinary: break;
+    }
+    return ordinarySelection(database);
+}
+
+}  // namespace
+
+SaveResult runSave(SaveContext context, const SaveRequest& request) {
+    Database& database = context.database;
+    Prompter& prompter = context.prompter;
+    const bool branch = request.kind == SaveKind::Branch;
+    const std::string fileInMemory = database.currentfile;
+    SaveResult result;
+
+    prompter.prompt(request.kind == SaveKind::Compacted ? kSaveCompactingPrompt : kSavePreparingPrompt);
+    const std::optional<ChosenSaveFile> chosen =
+        chooseSaveFile(prompter, branch ? std::string(kUntitledName) : replaceLastThree(fileInMemory, "ged"));
+    if (!chosen) return fail(context, result, kDialogCancelled, false);
+    result.path = chosen->path;
+
+    const WriteSelection selection = selectionFor(database, request);
+
+    HeaderFields originator{database.originatorname, database.originatoraddress, database.originatorphone};
+    prompter.headerForm(originator);
+    database.originatorname = originator.name;
+    database.originatoraddress = originator.address;
+    database.originatorphone = originator.phone;
+    prompter.busy(true);
+
+    GedcomHeader header;
+    header.date = context.today;
+    header.fileName = headerFileName(branch ? chosen->path : fileInMemory);
+    header.originator = originator;
+    database.filedate = context.today;
+
+    DateChecker dates(prompter, context.dateOrder);
+    GedcomText gedcom = writeGedcomText(database, selection, header, dates, &prompter);
+
+    std::vector<FileReplacement> files;
+    if (!chosen->backupPath.empty()) files.push_back({chosen->backupPath, {}, chosen->path});
+    const std::vector<int16_t> renumbering =
+        selection.renumberTags ? tagRenumbering(database, selection) : std::vector<int16_t>{};
+    files.push_back({optionsPathFor(chosen->path),
+                     optionsText(database, context.params, selection.renumberTags ? &renumbering : nullptr), {}});
+    files.push_back({chosen->path, std::move(gedcom.bytes), {}});
+    const FileResult written = replaceFiles(files);
+    prompter.progress(0, 0);
+    if (!written.ok) return fail(context, result, written.error);
+
+    if (!branch) {
+        database.currentfile = fileNameOnly(chosen->path);
+        database.datachanged = false;
+    }
+    result.saved = true;
+    result.fileLine = fileLineText(database.currentfile);
+    prompter.prompt(kSaveCompletePrompt);
+    prompter.busy(false);
+    return result;
+}
+
+}  // namespace gorvane

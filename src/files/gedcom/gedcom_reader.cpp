@@ -1,0 +1,512 @@
+#include "files/gedcom/gedcom_reader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "database/text.h"
+#include "files/gedcom/gedcom_reader_line.h"
+#include "files/gedcom/line_splitter.h"
+#include "files/options/options_file.h"
+
+namespace gorvane {
+
+using namespace gedcom_line;
+
+namespace {
+
+// A run-time error inside the load; its text is the description shown in
+// the "Load cancelled ... " prompt line.
+struct LoadError {
+    std::string description;
+};
+
+constexpr long long kLinesPerProgressStep = 8192;
+
+// A fixed-width field cut inside a run of blanks keeps none of them.
+void trimFixedWidth(std::string& field) { field.resize(trimRight(field).size()); }
+
+enum class Context { None, Birth, Christening, Death, Burial, Marriage, Address, AfterAddress };
+
+class GedcomLoader {
+public:
+    GedcomLoader(Database& db, const ReadOptions& options) : db_(db), options_(options) {}
+
+    void reserveTables(std::string_view text);
+    void readLines(std::string_view text, Prompter* prompter, long long& linesRead);
+    void resolveSources();
+    void coverReferences();
+    int sourceRecords() const { return static_cast<int>(sources_.size()); }
+
+private:
+    void headerLine(std::string_view line);
+    void recordLine(std::string_view line);
+    void sourceHeaderLine(std::string_view line);
+
+    void openIndividual(std::string_view line);
+    void openFamily(std::string_view line);
+    void nameLine(std::string_view line);
+    void sexLine(std::string_view line);
+    void noteLine(std::string_view line);
+    void continuationLine(std::string_view line);
+    void childLine(std::string_view line);
+    void spouseFamilyLine(std::string_view line);
+    void dateLine(std::string_view line);
+    void placeLine(std::string_view line);
+    void sourceLine(std::string_view line);
+
+    // The number in `text` plus the offset, as a 16-bit value. Zero stays zero.
+    int16_t shifted(std::string_view text, int offset, const char* what) const;
+    [[noreturn]] void fail(std::string description) const;
+
+    Individual& person() { return currentId_ == 0 ? scratchPerson_ : db_.person(currentId_); }
+    Family& family() { return currentFamily_ == 0 ? scratchFamily_ : db_.family(currentFamily_); }
+
+    Database& db_;
+    const ReadOptions& options_;
+    bool otherRecord_ = false;  // inside a record of a kind the tables do not keep
+    int state_ = 0;  // 0 header, 1 records, 2 source header seen, 3 waiting for source text, 4 in a source
+    bool familyKind_ = false;
+    int currentId_ = 0;
+    int currentFamily_ = 0;
+    Context context_ = Context::None;
+    int spouseCounter_ = 0;
+    int childCounter_ = 0;
+    long long lineNumber_ = 0;
+    std::vector<std::pair<std::string, std::string>> sources_;
+    Individual scratchPerson_;  // records numbered 0 are read into these and dropped
+    Family scratchFamily_;
+};
+
+void GedcomLoader::fail(std::string description) const {
+    throw LoadError{"line " + std::to_string(lineNumber_) + ": " + std::move(description)};
+}
+
+int16_t GedcomLoader::shifted(std::string_view text, int offset, const char* what) const {
+    const long long raw = leadingDigits(text);
+    if (raw == 0) return 0;
+    const long long value = raw + offset;
+    if (value > kHighestNumber) {
+        std::size_t digits = 0;
+        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+        std::string number = cutToWidth(text.substr(0, digits), 20);
+        if (offset != 0) number += " + " + std::to_string(offset);
+        fail(std::string(what) + " " + number + " is above the highest number allowed, " +
+             std::to_string(kHighestNumber));
+    }
+    return static_cast<int16_t>(value);
+}
+
+// The tables grow 200 individuals or 100 families at a time; knowing the
+// highest record numbers beforehand lets them grow in place, without
+// moving every record at each step.
+void GedcomLoader::reserveTables(std::string_view text) {
+    long long highestId = 0;
+    long long highestFamily = 0;
+    long long individualRecords = 0;
+    long long familyRecords = 0;
+    // Record lines begin "0 @I" or "0 @F": look at every "@" that follows
+    // "0 " at the start of a line.
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* at = begin; at < end;) {
+        at = static_cast<const char*>(std::memchr(at, '@', static_cast<std::size_t>(end - at)));
+        if (at == nullptr) break;
+        const char* const start = at - 2;
+        ++at;
+        if (start < begin || start[0] != '0' || start[1] != ' ' || at == end) continue;
+        if (start != begin && start[-1] != '\n' && start[-1] != '\r') continue;
+        const char kind = static_cast<char>(*at | 0x20);
+        if (kind != 'i' && kind != 'f') continue;
+        const long long number = leadingDigits(std::string_view(at + 1, static_cast<std::size_t>(end - at - 1)));
+        long long& highest = kind == 'i' ? highestId : highestFamily;
+        highest = std::max(highest, number);
+        ++(kind == 'i' ? individualRecords : familyRecords);
+    }
+    // Each record grows a table by one step at most, so a few records with
+    // huge numbers cannot make it reserve more than they could fill.
+    const auto room = [](long long highest, int offset, int growth, long long records, std::size_t size) {
+        const long long reachable = static_cast<long long>(size) + records * growth;
+        return static_cast<std::size_t>(
+            std::min({highest + offset + growth + 1, reachable, static_cast<long long>(kHighestNumber) + growth + 1}));
+    };
+    const std::size_t individuals =
+        room(highestId, options_.idOffset, kIndividualGrowth, individualRecords, db_.individuals.size());
+    const std::size_t families =
+        room(highestFamily, options_.familyOffset, kFamilyGrowth, familyRecords, db_.families.size());
+    if (individuals > db_.individuals.capacity()) db_.individuals.reserve(individuals);
+    if (families > db_.families.capacity()) db_.families.reserve(families);
+}
+
+void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long long& linesRead) {
+    LineSplitter splitter(text);
+    std::string_view raw;
+    while (splitter.next(raw)) {
+        ++lineNumber_;
+        linesRead = lineNumber_;
+        if (prompter && lineNumber_ % kLinesPerProgressStep == 0) {
+            prompter->progress(static_cast<long long>(splitter.position()), static_cast<long long>(text.size()));
+        }
+        const std::string_view line = trimSpaces(raw);
+        if (line == "0 TRLR") break;
+        if (startsWith(line, "0 @I") || startsWith(line, "0 @i")) {
+            state_ = 1;
+        } else if ((startsWith(line, "0 @S") || startsWith(line, "0 @s")) &&
+                   !startsWith(line, "0 @SU") && !startsWith(line, "0 @su")) {
+            state_ = 2;
+        }
+        switch (state_) {
+            case 0: headerLine(line); break;
+            case 1:
+                if (startsWith(line, "0 ")) {
+                    // A level-0 line closes the open record. Records of kinds not kept
+                    // here (repositories, shared notes, submitters, objects) are
+                    // skipped whole, so their NAME or NOTE lines never land in the
+                    // person or family read before them.
+                    const auto key = headKey(line);
+                    otherRecord_ = key != "0 @I"_head && key != "0 @i"_head && key != "0 @F"_head && key != "0 @f"_head;
+                }
+                if (!otherRecord_) recordLine(line);
+                break;
+            case 2: sourceHeaderLine(line); break;
+            case 3:
+                sources_.back().second = std::string(trimSpaces(fromChar(line, 8)));
+                state_ = 4;
+                break;
+            default: break;
+        }
+    }
+}
+
+void GedcomLoader::sourceHeaderLine(std::string_view line) {
+    sources_.emplace_back(std::string(trimSpaces(fromChar(line, 3))), std::string());
+    state_ = 3;
+}
+
+void GedcomLoader::headerLine(std::string_view line) {
+    switch (headKey(line)) {
+        case "1 DA"_head:
+        case "1 da"_head: db_.filedate = fromChar(line, 8); break;
+        case "1 NA"_head:
+        case "1 na"_head: db_.originatorname = fromChar(line, 8); break;
+        case "1 AD"_head:
+        case "1 ad"_head: db_.originatoraddress = fromChar(line, 8); break;
+        case "2 PH"_head:
+        case "2 ph"_head: db_.originatorphone = fromChar(line, 8); break;
+        default: break;
+    }
+}
+
+void GedcomLoader::recordLine(std::string_view line) {
+    switch (headKey(line)) {
+        case "0 @I"_head:
+        case "0 @i"_head: openIndividual(line); return;
+        case "0 @F"_head:
+        case "0 @f"_head: openFamily(line); return;
+        case "1 NA"_head:
+        case "1 na"_head: nameLine(line); return;
+        case "1 AL"_head:
+        case "1 al"_head: person().alias = fromChar(line, 8); return;
+        case "1 SE"_head:
+        case "1 se"_head: sexLine(line); return;
+        case "1 OC"_head:
+        case "1 oc"_head: person().occupation = fromChar(line, 8); return;
+        case "1 AD"_head:
+        case "1 ad"_head:
+            context_ = Context::Address;
+            person().address = fromChar(line, 8);
+            return;
+        case "2 PH"_head:
+        case "2 ph"_head: person().phone = fromChar(line, 8); return;
+        case "1 NO"_head:
+        case "1 no"_head:
+        case "2 NO"_head:
+        case "2 no"_head:
+        case "3 NO"_head:
+        case "3 no"_head:
+        case "NOTE"_head: noteLine(line); return;
+        case "CONT"_head:
+        case "CONC"_head:
+        case "1 CO"_head:
+        case "1 co"_head:
+        case "2 CO"_head:
+        case "2 co"_head:
+        case "3 CO"_head:
+        case "3 co"_head: continuationLine(line); return;
+        case "1 DI"_head:
+        case "1 di"_head:
+            if (!containsNoCase(family().familynote, "DIV")) family().familynote += "(div)";
+            return;
+        case "1 BI"_head:
+        case "1 bi"_head: context_ = Context::Birth; return;
+        case "1 CH"_head:
+        case "1 ch"_head: childLine(line); return;
+        case "1 DE"_head:
+        case "1 de"_head: context_ = Context::Death; return;
+        case "1 BU"_head:
+        case "1 bu"_head: context_ = Context::Burial; return;
+        case "1 FA"_head: spouseFamilyLine(line); return;
+        case "1 HU"_head:
+        case "1 hu"_head: family().husband() = shifted(fromChar(line, 10), options_.idOffset, "individual number"); return;
+        case "1 WI"_head:
+        case "1 wi"_head: family().wife() = shifted(fromChar(line, 10), options_.idOffset, "individual number"); return;
+        case "1 MA"_head:
+        case "1 ma"_head: context_ = Context::Marriage; return;
+        case "2 DA"_head:
+        case "2 da"_head: dateLine(line); return;
+        case "2 PL"_head:
+        case "2 pl"_head: placeLine(line); return;
+        case "2 SO"_head:
+        case "2 so"_head: sourceLine(line); return;
+        default: break;
+    }
+    if (!line.empty() && line.front() == '1') context_ = Context::None;
+}
+
+void GedcomLoader::openIndividual(std::string_view line) {
+    familyKind_ = false;
+    const int16_t id = shifted(fromChar(line, 5), options_.idOffset, "individual number");
+    if (id != 0 && !db_.makeRoomForIndividual(id)) {
+        fail("individual number " + std::to_string(id) + " is too far beyond the table of " +
+             std::to_string(db_.individualBound()) + " individuals");
+    }
+    currentId_ = id;
+    if (id == 0) scratchPerson_ = Individual{};
+    person().spousecount = 0;
+    spouseCounter_ = 0;
+    if (id > db_.maxindividual) db_.maxindividual = id;
+}
+
+void GedcomLoader::openFamily(std::string_view line) {
+    familyKind_ = true;
+    const int16_t number = shifted(fromChar(line, 5), options_.familyOffset, "family number");
+    if (number != 0 && !db_.makeRoomForFamily(number)) {
+        fail("family number " + std::to_string(number) + " is too far beyond the table of " +
+             std::to_string(db_.familyBound()) + " families");
+    }
+    currentFamily_ = number;
+    if (number == 0) scratchFamily_ = Family{};
+    family().childcount = 0;
+    childCounter_ = 0;
+    if (number > db_.maxfamily) db_.maxfamily = number;
+}
+
+void GedcomLoader::nameLine(std::string_view line) {
+    const std::string_view tag = fromChar(line, 3).substr(0, 4);
+    if (tag == "NAMR" || tag == "namr") {
+        person().foreignname = fromChar(line, 8);
+        return;
+    }
+    if (tag != "NAME" && tag != "name") return;
+    const std::string_view value = fromChar(line, 8);
+    const std::size_t slash = value.find('/');
+    if (slash == std::string_view::npos) {
+        fail("the name \"" + cutToWidth(value, 40) + "\" has no \"/\" before its surname");
+    }
+    std::string_view rest = value.substr(slash + 1);
+    const std::size_t end = rest.find('/');
+    if (end != std::string_view::npos) rest = rest.substr(0, end);
+    // Trailing blanks of the fixed-width fields mean nothing; they are not kept.
+    person().setForenames(value.substr(0, slash));
+    person().setSurname(rest);
+    trimFixedWidth(person().forenames);
+    trimFixedWidth(person().surname);
+}
+
+void GedcomLoader::sexLine(std::string_view line) {
+    const char last = line.empty() ? ' ' : line.back();
+    if (last == 'M' || last == 'm') {
+        person().sex = "M";
+    } else if (last == 'F' || last == 'f') {
+        person().sex = "F";
+    } else {
+        person().sex = "U";  // neither: shown on lists, never taken for M or F
+    }
+}
+
+void GedcomLoader::noteLine(std::string_view line) {
+    if (context_ == Context::Address) context_ = Context::AfterAddress;
+    const std::string_view text = trimSpaces(fromChar(line, 7));
+    if (familyKind_) {
+        family().familynote = text;
+    } else {
+        person().hiddennote += text;
+    }
+}
+
+void GedcomLoader::continuationLine(std::string_view line) {
+    if (context_ == Context::Address) {
+        std::string& address = person().address;
+        address += ' ';
+        address += fromChar(line, 8);
+        return;
+    }
+    std::string& note = familyKind_ ? family().familynote : person().hiddennote;
+    note += ' ';
+    note += trimSpaces(fromChar(line, 7));
+}
+
+void GedcomLoader::childLine(std::string_view line) {
+    const std::string_view tag = fromChar(line, 3).substr(0, 3);
+    if (tag == "CHR" || tag == "chr") {
+        context_ = Context::Christening;
+        return;
+    }
+    if (tag != "CHI" && tag != "chi") return;  // CHAN and the like change nothing
+    if (childCounter_ >= kMaxChildren) {
+        fail("family " + std::to_string(currentFamily_) + " has more than " + std::to_string(kMaxChildren) +
+             " children");
+    }
+    Family& f = family();
+    f.child(childCounter_ + 1) = shifted(fromChar(line, 10), options_.idOffset, "individual number");
+    ++childCounter_;
+    f.childcount = static_cast<int16_t>(childCounter_);
+}
+
+void GedcomLoader::spouseFamilyLine(std::string_view line) {
+    const std::string_view tag = fromChar(line, 5).substr(0, 2);
+    if (tag == "MS" || tag == "ms") {
+        if (spouseCounter_ >= kMaxSpouseFamilies) {
+            fail("individual " + std::to_string(currentId_) + " is a partner in more than " +
+                 std::to_string(kMaxSpouseFamilies) + " families");
+        }
+        Individual& p = person();
+        ++spouseCounter_;
+        p.spousefamilies[static_cast<std::size_t>(spouseCounter_)] =
+            shifted(fromChar(line, 10), options_.familyOffset, "family number");
+        p.spousecount = static_cast<int16_t>(spouseCounter_);
+    } else if (tag == "MC" || tag == "mc") {
+        person().parentfamily = shifted(fromChar(line, 10), options_.familyOffset, "family number");
+    }
+}
+
+void GedcomLoader::dateLine(std::string_view line) {
+    const std::string_view value = trimLeadingSpaces(fromChar(line, 8));
+    switch (context_) {
+        case Context::Birth:
+            person().setBirthdate(value);
+            trimFixedWidth(person().birthdate);
+            break;
+        case Context::Death:
+            person().setDeathdate(value);
+            trimFixedWidth(person().deathdate);
+            break;
+        case Context::Marriage:
+            family().setMarriagedate(value);
+            trimFixedWidth(family().marriagedate);
+            break;
+        default: break;
+    }
+}
+
+void GedcomLoader::placeLine(std::string_view line) {
+    const std::string_view value = fromChar(line, 8);
+    switch (context_) {
+        case Context::Birth: person().birthplace = value; break;
+        case Context::Death: person().deathplace = value; break;
+        case Context::Burial: person().burialplace = value; break;
+        case Context::Marriage: family().marriageplace = value; break;
+        default: break;
+    }
+}
+
+void GedcomLoader::sourceLine(std::string_view line) {
+    const std::string_view value = fromChar(line, 8);
+    switch (context_) {
+        case Context::Birth: person().birthsource = value; break;
+        case Context::Death:
+        case Context::Burial: person().deathsource += value; break;
+        case Context::Marriage: family().marriagesource = value; break;
+        default: break;
+    }
+}
+
+void GedcomLoader::resolveSources() {
+    if (sources_.empty()) return;
+    // Each distinct reference is looked up once: the first source whose key
+    // contains the whole reference text.
+    std::unordered_map<std::string, const std::string*> found;
+    const auto resolve = [&](std::string& citation) {
+        if (citation.empty() || citation.find("@S") == std::string::npos) return;
+        auto cached = found.find(citation);
+        if (cached == found.end()) {
+            const std::string* text = nullptr;
+            for (const auto& [key, sourceText] : sources_) {
+                if (key.find(citation) != std::string::npos) {
+                    text = &sourceText;
+                    break;
+                }
+            }
+            cached = found.emplace(citation, text).first;
+        }
+        if (cached->second) citation = *cached->second;
+    };
+    for (int id = 1; id <= db_.maxindividual; ++id) {
+        Individual& p = db_.person(id);
+        resolve(p.birthsource);
+        resolve(p.deathsource);
+    }
+    for (int f = 1; f <= db_.maxfamily; ++f) resolve(db_.family(f).marriagesource);
+}
+
+// Every ID and family number a record refers to gets a slot, even when no
+// record of that number was read, so that following a link never leaves
+// the tables.
+void GedcomLoader::coverReferences() {
+    int highestId = 0;
+    int highestFamily = 0;
+    for (const Family& f : db_.families) {
+        for (std::size_t slot = kHusbandSlot; slot <= kLastMemberSlot; ++slot) {
+            highestId = std::max<int>(highestId, f.members[slot]);
+        }
+    }
+    for (const Individual& p : db_.individuals) {
+        highestFamily = std::max<int>(highestFamily, p.parentfamily);
+        for (int16_t number : p.spousefamilies) highestFamily = std::max<int>(highestFamily, number);
+    }
+    while (highestId > db_.individualBound()) db_.growIndividuals();
+    while (highestFamily > db_.familyBound()) db_.growFamilies();
+}
+
+}  // namespace
+
+std::string loadCancelledPrompt(std::string_view description) {
+    std::string text(kLoadCancelledOpening);
+    text += description;
+    text += kMenuClosing;
+    return text;
+}
+
+LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptions& options, Prompter* prompter) {
+    LoadOutcome outcome;
+    const DecodedText decoded = decodeFileBytes(fileBytes);
+    outcome.encoding = decoded.encoding;
+    outcome.charset = decoded.charset;
+
+    GedcomLoader loader(db, options);
+    try {
+        loader.reserveTables(decoded.text());
+        loader.readLines(decoded.text(), prompter, outcome.linesRead);
+    } catch (const LoadError& error) {
+        outcome.error = error.description;
+        outcome.promptLine = loadCancelledPrompt(error.description);
+        if (prompter) {
+            prompter->progress(0, 0);
+            prompter->prompt(outcome.promptLine);
+        }
+        return outcome;
+    }
+    if (prompter) prompter->progress(0, 0);
+    outcome.sourceRecords = loader.sourceRecords();
+    loader.resolveSources();
+    loader.coverReferences();
+    outcome.loaded = true;
+    outcome.promptLine = std::string(kDataLoadedPrompt);
+    if (prompter) prompter->prompt(outcome.promptLine);
+    return outcome;
+}
+
+}  // namespace gorvane

@@ -1,0 +1,272 @@
+// Reading and writing the options file; the apply and defaults routines are
+// in options_file_apply.cpp.
+#include "files/options/options_file.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "database/text.h"
+
+namespace gorvane {
+
+namespace {
+
+constexpr int kSlotCount = 100;
+constexpr int kHighlightCountSlot = 71;
+constexpr int kHiddenCountSlot = 72;
+constexpr std::string_view kLineEnd = "\r\n";
+
+// ---- character set: the file is UTF-8; an older file in code page 1252 is
+// ---- converted so that the slots always hold UTF-8.
+
+bool validUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        std::size_t extra = 0;
+        unsigned int codePoint = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            codePoint = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            codePoint = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            codePoint = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= bytes.size()) return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        if ((extra == 2 && (codePoint < 0x800 || (codePoint >= 0xD800 && codePoint <= 0xDFFF))) ||
+            (extra == 3 && (codePoint < 0x10000 || codePoint > 0x10FFFF))) {
+            return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+void appendUtf8(std::string& out, unsigned int codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+std::string fromCodePage1252(std::string_view bytes) {
+    // 0x80..0x9F; the five unassigned bytes keep their own code.
+    static constexpr std::array<unsigned short, 32> high{
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const unsigned char c = static_cast<unsigned char>(byte);
+        appendUtf8(out, c >= 0x80 && c <= 0x9F ? high[c - 0x80] : c);
+    }
+    return out;
+}
+
+// Lines ended by CR LF, LF or CR; a last line without an ending counts.
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+// One ID of a tag list: an integer with spaces around it allowed.
+std::optional<long> readId(std::string_view line) {
+    const std::string_view body = trim(line);
+    std::size_t i = 0;
+    if (i < body.size() && (body[i] == '-' || body[i] == '+')) ++i;
+    if (i == body.size() || body.size() - i > 9) return std::nullopt;
+    long value = 0;
+    for (; i < body.size(); ++i) {
+        if (body[i] < '0' || body[i] > '9') return std::nullopt;
+        value = value * 10 + (body[i] - '0');
+    }
+    return body.front() == '-' ? -value : value;
+}
+
+// Reads one tag list of `count` IDs from lines[next...] into `flags`.
+bool readTagList(const std::vector<std::string_view>& lines, std::size_t& next, double count, int16_t bit,
+                 std::vector<int16_t>& flags) {
+    for (double done = 0; done + 1 <= count; ++done) {
+        if (next >= lines.size()) return false;  // too few lines
+        const std::optional<long> id = readId(lines[next++]);
+        if (!id || *id < 0 || *id >= static_cast<long>(flags.size())) return false;
+        flags[static_cast<std::size_t>(*id)] |= bit;
+    }
+    return true;
+}
+
+std::string slotLine(const ParamSlot& slot) {
+    std::string text = slot.str();
+    // A line break inside a text would shift every later slot.
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return text;
+}
+
+int highestTaggableId(const Database& database) {
+    return std::min(static_cast<int>(database.maxindividual), database.individualBound());
+}
+
+std::string errorDescription(int error) {
+    return error != 0 ? std::string(std::strerror(error)) : std::string("the file could not be written");
+}
+
+}  // namespace
+
+std::string optionsPathFor(std::string_view gedcomPath) {
+    const std::size_t keep = gedcomPath.size() >= 3 ? gedcomPath.size() - 3 : 0;
+    return std::string(gedcomPath.substr(0, keep)) + "gvp";
+}
+
+OptionsResult readOptionsFrom(std::istream& in, OptionsContext context) {
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    std::string content = buffer.str();
+    if (content.empty()) return {OptionsOutcome::NotFound, kDataLoadedPrompt};
+    if (!validUtf8(content)) content = fromCodePage1252(content);
+
+    const std::vector<std::string_view> lines = splitLines(content);
+    if (lines.empty() || lines.front().find(kOptionsMarker) == std::string_view::npos) {
+        return {OptionsOutcome::NotFound, kDataLoadedPrompt};
+    }
+
+    // Everything is read into copies first: a file that breaks off part way
+    // leaves the options and tags in force untouched.
+    if (lines.size() < 1 + static_cast<std::size_t>(kSlotCount)) return {OptionsOutcome::ReadFailed, kDataLoadedPrompt};
+    Params read = context.params;
+    for (int n = 1; n <= kSlotCount; ++n) read[n].set(lines[static_cast<std::size_t>(n)]);
+
+    Database& database = context.database;
+    std::vector<int16_t> flags(database.individuals.size(), 0);
+    for (std::size_t id = 0; id < flags.size(); ++id) flags[id] = database.individuals[id].tagflags;
+    for (int id = 1; id <= highestTaggableId(database); ++id) flags[static_cast<std::size_t>(id)] = 0;
+
+    std::size_t next = 1 + kSlotCount;
+    if (!readTagList(lines, next, read.num(kHighlightCountSlot), kTagHighlight, flags) ||
+        !readTagList(lines, next, read.num(kHiddenCountSlot), kTagHideDescendants, flags)) {
+        return {OptionsOutcome::ReadFailed, kDataLoadedPrompt};
+    }
+
+    context.params.slots = read.slots;
+    for (std::size_t id = 0; id < flags.size(); ++id) database.individuals[id].tagflags = flags[id];
+    return applyOptions(context);
+}
+
+OptionsResult readOptions(const std::string& path, OptionsContext context) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::error_code ignored;
+        const bool exists = std::filesystem::exists(path, ignored);
+        return {exists ? OptionsOutcome::ReadFailed : OptionsOutcome::NotFound, kDataLoadedPrompt};
+    }
+    return readOptionsFrom(in, context);
+}
+
+void writeOptionsTo(std::ostream& out, const Database& database, Params& params, const Renumbering* renumber) {
+    std::vector<int> highlighted;
+    std::vector<int> hidden;
+    for (int id = 1; id <= highestTaggableId(database); ++id) {
+        const Individual& person = database.person(id);
+        if (person.highlighted()) highlighted.push_back(id);
+        if (person.descendantsHidden()) hidden.push_back(id);
+    }
+    params[kHighlightCountSlot].set(static_cast<double>(highlighted.size()));
+    params[kHiddenCountSlot].set(static_cast<double>(hidden.size()));
+
+    const auto written = [renumber](int id) -> int {
+        if (!renumber) return id;
+        return static_cast<std::size_t>(id) < renumber->size() ? (*renumber)[static_cast<std::size_t>(id)] : 0;
+    };
+    out << kOptionsMarker << kLineEnd;
+    for (int n = 1; n <= kSlotCount; ++n) out << slotLine(params[n]) << kLineEnd;
+    for (const int id : highlighted) out << written(id) << kLineEnd;
+    for (const int id : hidden) out << written(id) << kLineEnd;
+}
+
+std::string optionsText(const Database& database, Params& params, const Renumbering* renumber) {
+    std::ostringstream out;
+    writeOptionsTo(out, database, params, renumber);
+    return out.str();
+}
+
+OptionsWriteResult writeOptions(const std::string& path, const Database& database, Params& params,
+                                const Renumbering* renumber) {
+    namespace fs = std::filesystem;
+    const std::string text = optionsText(database, params, renumber);
+
+    // Written beside the target under a fresh name and renamed over it, so a
+    // failed write never leaves half an options file.
+    std::random_device random;
+    std::string temporary;
+    std::error_code ignored;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = path + ".tmp" + std::to_string(random() % 1000000);
+        if (!fs::exists(temporary, ignored)) break;
+    }
+    errno = 0;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return {false, errorDescription(errno)};
+        out << text;
+        out.flush();
+        if (!out) {
+            const int error = errno;
+            out.close();
+            fs::remove(temporary, ignored);
+            return {false, errorDescription(error)};
+        }
+        out.close();
+        if (out.fail()) {
+            fs::remove(temporary, ignored);
+            return {false, errorDescription(errno)};
+        }
+    }
+    std::error_code renamed;
+    fs::rename(temporary, path, renamed);
+    if (renamed) {
+        fs::remove(temporary, ignored);
+        return {false, renamed.message()};
+    }
+    return {};
+}
+
+}  // namespace gorvane

@@ -1,0 +1,221 @@
+#include "files/storage/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace gorvane {
+
+namespace {
+
+std::string describe(std::string_view what, const std::string& path, int error) {
+    std::string text(what);
+    text += ' ';
+    text += path;
+    text += ": ";
+    text += std::strerror(error);
+    return text;
+}
+
+FileResult failure(std::string_view what, const std::string& path, int error) {
+    return {false, describe(what, path, error)};
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A fresh, uniquely named file in `folder`, open for writing.
+int createTemporary(const std::string& folder, std::string& name) {
+    std::string pattern = folder + "/.gorvane-save-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd >= 0) name = pattern;
+    return fd;
+}
+
+// The permissions a replacement of `path` gets: those of the file there,
+// else the usual ones for a new file.
+mode_t modeFor(const std::string& path) {
+    struct stat old {};
+    return ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode();
+}
+
+// Writes `bytes` to a new temporary file in `folder`, flushed to disc.
+// `target` names the file it is for, in messages.
+FileResult writeTemporary(const std::string& folder, const std::string& target, std::string_view bytes, mode_t mode,
+                          std::string& name) {
+    const int fd = createTemporary(folder, name);
+    if (fd < 0) return failure("cannot create a file in", folder, errno);
+    int error = 0;
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(name.c_str());
+        name.clear();
+        return failure("cannot write", target, error);
+    }
+    return {};
+}
+
+// A second, temporary name in `folder` for the file at `source`, or a
+// temporary copy of it where the file system has no hard links.
+FileResult copyUnderTemporaryName(const std::string& source, const std::string& folder, std::string& name) {
+    std::string reserved;
+    const int fd = createTemporary(folder, reserved);
+    if (fd < 0) return failure("cannot create a file in", folder, errno);
+    ::close(fd);
+    ::unlink(reserved.c_str());
+    if (::link(source.c_str(), reserved.c_str()) == 0) {
+        name = reserved;
+        return {};
+    }
+    std::string bytes;
+    FileResult read = readFileBytes(source, bytes);
+    if (!read.ok) return read;
+    return writeTemporary(folder, source, bytes, modeFor(source), name);
+}
+
+// Another name for the file now at `target`, so that it can be put back.
+FileResult keepAside(const std::string& target, std::string& aside) {
+    return copyUnderTemporaryName(target, folderOf(target), aside);
+}
+
+void syncFolder(const std::string& path) {
+    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A symbolic link is followed, so that the file it names is replaced
+// rather than the link.
+std::string throughLink(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return path;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
+struct Step {
+    std::string target;
+    std::string temporary;
+    std::string aside;  // the old file under another name; empty when there was none
+    bool replaced = false;
+};
+
+void removeLeftovers(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        if (!step.temporary.empty()) ::unlink(step.temporary.c_str());
+        if (!step.aside.empty()) ::unlink(step.aside.c_str());
+    }
+}
+
+// Puts back every file already replaced, newest first.
+void rollBack(std::vector<Step>& steps) {
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if (!step->replaced) continue;
+        if (!step->aside.empty()) {
+            if (::rename(step->aside.c_str(), step->target.c_str()) == 0) step->aside.clear();
+        } else {
+            ::unlink(step->target.c_str());
+        }
+        syncFolder(step->target);
+    }
+    removeLeftovers(steps);
+}
+
+}  // namespace
+
+FileResult replaceFiles(const std::vector<FileReplacement>& files) {
+    std::vector<Step> steps(files.size());
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        steps[k].target = throughLink(files[k].path);
+        FileResult written = files[k].copyOf.empty()
+                                 ? writeTemporary(folderOf(steps[k].target), steps[k].target, files[k].bytes,
+                                                  modeFor(steps[k].target), steps[k].temporary)
+                                 : copyUnderTemporaryName(files[k].copyOf, folderOf(steps[k].target),
+                                                          steps[k].temporary);
+        if (!written.ok) {
+            removeLeftovers(steps);
+            return written;
+        }
+    }
+    for (Step& step : steps) {
+        struct stat old {};
+        if (::lstat(step.target.c_str(), &old) == 0 && !S_ISDIR(old.st_mode)) {
+            FileResult kept = keepAside(step.target, step.aside);
+            if (!kept.ok) {
+                rollBack(steps);
+                return kept;
+            }
+        }
+        if (::rename(step.temporary.c_str(), step.target.c_str()) != 0) {
+            const int error = errno;
+            rollBack(steps);
+            return failure("cannot replace", step.target, error);
+        }
+        step.temporary.clear();
+        step.replaced = true;
+    }
+    for (const Step& step : steps) syncFolder(step.target);
+    removeLeftovers(steps);
+    return {};
+}
+
+FileState fileState(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return FileState::Missing;
+    if (!S_ISREG(info.st_mode)) return FileState::NotAFile;
+    return info.st_size > 0 ? FileState::NonEmpty : FileState::Empty;
+}
+
+FileResult readFileBytes(const std::string& path, std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return failure("cannot read", path, errno);
+    bytes.clear();
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            return failure("cannot read", path, error);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return {};
+}
+
+}  // namespace gorvane

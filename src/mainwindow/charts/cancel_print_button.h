@@ -1,0 +1,36 @@
+// The "Cancel Print" button of the toolbar panel, shown while a chart is
+// printing. Pressing it confirms and discards the running job (through its
+// surface) and sets `pickmode` to 0, which the printing routine notices at
+// its next yield.
+#pragma once
+
+#include <QObject>
+
+#include "interfaces/drawing_surface.h"
+
+class QPushButton;
+
+namespace gorvane {
+
+class MainWindow;
+
+class CancelPrintButton : public QObject {
+    Q_OBJECT
+public:
+    explicit CancelPrintButton(MainWindow& window);
+
+    // The job now printing, or null when none.
+    void setJob(DrawingSurface* job) { job_ = job; }
+    void setVisible(bool on);
+    QPushButton* button() const { return button_; }
+
+    // The button's command.
+    void press();
+
+private:
+    MainWindow& window_;
+    QPushButton* button_ = nullptr;
+    DrawingSurface* job_ = nullptr;
+};
+
+}  // namespace gorvane

@@ -1,0 +1,1 @@
+// Gives the precompiled-header targets a source to compile.
