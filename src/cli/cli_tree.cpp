@@ -81,13 +81,12 @@ int tree(const Args& args) {
     }
 
     WalkState walk;
-    int16_t pickmode = kTreeShowPickmode;
     int screensubject = 0;
     int lastScreen = 0;
     int lastPrint = 0;
     ScreenTree screen;
-    TreeRun run{session.database, session.params, session.prompter, walk, pickmode, screensubject, lastScreen,
-                lastPrint, TreeHooks{}, nullptr, std::string(), std::nullopt};
+    TreeRun run{session.database, session.params, session.prompter, walk, ChartOutput::Screen, screensubject,
+                lastScreen, lastPrint, TreeHooks{}, nullptr, nullptr, std::string(), std::nullopt};
     run.hooks.showTree = [&](const ScreenTree& shown) { screen = shown; };
     const TreeOutcome outcome = runTraditionalTree(run, id);
     if (outcome.result != TreeResult::Shown) {

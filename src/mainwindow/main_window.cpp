@@ -269,6 +269,13 @@ QAction* MainWindow::addSubmenuItem(MenuPlace place, const QString& caption, con
 
 QAction* MainWindow::menuAction(MenuPlace place) const { return menus_->action(place); }
 
+void MainWindow::setActionId(QAction* action, const QString& id) {
+    action->setObjectName(id);
+    actionIds_.insert(id, action);
+}
+
+QAction* MainWindow::actionById(const QString& id) const { return actionIds_.value(id, nullptr); }
+
 QMenu* MainWindow::menu(WindowMenu which) const {
     if (QMenu* placed = menus_->menu(which)) return placed;
     const QString caption = which == WindowMenu::Help ? kHelpMenuCaption : kQuickTutorMenuCaption;

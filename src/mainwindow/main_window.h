@@ -21,6 +21,7 @@
 // progress on the window.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -93,6 +94,10 @@ public:
                             std::function<void()> handler);
     // The action at a place (a submenu's menu action); null while empty.
     QAction* menuAction(MenuPlace place) const;
+    // Stable ids for menu items that have no place of their own (submenu
+    // items), so that tests and other commands find them without captions.
+    void setActionId(QAction* action, const QString& id);
+    QAction* actionById(const QString& id) const;
     QMenu* menu(WindowMenu which) const;
     // Actions and the data items of File are enabled (a file is in memory).
     bool dataCommandsEnabled() const;
@@ -208,6 +213,7 @@ private:
     ListViews* lists_ = nullptr;
     QLabel* fileLine_ = nullptr;
     std::unique_ptr<MenuPlaces> menus_;
+    QHash<QString, QAction*> actionIds_;
     std::unique_ptr<PersonPopup> popup_;
     QuickTutor* tutor_ = nullptr;
 

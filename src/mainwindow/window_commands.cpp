@@ -47,8 +47,12 @@ void installFileMenu(MainWindow& w) {
 
 void installActions(MainWindow& w) {
     w.addSubmenu(MenuPlace::ListIds, qt("list &id numbers"));
-    w.addSubmenuItem(MenuPlace::ListIds, qt("in ID &number order"), QKeySequence(), [&w] { listIdOrder(w); });
-    w.addSubmenuItem(MenuPlace::ListIds, qt("in a&lphabetic order"), QKeySequence(), [&w] { listAlphabetic(w); });
+    w.setActionId(w.addSubmenuItem(MenuPlace::ListIds, qt("in ID &number order"), QKeySequence(),
+                                   [&w] { listIdOrder(w); }),
+                  qt("list.idorder"));
+    w.setActionId(w.addSubmenuItem(MenuPlace::ListIds, qt("in a&lphabetic order"), QKeySequence(),
+                                   [&w] { listAlphabetic(w); }),
+                  qt("list.alphabetic"));
     QAction* close = w.addMenuItem(MenuPlace::CloseTreeDisplay, qt("&Close Tree Display"),
                                    QKeySequence(Qt::Key_Delete), [&w] { w.closeDisplay(); });
     close->setEnabled(false);

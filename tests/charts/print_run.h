@@ -25,6 +25,8 @@ struct PrintRun {
     bool cancelShown = false;
     int cancelShows = 0;
     std::optional<int> shownGenerations;
+    // As in the window: Cancel Print ends the pick mode, which cancels the print.
+    CancelToken cancel{[this] { return pickmode == 0; }};
 
     // A page high enough for the ten generations of the default option 11.
     PrintRun() { surface.height = 80; }
@@ -32,8 +34,9 @@ struct PrintRun {
     TreeOutcome print(FamilyBuilder& b, int subject, std::optional<std::string> title = std::string("My Tree")) {
         prompter.inputAnswers.push_back(title);
         pickmode = kTreePrintPickmode;
-        TreeRun run{b.db, b.params, prompter, walk, pickmode, screensubject, lastScreen, lastPrint, TreeHooks{},
-                    &surface, "15-Jun-24", shownGenerations};
+        TreeRun run{b.db, b.params, prompter, walk, ChartOutput::Printer, screensubject, lastScreen, lastPrint,
+                    TreeHooks{}, &surface, &cancel, "15-Jun-24", shownGenerations};
+        run.hooks.finished = [this] { pickmode = 0; };
         run.hooks.showCancelPrint = [this](bool on) {
             cancelShown = on;
             cancelShows += on ? 1 : 0;

@@ -23,8 +23,9 @@ struct ScreenRun {
 
     TreeOutcome show(FamilyBuilder& b, int subject) {
         pickmode = kTreeShowPickmode;
-        TreeRun run{b.db, b.params, prompter, walk, pickmode, screensubject, lastScreen, lastPrint, TreeHooks{},
-                    nullptr, std::string(), std::nullopt};
+        TreeRun run{b.db, b.params, prompter, walk, ChartOutput::Screen, screensubject, lastScreen, lastPrint,
+                    TreeHooks{}, nullptr, nullptr, std::string(), std::nullopt};
+        run.hooks.finished = [this] { pickmode = 0; };
         run.hooks.showTree = [this](const ScreenTree& tree) { shown = tree; };
         run.hooks.closeDisplay = [this] { ++closed; };
         return runTraditionalTree(run, subject);

@@ -50,8 +50,10 @@ TreeOutcome printTree(LoadedFile& file, PrintJob& job, ScriptedPrompter& prompte
     int screensubject = 0;
     int lastScreen = 0;
     int lastPrint = 0;
-    TreeRun run{file.session.database, file.session.params, prompter, walk, pickmode, screensubject, lastScreen,
-                lastPrint, TreeHooks{}, &job, "15-Jun-24", std::nullopt};
+    CancelToken cancel([&pickmode] { return pickmode == 0; });
+    TreeRun run{file.session.database, file.session.params, prompter, walk, ChartOutput::Printer, screensubject,
+                lastScreen, lastPrint, TreeHooks{}, &job, &cancel, "15-Jun-24", std::nullopt};
+    run.hooks.finished = [&pickmode] { pickmode = 0; };
     return runTraditionalTree(run, subject);
 }
 

@@ -52,14 +52,7 @@ public:
         });
     }
 
-    QAction* submenuItem(const QString& caption) const {
-        QAction* sub = window->menuAction(MenuPlace::TraditionalTree);
-        if (!sub || !sub->menu()) return nullptr;
-        for (QAction* item : sub->menu()->actions()) {
-            if (item->text() == caption) return item;
-        }
-        return nullptr;
-    }
+    QAction* action(const char* id) const { return window->actionById(QString::fromLatin1(id)); }
 
     // Clicks the alphabetic list's line of person `id` (the list an open shows).
     void clickPerson(int id) {
@@ -74,7 +67,7 @@ public:
     }
 
     void showTreeOf(int id) {
-        submenuItem(QStringLiteral("Display on &screen"))->trigger();
+        action("tree.display")->trigger();
         clickPerson(id);
     }
 
@@ -113,16 +106,16 @@ public:
 
 TEST(TreeWindow, MenuItemsAndShortcut) {
     TreeWindow w;
-    QAction* display = w.submenuItem(QStringLiteral("Display on &screen"));
+    QAction* display = w.action("tree.display");
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    EXPECT_NE(w.submenuItem(QStringLiteral("Send to &printer")), nullptr);
+    EXPECT_NE(w.action("tree.print"), nullptr);
     EXPECT_EQ(w.window->menuAction(MenuPlace::TraditionalTree)->text(), QStringLiteral("Produce traditional family tree"));
 }
 
 TEST(TreeWindow, DisplayWaitsForANameThenShowsTheGrid) {
     TreeWindow w;
-    w.submenuItem(QStringLiteral("Display on &screen"))->trigger();
+    w.action("tree.display")->trigger();
     EXPECT_EQ(w.state.pickmode, 29);
     EXPECT_EQ(w.prompt(), "Display Traditional Family Tree for ..... (click on name)  ");
 
@@ -180,7 +173,7 @@ TEST(TreeWindow, ClickOnACellCompletesAPendingPick) {
 TEST(TreeWindow, ClickOnACellOfTheTreeLeftOnScreenMakesTheNextTree) {
     TreeWindow w;
     w.showTreeOf(1);
-    w.submenuItem(QStringLiteral("Display on &screen"))->trigger();
+    w.action("tree.display")->trigger();
     EXPECT_TRUE(w.tree->grid()->isVisible());  // the old tree stays while the name is awaited
     ASSERT_TRUE(w.clickCell(QStringLiteral("Bob [4]")));
     EXPECT_EQ(w.tree->grid()->rowCount(), 3);
@@ -242,7 +235,7 @@ TEST(TreeWindow, PrintTreeWritesAPdfOfTheTreeOnScreen) {
 
 TEST(TreeWindow, SendToPrinterWithoutATreeWaitsForAName) {
     TreeWindow w;
-    w.submenuItem(QStringLiteral("Send to &printer"))->trigger();
+    w.action("tree.print")->trigger();
     EXPECT_EQ(w.state.pickmode, 21);
     EXPECT_EQ(w.prompt(), "Print Traditional Family Tree for ..... (click on name)  ");
 }

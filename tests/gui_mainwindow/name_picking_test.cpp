@@ -53,7 +53,7 @@ TEST(NameClicks, EveryListGivesItsLinesPerson) {
     EXPECT_EQ(h.state.currentperson, 1);
     EXPECT_EQ(h.window->lastClick().source, NameSource::RootList);
 
-    h.submenuItem(MenuPlace::ListIds, "in ID &number order")->trigger();
+    h.window->actionById("list.idorder")->trigger();
     ASSERT_TRUE(h.window->lists().idListShown());
     h.clickRow(NameSource::IdList, h.rowStarting(NameSource::IdList, "3 Peter Smith"));
     EXPECT_EQ(h.state.currentperson, 3);
@@ -78,7 +78,7 @@ TEST(NameClicks, ADoubleClickOpensTheIndividualFormInsteadOfThePopup) {
     h.doubleClickRow(NameSource::AlphaList, h.rowStarting(NameSource::AlphaList, "Smith Peter"));
     EXPECT_FALSE(h.window->popupPending());
     h.doubleClickRow(NameSource::RootList, h.rowStarting(NameSource::RootList, "Smith, John"));
-    h.submenuItem(MenuPlace::ListIds, "in ID &number order")->trigger();
+    h.window->actionById("list.idorder")->trigger();
     h.doubleClickRow(NameSource::IdList, h.rowStarting(NameSource::IdList, "6 "));
     h.doubleClickRow(NameSource::RootList, 0);  // the heading: nobody
 

@@ -90,7 +90,7 @@ TEST(Menus, ActionsDoNothingWhileNoFileIsInMemory) {
     QAction* item = h.window->addMenuItem(MenuPlace::MakeFamilyGroup, "Make &Family Group", QKeySequence(),
                                           [&ran] { ++ran; });
     item->trigger();
-    h.submenuItem(MenuPlace::ListIds, "in ID &number order")->trigger();
+    h.window->actionById("list.idorder")->trigger();
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(h.list(NameSource::IdList)->count(), 0);
 

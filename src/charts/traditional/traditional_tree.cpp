@@ -17,8 +17,12 @@ std::string nameOf(const Individual& p) {
     return std::string(trimRight(p.forenames)) + " " + std::string(trimRight(p.surname));
 }
 
+void finish(TreeRun& run) {
+    if (run.hooks.finished) run.hooks.finished();
+}
+
 void finishFailed(TreeRun& run, bool printing, std::string_view description) {
-    run.pickmode = 0;
+    finish(run);
     run.prompter.busy(false);
     if (printing && run.hooks.showCancelPrint) run.hooks.showCancelPrint(false);
     if (run.hooks.enableCloseDisplay) run.hooks.enableCloseDisplay();
@@ -39,7 +43,7 @@ void runTree(TreeRun& run, int subject, bool printing, TreeOutcome& outcome) {
         if (!run.params.text(slot::kChartFont).empty()) s.setFontName(run.params.text(slot::kChartFont));
         height = measureTreeHeight(s, run.params);
         if (checkTreeHeight(height, run.shownGenerations, maxGenerations, run.prompter) == CheckOutcome::Stop) {
-            run.pickmode = 0;
+            finish(run);
             outcome.result = TreeResult::Stopped;
             return;
         }
@@ -55,7 +59,7 @@ void runTree(TreeRun& run, int subject, bool printing, TreeOutcome& outcome) {
         run.prompter.message(std::string(trim(who.forenames)) + " " + std::string(trim(who.surname)) +
                                  " has no descendants!",
                              "No tree to display or print!", MessageIcon::Exclamation);
-        run.pickmode = 0;
+        finish(run);
         if (run.hooks.closeDisplay) run.hooks.closeDisplay();
         run.prompter.busy(false);
         run.prompter.prompt("Please click on a name or select from the menu or toolbar");
@@ -67,15 +71,15 @@ void runTree(TreeRun& run, int subject, bool printing, TreeOutcome& outcome) {
     outcome.grid = std::move(built.grid);
 
     if (printing) {
-        TreePrintContext context{run.db, run.params, run.prompter, *run.printer, run.pickmode, run.today,
-                                 run.hooks.showCancelPrint};
+        TreePrintContext context{run.db, run.params, run.prompter, *run.printer, run.cancel, run.today,
+                                 run.hooks.showCancelPrint, run.hooks.finished};
         switch (printTreeGrid(context, outcome.grid, height, subject)) {
             case PrintOutcome::Printed: outcome.result = TreeResult::Printed; break;
             case PrintOutcome::Stopped: outcome.result = TreeResult::Stopped; break;
             case PrintOutcome::Cancelled: outcome.result = TreeResult::Cancelled; break;
             case PrintOutcome::Failed: outcome.result = TreeResult::Failed; break;
         }
-        run.pickmode = 0;
+        finish(run);
         return;
     }
 
@@ -83,7 +87,7 @@ void runTree(TreeRun& run, int subject, bool printing, TreeOutcome& outcome) {
     if (run.hooks.showTree) run.hooks.showTree(screen);
     run.prompter.busy(false);
     run.prompter.prompt("Family tree for ... " + nameOf(who) + ".  Click on a name or select from menu or toolbar");
-    run.pickmode = 0;
+    finish(run);
     outcome.result = TreeResult::Shown;
 }
 
@@ -107,9 +111,9 @@ BuiltTree buildTraditionalTree(const Database& db, const Params& params, int sub
 
 TreeOutcome runTraditionalTree(TreeRun& run, int subject) {
     TreeOutcome outcome;
-    const bool printing = run.pickmode == kTreePrintPickmode;
+    const bool printing = run.output == ChartOutput::Printer;
     if (subject <= 0 || subject > run.db.individualBound()) {
-        run.pickmode = 0;
+        finish(run);
         return outcome;
     }
     if (printing && run.printer == nullptr) {

@@ -1,7 +1,7 @@
 // The traditional family tree command routine: prepares, walks the
-// subject's descendants, lays them out and shows the tree on the screen
-// (`pickmode` 29) or prints it (`pickmode` 21). It always leaves `pickmode`
-// at 0.
+// subject's descendants, lays them out and shows the tree on the screen or
+// prints it, as `output` says. Whatever the end, it calls `hooks.finished`
+// (the window then stops waiting for a name).
 //
 // Contract: the screen grid, closing the display and the Cancel Print button
 // belong to the window, reached through the hooks; everything the user is
@@ -19,6 +19,8 @@
 #include "charts/traditional/tree_screen.h"
 #include "charts/walk/walk_state.h"
 #include "codes/pick_codes.h"
+#include "interfaces/cancel_token.h"
+#include "interfaces/chart_output.h"
 #include "database/tables.h"
 #include "files/options/params.h"
 #include "interfaces/prompter.h"
@@ -38,6 +40,9 @@ struct TreeHooks {
     std::function<void(bool)> showCancelPrint;
     // Enables "&Close Tree Display" after a failure part way.
     std::function<void()> enableCloseDisplay;
+    // The command is over (shown, printed, refused or failed): the window
+    // stops waiting for a name. Called before any display is closed.
+    std::function<void()> finished;
 };
 
 struct TreeRun {
@@ -45,13 +50,14 @@ struct TreeRun {
     Params& params;
     Prompter& prompter;
     WalkState& walk;
-    int16_t& pickmode;
+    ChartOutput output;
     int& screensubject;
     int& lastdescendantscreen;
     int& lastdescendantprint;
     TreeHooks hooks;
     // Printing only.
     DrawingSurface* printer = nullptr;
+    CancelToken* cancel = nullptr;         // asked once per printed cell; may be null
     std::string today;                     // medium date for the footer
     std::optional<int> shownGenerations;   // generations of the tree grid on screen, when shown
 };

@@ -43,7 +43,7 @@ enum class CheckOutcome { Go, Stop };
 // The page height check before the walk: may stop the print (after the
 // message or a No) or lower `maxGenerations` to what fits. `shownGenerations`
 // is the number of generations in the tree grid on screen, when it is shown.
-// On Stop the prompt line has been written; the caller sets `pickmode` to 0.
+// On Stop the prompt line has been written; the caller ends the command.
 CheckOutcome checkTreeHeight(const TreeHeight& height, std::optional<int> shownGenerations, int& maxGenerations,
                              Prompter& prompter);
 

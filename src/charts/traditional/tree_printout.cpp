@@ -17,8 +17,12 @@ void showCancel(TreePrintContext& ctx, bool on) {
     if (ctx.showCancelPrint) ctx.showCancelPrint(on);
 }
 
+void finish(TreePrintContext& ctx) {
+    if (ctx.finished) ctx.finished();
+}
+
 PrintOutcome failed(TreePrintContext& ctx, std::string_view description) {
-    ctx.pickmode = 0;
+    finish(ctx);
     ctx.prompter.busy(false);
     ctx.prompter.prompt("Printing Cancelled " + std::string(description) + " ... please select from the menu or toolbar");
     showCancel(ctx, false);
@@ -64,7 +68,7 @@ PrintOutcome printTreeGrid(TreePrintContext& ctx, const TreeGrid& grid, const Tr
     DrawingSurface& s = ctx.surface;
     const TreeWidth width = measureTreeWidth(s, ctx.params, grid.columns);
     if (checkTreeWidth(width, ctx.prompter) == CheckOutcome::Stop) {
-        ctx.pickmode = 0;
+        finish(ctx);
         return PrintOutcome::Stopped;
     }
 
@@ -88,7 +92,7 @@ PrintOutcome printTreeGrid(TreePrintContext& ctx, const TreeGrid& grid, const Tr
         if (position == 1) printFooter(ctx);
         for (int g = 1; g <= grid.generations; ++g) {
             const bool goOn = s.yieldToWindowSystem();
-            if (ctx.pickmode == 0) return PrintOutcome::Cancelled;  // Cancel Print discarded the job
+            if (ctx.cancel && ctx.cancel->cancelled()) return PrintOutcome::Cancelled;  // Cancel Print discarded the job
             if (!goOn) {  // the surface itself gave up (the window is closing)
                 s.abortDocument();
                 failed(ctx, "");
@@ -112,7 +116,7 @@ PrintOutcome printTreeGrid(TreePrintContext& ctx, const TreeGrid& grid, const Tr
     s.setFontName(fontName);
     ctx.prompter.busy(false);
     ctx.prompter.prompt(kCompletePrompt);
-    ctx.pickmode = 0;
+    finish(ctx);
     return PrintOutcome::Printed;
 }
 

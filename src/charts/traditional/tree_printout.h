@@ -2,7 +2,7 @@
 // columns spread over as many pages side by side as needed, every cell with
 // its sibling bar, drop lines, marriage sign, name and a box of details, and
 // a footer on every page. The printout yields to the window system before
-// every cell and stops when `pickmode` has become 0 (Cancel Print).
+// every cell and stops when its cancel token says so (Cancel Print).
 //
 // Contract: draws only through the DrawingSurface; asks only through the
 // Prompter. The document is begun here (after the title is known) and ended
@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "interfaces/cancel_token.h"
 #include "interfaces/drawing_surface.h"
 #include "charts/traditional/tree_grid.h"
 #include "charts/traditional/tree_print_geometry.h"
@@ -29,9 +30,10 @@ struct TreePrintContext {
     Params& params;  // option 15 is switched off when the foreign-name font is missing
     Prompter& prompter;
     DrawingSurface& surface;
-    int16_t& pickmode;
+    CancelToken* cancel;                        // Cancel Print; may be null
     std::string today;                          // today's date in the medium date form
     std::function<void(bool)> showCancelPrint;  // the "Cancel Print" button; may be empty
+    std::function<void()> finished;             // the print is over, whatever its end; may be empty
 };
 
 enum class PrintOutcome {

@@ -109,12 +109,11 @@ int print(const Args& args) {
     job.writePdfTo(QString::fromStdString(a->pdf));
 
     WalkState walk;
-    int16_t pickmode = kTreePrintPickmode;
     int screensubject = 0;
     int lastScreen = 0;
     int lastPrint = 0;
-    TreeRun run{session.database, session.params, prompter, walk, pickmode, screensubject, lastScreen, lastPrint,
-                TreeHooks{}, &job, today(), std::nullopt};
+    TreeRun run{session.database, session.params, prompter, walk, ChartOutput::Printer, screensubject, lastScreen,
+                lastPrint, TreeHooks{}, &job, nullptr, today(), std::nullopt};
     const TreeOutcome outcome = runTraditionalTree(run, id);
     if (outcome.result != TreeResult::Printed) {
         std::cerr << prompter.lastPrompt << '\n';

@@ -57,6 +57,8 @@ TreeCommands::TreeCommands(MainWindow& window, PrinterChoice& printer)
                                      QKeySequence(Qt::CTRL | Qt::Key_F), [this] { displayCommand(); });
     print_ = window.addSubmenuItem(MenuPlace::TraditionalTree, QStringLiteral("Send to &printer"), QKeySequence(),
                                    [this] { printCommand(); });
+    window.setActionId(display_, QStringLiteral("tree.display"));
+    window.setActionId(print_, QStringLiteral("tree.print"));
 
     ToolHandlers icon;
     icon.click = [this](Qt::MouseButton) { treeIconClick(); };
@@ -148,8 +150,10 @@ void TreeCommands::closeTree() {
 void TreeCommands::showTree(int subject) {
     AppState& state = window_.state();
     walk_.clearStack();
-    TreeRun run{state.database, state.params, window_.prompter(), walk_, state.pickmode, state.screensubject,
-                state.memories.lastdescendantscreen, state.memories.lastdescendantprint, TreeHooks{}, nullptr, std::string(), std::nullopt};
+    TreeRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Screen, state.screensubject,
+                state.memories.lastdescendantscreen, state.memories.lastdescendantprint, TreeHooks{}, nullptr, nullptr,
+                std::string(), std::nullopt};
+    run.hooks.finished = [&state] { state.pickmode = kPickNone; };
     run.hooks.showTree = [this](const ScreenTree& tree) {
         grid_->showTree(tree);
         window_.showWorkWidget(grid_);
@@ -169,8 +173,12 @@ void TreeCommands::printTree(int subject) {
     PrintJob job(printer_, window_.prompter());
     std::optional<int> shown;
     if (treeShown()) shown = grid_->generationsShown();
-    TreeRun run{state.database, state.params, window_.prompter(), walk_, state.pickmode, state.screensubject,
-                state.memories.lastdescendantscreen, state.memories.lastdescendantprint, TreeHooks{}, &job, today(state), shown};
+    // Cancel Print ends the pick mode; the printout notices at its next cell.
+    CancelToken cancel([&state] { return state.pickmode == kPickNone; });
+    TreeRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Printer, state.screensubject,
+                state.memories.lastdescendantscreen, state.memories.lastdescendantprint, TreeHooks{}, &job, &cancel,
+                today(state), shown};
+    run.hooks.finished = [&state] { state.pickmode = kPickNone; };
     run.hooks.closeDisplay = [this] { window_.closeDisplay(); };
     run.hooks.showCancelPrint = [this](bool on) { cancelPrint_->setVisible(on); };
     run.hooks.enableCloseDisplay = [this] { window_.setCloseDisplayEnabled(true); };
