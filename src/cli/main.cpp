@@ -4,6 +4,7 @@
 #include <map>
 
 #include "cli/commands.h"
+#include "cli/qt_forward.h"
 
 namespace {
 
@@ -26,11 +27,15 @@ int main(int argc, char** argv) {
         {"stats", gorvane::cli::stats}, {"dump", gorvane::cli::dump},
         {"list", gorvane::cli::list},   {"save", gorvane::cli::save},
         {"normalise", gorvane::cli::normalise}, {"tree", gorvane::cli::tree},
-        {"print", gorvane::cli::print},
     };
+    // Commands that draw through Qt run in gorvane-cli-print.
+    const char* const qtCommands[] = {"print"};
     if (argc < 2) {
         usage();
         return 2;
+    }
+    for (const char* name : qtCommands) {
+        if (std::strcmp(argv[1], name) == 0) return gorvane::cli::forwardToPrintProgram(argc, argv);
     }
     const auto found = commands.find(argv[1]);
     if (found == commands.end()) {
