@@ -23,3 +23,9 @@ add_library(gorvane_test_options INTERFACE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(gorvane_test_options INTERFACE -O0 -g0)
 endif()
+
+# The program's version, for --version, in a header of its own so that a new
+# version recompiles only what shows it.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/gorvane_version.h.in ${PROJECT_BINARY_DIR}/generated/gorvane_version.h @ONLY)
+add_library(gorvane_version INTERFACE)
+target_include_directories(gorvane_version INTERFACE ${PROJECT_BINARY_DIR}/generated)

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStringList>
+#include <iostream>
+
+#include "app/command_line.h"
 
 #include "mainwindow/app_state.h"
 #include "mainwindow/file_commands.h"
@@ -13,6 +16,7 @@
 #include "platform/qt_prompter.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = gorvane::answerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gorvane"));
 

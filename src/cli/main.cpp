@@ -5,18 +5,36 @@
 
 #include "cli/commands.h"
 #include "cli/qt_forward.h"
+#include "gorvane_version.h"
 
 namespace {
 
+// One line per command; --help and the usage message show the same list.
+constexpr const char* kCommands =
+    "  stats FILE\n"
+    "  dump FILE\n"
+    "  list --id|--alpha|--roots FILE\n"
+    "  save IN OUT [--compact]\n"
+    "  normalise [--day-first|--month-first]   (dates on standard input)\n"
+    "  tree FILE ID [--text]\n"
+    "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";
+
 void usage() {
-    std::cerr << "usage: gorvane-cli COMMAND ...\n"
-                 "  stats FILE\n"
-                 "  dump FILE\n"
-                 "  list --id|--alpha|--roots FILE\n"
-                 "  save IN OUT [--compact]\n"
-                 "  normalise [--day-first|--month-first]   (dates on standard input)\n"
-                 "  tree FILE ID [--text]\n"
-                 "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";
+    std::cerr << "usage: gorvane-cli COMMAND ...\n" << kCommands << "Try 'gorvane-cli --help' for more information.\n";
+}
+
+void help() {
+    std::cout << "Usage: gorvane-cli COMMAND [ARGUMENT]...\n"
+                 "Read, save, list, chart and print Gorvane's GEDCOM files without a window.\n"
+                 "\n"
+                 "Commands:\n"
+              << kCommands
+              << "\n"
+                 "      --help     display this help and exit\n"
+                 "      --version  output version information and exit\n"
+                 "\n"
+                 "Exit status: 0 on success, 1 when the file or person could not be used,\n"
+                 "2 when the command line is wrong. See gorvane-cli(1) for each command.\n";
 }
 
 }  // namespace
@@ -33,6 +51,14 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         usage();
         return 2;
+    }
+    if (std::strcmp(argv[1], "--help") == 0) {
+        help();
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "gorvane-cli (Gorvane) " << GORVANE_VERSION << '\n';
+        return 0;
     }
     for (const char* name : qtCommands) {
         if (std::strcmp(argv[1], name) == 0) return gorvane::cli::forwardToPrintProgram(argc, argv);

@@ -12,20 +12,25 @@ namespace gorvane::cli {
 
 namespace {
 
-// The print program lives beside this one, both in the build and installed.
+// The print program lives beside this one in the build folder, and in
+// ../libexec/gorvane when installed.
 std::filesystem::path printProgram() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
-    return self.parent_path() / "gorvane-cli-print";
+    const std::filesystem::path folder = self.parent_path();
+    for (const std::filesystem::path& candidate :
+         {folder / "gorvane-cli-print", folder.parent_path() / "libexec" / "gorvane" / "gorvane-cli-print"}) {
+        if (std::filesystem::exists(candidate, error)) return candidate;
+    }
+    return {};
 }
 
 }  // namespace
 
 int forwardToPrintProgram(int argc, char** argv) {
     const std::filesystem::path program = printProgram();
-    std::error_code error;
-    if (program.empty() || !std::filesystem::exists(program, error)) {
+    if (program.empty()) {
         std::cerr << "gorvane-cli: " << (argc > 1 ? argv[1] : "print")
                   << " needs gorvane-cli-print, which is built with Qt, beside gorvane-cli\n";
         return 2;
