@@ -15,7 +15,11 @@ void usage() {
                  "  save IN OUT [--compact]\n"
                  "  normalise [--day-first|--month-first]   (dates on standard input)\n"
                  "  tree FILE ID [--text]\n"
-                 "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";
+                 "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n"
+                 "  print details FILE ID --pdf OUT [--letter]\n"
+                 "  print index FILE --pdf OUT [--letter]\n"
+                 "  print addresses FILE --pdf OUT [--letter]\n"
+                 "  addresses FILE\n";
 }
 
 }  // namespace
@@ -27,6 +31,7 @@ int main(int argc, char** argv) {
         {"list", gorvane::cli::list},   {"save", gorvane::cli::save},
         {"normalise", gorvane::cli::normalise}, {"tree", gorvane::cli::tree},
         {"print", gorvane::cli::print},
+        {"addresses", gorvane::cli::addresses},
     };
     if (argc < 2) {
         usage();

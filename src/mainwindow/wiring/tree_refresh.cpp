@@ -1,0 +1,22 @@
+#include "mainwindow/wiring/tree_refresh.h"
+
+#include <QPushButton>
+
+#include "mainwindow/charts/traditional/tree_commands.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/settings/display_refresh.h"
+
+namespace gorvane {
+
+void registerTreeRefresh(MainWindow& window, TreeCommands& tree, DisplayRefresh& refresh) {
+    MainWindow* w = &window;
+    TreeCommands* t = &tree;
+    refresh.add({DisplayKind::TraditionalTree, [t] { return !t->printTreeButton()->isHidden(); },
+                 [w, t] {
+                     w->pressVisibleCancel();
+                     w->closeDisplay();
+                     t->redisplayLast();
+                 }});
+}
+
+}  // namespace gorvane
