@@ -24,6 +24,9 @@ public:
     void printDetails(int id) { listings_.printDetails(id); }
     // The "Refresh Display" button: charts on the screen register here.
     DisplayRefresh& displayRefresh() { return refresh_; }
+    SettingsCommands& settings() { return settings_; }
+    AddressCommands& addresses() { return addresses_; }
+    TreeCommands& tree() { return tree_; }
 
 private:
     PrinterChoice printer_;
