@@ -11,6 +11,9 @@ namespace gorvane {
 void registerTreeRefresh(MainWindow& window, TreeCommands& tree, DisplayRefresh& refresh) {
     MainWindow* w = &window;
     TreeCommands* t = &tree;
+    // "Close Tree" takes the button with the tree.
+    QPushButton* button = refresh.button();
+    QObject::connect(tree.closeTreeButton(), &QPushButton::clicked, button, [button] { button->hide(); });
     refresh.add({DisplayKind::TraditionalTree, [t] { return !t->printTreeButton()->isHidden(); },
                  [w, t] {
                      w->pressVisibleCancel();

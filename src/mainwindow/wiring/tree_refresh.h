@@ -9,6 +9,7 @@ class TreeCommands;
 
 // Registers the tree: shown while its "Print Tree" button is visible;
 // refreshed by closing the display and showing the last tree again.
+// "Close Tree" hides the "Refresh Display" button too.
 void registerTreeRefresh(MainWindow& window, TreeCommands& tree, DisplayRefresh& refresh);
 
 }  // namespace gorvane
