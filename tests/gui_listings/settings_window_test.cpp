@@ -299,3 +299,17 @@ TEST(PageSetupWindow, ANewChartFontOffersRefreshWhileATreeIsShown) {
     w.window->menuAction(MenuPlace::PageSetup)->trigger();
     EXPECT_TRUE(w.commands->displayRefresh().button()->isVisible());
 }
+
+TEST(TreeOptionsWindow, CloseTreeTakesTheRefreshButtonAway) {
+    ListingsWindow w;
+    showTreeOf(w, 1);
+    whenOpen<TreeOptionsDialog>(w, [](TreeOptionsDialog& d) {
+        d.checkBox(slot::kShowRepeatedBranches)->click();
+        d.okButton()->click();
+    });
+    w.window->menuAction(MenuPlace::TreeDefinition)->trigger();
+    QPushButton* refresh = w.commands->displayRefresh().button();
+    ASSERT_TRUE(refresh->isVisible());
+    w.commands->tree().closeTreeButton()->click();
+    EXPECT_FALSE(refresh->isVisible());
+}

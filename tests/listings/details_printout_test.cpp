@@ -206,6 +206,8 @@ TEST(DetailsPrintout, HiddenNotesWrapAtTheValueColumnAndNeverBreakAWord) {
     }
     ASSERT_EQ(noteLines.size(), 3u);  // 11, 11 and 8 words
     EXPECT_EQ(noteLines[0].substr(0, 12), "word0 word1 ");
+    // Each line is drawn as one run at L + 24 (a right-to-left note keeps its order).
+    for (const std::string& line : noteLines) EXPECT_DOUBLE_EQ(run.text(line).x, 30);
     std::string joined;
     for (const std::string& line : noteLines) joined += line;
     EXPECT_EQ(joined, note);

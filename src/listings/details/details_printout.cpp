@@ -291,24 +291,31 @@ private:
         s_.printLine();
     }
 
-    // A note printed word by word: after a space, past the right margin less
-    // 10, the text goes on at L + 24 of the next line (after a page check).
-    // A word is never broken.
+    // A note wrapped at a space once past the right margin less 10; the
+    // text goes on at L + 24 of the next line (after a page check). A word
+    // is never broken. Each printed line is drawn as one run, so that a
+    // right-to-left note keeps its word order.
     void wrapped(std::string_view note, bool checkPages = true) {
         s_.setItalic(false);
         const double limit = s_.pageWidth() - params_.rightmargin * 12.0 - 10;
+        std::string line;
         std::string run;
+        double x = s_.currentX();
         for (char c : note) {
             run += (c == '\n' || c == '\r') ? ' ' : c;
             if (run.back() != ' ') continue;
-            s_.print(run);
+            x += s_.textWidth(run);
+            line += run;
             run.clear();
-            if (s_.currentX() > limit) {
+            if (x > limit) {
+                s_.print(line);
+                line.clear();
                 tab(kValues);
                 if (checkPages) pageCheck();
+                x = s_.currentX();
             }
         }
-        s_.print(run);
+        s_.print(line + run);
     }
 
     void pageCheck() {
