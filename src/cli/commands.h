@@ -16,5 +16,8 @@ int save(const Args& args);       // save IN OUT [--compact]
 int normalise(const Args& args);  // normalise [--day-first|--month-first]
 int tree(const Args& args);       // tree FILE ID [--text]
 int print(const Args& args);      // print tree FILE ID --pdf OUT [--title TEXT] [--letter]
+int addresses(const Args& args);  // addresses FILE
+// print details FILE ID --pdf OUT | print index FILE --pdf OUT | print addresses FILE --pdf OUT
+int printListing(const Args& args);
 
 }  // namespace gorvane::cli

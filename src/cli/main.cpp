@@ -17,7 +17,11 @@ constexpr const char* kCommands =
     "  save IN OUT [--compact]\n"
     "  normalise [--day-first|--month-first]   (dates on standard input)\n"
     "  tree FILE ID [--text]\n"
-    "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";
+    "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n"
+    "  print details FILE ID --pdf OUT [--letter]\n"
+    "  print index FILE --pdf OUT [--letter]\n"
+    "  print addresses FILE --pdf OUT [--letter]\n"
+    "  addresses FILE\n";
 
 void usage() {
     std::cerr << "usage: gorvane-cli COMMAND ...\n" << kCommands << "Try 'gorvane-cli --help' for more information.\n";
@@ -45,6 +49,7 @@ int main(int argc, char** argv) {
         {"stats", gorvane::cli::stats}, {"dump", gorvane::cli::dump},
         {"list", gorvane::cli::list},   {"save", gorvane::cli::save},
         {"normalise", gorvane::cli::normalise}, {"tree", gorvane::cli::tree},
+        {"addresses", gorvane::cli::addresses},
     };
     // Commands that draw through Qt run in gorvane-cli-print.
     const char* const qtCommands[] = {"print"};

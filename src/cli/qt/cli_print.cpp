@@ -81,6 +81,9 @@ std::string today() {
 }  // namespace
 
 int print(const Args& args) {
+    if (!args.empty() && (args[0] == "details" || args[0] == "index" || args[0] == "addresses")) {
+        return printListing(args);
+    }
     const std::optional<PrintArgs> a = parse(args);
     if (!a) {
         std::cerr << "usage: gorvane-cli print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";

@@ -5,6 +5,10 @@
 #pragma once
 
 #include "mainwindow/charts/traditional/tree_commands.h"
+#include "mainwindow/listings/address_commands.h"
+#include "mainwindow/listings/listing_commands.h"
+#include "mainwindow/settings/display_refresh.h"
+#include "mainwindow/settings/settings_commands.h"
 #include "platform/printing/printer_choice.h"
 
 namespace gorvane {
@@ -16,10 +20,21 @@ public:
     explicit ProgramCommands(MainWindow& window);
 
     PrinterChoice& printer() { return printer_; }
+    // The details page of a person (the individual form's "&Print").
+    void printDetails(int id) { listings_.printDetails(id); }
+    // The "Refresh Display" button: charts on the screen register here.
+    DisplayRefresh& displayRefresh() { return refresh_; }
+    SettingsCommands& settings() { return settings_; }
+    AddressCommands& addresses() { return addresses_; }
+    TreeCommands& tree() { return tree_; }
 
 private:
     PrinterChoice printer_;
     TreeCommands tree_;
+    DisplayRefresh refresh_;
+    SettingsCommands settings_;
+    ListingCommands listings_;
+    AddressCommands addresses_;
 };
 
 }  // namespace gorvane
