@@ -11,5 +11,10 @@ int print(const Args&) {
     return 2;
 }
 
+int bitmap(const Args&) {
+    std::cerr << "gorvane-cli: bitmap needs the Qt build\n";
+    return 2;
+}
+
 }  // namespace gorvane::cli
 #endif

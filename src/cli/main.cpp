@@ -15,7 +15,10 @@ void usage() {
                  "  save IN OUT [--compact]\n"
                  "  normalise [--day-first|--month-first]   (dates on standard input)\n"
                  "  tree FILE ID [--text]\n"
-                 "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";
+                 "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n"
+                 "  ancestry FILE ID\n"
+                 "  print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] [--letter]\n"
+                 "  bitmap FILE ID OUT.bmp\n";
 }
 
 }  // namespace
@@ -27,6 +30,7 @@ int main(int argc, char** argv) {
         {"list", gorvane::cli::list},   {"save", gorvane::cli::save},
         {"normalise", gorvane::cli::normalise}, {"tree", gorvane::cli::tree},
         {"print", gorvane::cli::print},
+        {"ancestry", gorvane::cli::ancestry}, {"bitmap", gorvane::cli::bitmap},
     };
     if (argc < 2) {
         usage();

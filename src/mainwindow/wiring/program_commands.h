@@ -4,6 +4,7 @@
 // one means adding its member here and constructing it in the .cpp.
 #pragma once
 
+#include "mainwindow/charts/ancestry/ancestry_commands.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
 #include "platform/printing/printer_choice.h"
 
@@ -16,10 +17,13 @@ public:
     explicit ProgramCommands(MainWindow& window);
 
     PrinterChoice& printer() { return printer_; }
+    // Draws the ancestry chart on screen again (tags changed).
+    void redrawAncestryChart() { ancestry_.redraw(); }
 
 private:
     PrinterChoice printer_;
     TreeCommands tree_;
+    AncestryCommands ancestry_;
 };
 
 }  // namespace gorvane
