@@ -16,5 +16,9 @@ int save(const Args& args);       // save IN OUT [--compact]
 int normalise(const Args& args);  // normalise [--day-first|--month-first]
 int tree(const Args& args);       // tree FILE ID [--text]
 int print(const Args& args);      // print tree FILE ID --pdf OUT [--title TEXT] [--letter]
+int ancestry(const Args& args);   // ancestry FILE ID
+int bitmap(const Args& args);     // bitmap FILE ID OUT.bmp
+// print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] [--letter] (reached through print)
+int printAncestry(const Args& args);
 
 }  // namespace gorvane::cli
