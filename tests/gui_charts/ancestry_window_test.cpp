@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "charts/ancestry/ancestry_screen.h"
@@ -307,6 +308,8 @@ TEST(AncestryWindow, ABitmapThatCannotBeWrittenLeavesTheOldFileAlone) {
 TEST(AncestryWindow, PrintChartWritesAPdfOfTheChartOnScreen) {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is installed";
     AncestryWindow w;
+    // A name code page 437 cannot hold comes out whole.
+    w.state.database.person(5).setForenames("Šárka Ελένη");
     w.showChartOf(kKit);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("ancestry.pdf"));
@@ -321,7 +324,7 @@ TEST(AncestryWindow, PrintChartWritesAPdfOfTheChartOnScreen) {
     ASSERT_TRUE(QFile::exists(pdf));
     const QString text = pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
     for (const char* wanted : {"Kit's forebears", "Subject", "Parents", "Grandparents", "Kit SMITH", "Bob SMITH",
-                               "Mary BROWN", "3 Mar 1850-1920", "File three-generations.ged updated",
+                               "Mary BROWN", "Šárka Ελένη GREEN", "3 Mar 1850-1920", "File three-generations.ged updated",
                                "Printed on 15-Jun-24 using Gorvane v4.10"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted << "\n" << text.toStdString();
     }
@@ -356,4 +359,25 @@ TEST(AncestryWindow, PrintIconDoubleClickPrintsTheLastChartAgain) {
     w.ancestry->reprintLast();
     ASSERT_TRUE(QFile::exists(again));
     EXPECT_TRUE(pdfText(again).contains(QStringLiteral("Bob's roots again")));
+}
+
+TEST(AncestryWindow, CancelPrintPartWayLeavesNoPdfAndTakesTheChartOff) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is installed";
+    AncestryWindow w;
+    w.showChartOf(kKit);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("cancelled.pdf"));
+    w.prompter.inputAnswers.push_back(std::string("Never printed"));
+    w.prompter.saveAnswers.push_back(pdf.toStdString());
+    w.prompter.messageAnswers.push_back(MessageAnswer::Yes);
+    // Pressed while the chart yields before its first row.
+    QTimer::singleShot(0, [&w] { w.ancestry->cancelPrint().press(); });
+    w.ancestry->printChartButton()->click();
+    EXPECT_EQ(w.prompter.messages.back().text, "Cancel Printing?");
+    EXPECT_EQ(w.prompt(), "Printing Cancelled  ... please select from the menu or toolbar");
+    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_FALSE(w.ancestry->picture()->isVisible());
+    EXPECT_FALSE(w.ancestry->printChartButton()->isVisible());
+    EXPECT_TRUE(w.window->lists().alphaListShown());
 }

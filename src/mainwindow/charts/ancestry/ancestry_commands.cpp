@@ -213,9 +213,16 @@ void AncestryCommands::printChart(int subject) {
                          state.memories.lastancestryprint, today(state),
                          [this](bool on) { cancelPrint_->setVisible(on); }};
     cancelPrint_->setJob(&job);
-    printAncestryChart(run, subject);
+    const PrintOutcome outcome = printAncestryChart(run, subject);
     cancelPrint_->setJob(nullptr);
     cancelPrint_->setVisible(false);
+    if (outcome == PrintOutcome::Cancelled) {
+        // A cancelled print takes the chart off the screen, so that the
+        // lists Cancel Print shows again are not covered.
+        hidePicture();
+        for (QPushButton* button : {closeChart_, printChart_, saveBitmap_}) button->hide();
+        window_.showBackgroundLists();
+    }
 }
 
 void AncestryCommands::saveBitmap() {
