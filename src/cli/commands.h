@@ -19,5 +19,9 @@ int print(const Args& args);      // print tree FILE ID --pdf OUT [--title TEXT]
 int addresses(const Args& args);  // addresses FILE
 // print details FILE ID --pdf OUT | print index FILE --pdf OUT | print addresses FILE --pdf OUT
 int printListing(const Args& args);
+int ancestry(const Args& args);   // ancestry FILE ID
+int bitmap(const Args& args);     // bitmap FILE ID OUT.bmp
+// print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] [--letter] (reached through print)
+int printAncestry(const Args& args);
 
 }  // namespace gorvane::cli

@@ -21,7 +21,10 @@ constexpr const char* kCommands =
     "  print details FILE ID --pdf OUT [--letter]\n"
     "  print index FILE --pdf OUT [--letter]\n"
     "  print addresses FILE --pdf OUT [--letter]\n"
-    "  addresses FILE\n";
+    "  addresses FILE\n"
+    "  ancestry FILE ID\n"
+    "  print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] [--letter]\n"
+    "  bitmap FILE ID OUT.bmp\n";
 
 void usage() {
     std::cerr << "usage: gorvane-cli COMMAND ...\n" << kCommands << "Try 'gorvane-cli --help' for more information.\n";
@@ -50,9 +53,10 @@ int main(int argc, char** argv) {
         {"list", gorvane::cli::list},   {"save", gorvane::cli::save},
         {"normalise", gorvane::cli::normalise}, {"tree", gorvane::cli::tree},
         {"addresses", gorvane::cli::addresses},
+        {"ancestry", gorvane::cli::ancestry},
     };
     // Commands that draw through Qt run in gorvane-cli-print.
-    const char* const qtCommands[] = {"print"};
+    const char* const qtCommands[] = {"print", "bitmap"};
     if (argc < 2) {
         usage();
         return 2;

@@ -37,6 +37,8 @@ const std::vector<ToolIconSpec>& toolIconSpecs() {
         {ToolIcon::AncestryChart, ":/icons/ancestry.svg",
          "Display ancestry chart - you will be prompted for subject's name (Double click to re-display last chart)",
          false, true},
+        {ToolIcon::PrintAncestry, ":/icons/print_ancestry.svg", "Print ancestry chart on selected printer", false,
+         true},
         {ToolIcon::Addresses, ":/icons/addresses.svg", "Display list of addresses and phone numbers", false, true},
         {ToolIcon::TreeOptions, ":/icons/tree_options.svg", "Select items/options to be included on charts and trees",
          false, false},

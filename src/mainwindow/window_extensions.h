@@ -67,6 +67,7 @@ enum class ToolIcon {
     PrintTree,
     CompactChart,
     AncestryChart,
+    PrintAncestry,
     Addresses,
     TreeOptions,
     NameOption,

@@ -3,31 +3,20 @@
 // PDF file (A4, or US Letter with --letter), with the options of the file's
 // options companion. Questions are answered Yes; the title is TEXT or the
 // proposed "Family Tree for ..." title. Exit status 1 when nothing was printed.
-#include <QApplication>
-#include <QDate>
 #include <QPageSize>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #include "charts/traditional/traditional_tree.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
-#include "files/gedcom/gedcom_writer.h"
+#include "cli/qt/cli_qt_app.h"
 #include "files/options/params.h"
 #include "platform/printing/print_job.h"
 
 namespace gorvane::cli {
 
 namespace {
-
-class PrintPrompter : public ConsolePrompter {
-public:
-    std::optional<std::string> title;
-    std::optional<std::string> input(std::string_view, std::string_view, std::string_view defaultText) override {
-        return title ? title : std::optional<std::string>(std::string(defaultText));
-    }
-};
 
 struct PrintArgs {
     std::string file;
@@ -60,30 +49,13 @@ std::optional<PrintArgs> parse(const Args& args) {
     return out;
 }
 
-// Fonts and the printer need an application object; without a display the
-// offscreen platform serves.
-std::unique_ptr<QApplication> ensureApplication() {
-    if (QCoreApplication::instance()) return nullptr;
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    }
-    static int argc = 1;
-    static char name[] = "gorvane-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-}
-
-std::string today() {
-    const QDate d = QDate::currentDate();
-    return mediumDate(d.year(), d.month(), d.day());
-}
-
 }  // namespace
 
 int print(const Args& args) {
     if (!args.empty() && (args[0] == "details" || args[0] == "index" || args[0] == "addresses")) {
         return printListing(args);
     }
+    if (!args.empty() && args[0] == "ancestry") return printAncestry(args);
     const std::optional<PrintArgs> a = parse(args);
     if (!a) {
         std::cerr << "usage: gorvane-cli print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     using Command = int (*)(const gorvane::cli::Args&);
     const std::map<std::string, Command> commands{
         {"print", gorvane::cli::print},
+        {"bitmap", gorvane::cli::bitmap},
     };
     const auto found = argc >= 2 ? commands.find(argv[1]) : commands.end();
     if (found == commands.end()) {

@@ -11,7 +11,8 @@ ProgramCommands::ProgramCommands(MainWindow& window)
       refresh_(window),
       settings_(window, printer_, refresh_),
       listings_(window, printer_),
-      addresses_(window, printer_, refresh_) {
+      addresses_(window, printer_, refresh_),
+      ancestry_(window, printer_) {
     installPrinterSetup(window, printer_);
     registerTreeRefresh(window, tree_, refresh_);
 }

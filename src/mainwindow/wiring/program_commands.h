@@ -4,6 +4,7 @@
 // one means adding its member here and constructing it in the .cpp.
 #pragma once
 
+#include "mainwindow/charts/ancestry/ancestry_commands.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
 #include "mainwindow/listings/address_commands.h"
 #include "mainwindow/listings/listing_commands.h"
@@ -27,6 +28,8 @@ public:
     SettingsCommands& settings() { return settings_; }
     AddressCommands& addresses() { return addresses_; }
     TreeCommands& tree() { return tree_; }
+    // Draws the ancestry chart on screen again (tags changed).
+    void redrawAncestryChart() { ancestry_.redraw(); }
 
 private:
     PrinterChoice printer_;
@@ -35,6 +38,7 @@ private:
     SettingsCommands settings_;
     ListingCommands listings_;
     AddressCommands addresses_;
+    AncestryCommands ancestry_;
 };
 
 }  // namespace gorvane

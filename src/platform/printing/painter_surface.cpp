@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include "interfaces/palette.h"
+#include "platform/printing/picture_surface.h"
 
 namespace gorvane {
 
@@ -129,7 +130,7 @@ void PainterSurface::clear() {
 
 bool PainterSurface::saveImage(const std::string& path) {
     auto* image = dynamic_cast<QImage*>(device_);
-    return image && image->save(QString::fromStdString(path), "BMP");
+    return image && writeBmpFile(*image, QString::fromStdString(path));
 }
 
 }  // namespace gorvane

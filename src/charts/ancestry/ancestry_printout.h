@@ -1,0 +1,49 @@
+// The ancestry chart on paper: three to seven generations (option 31, else
+// six) on one page, with the title, column headings, a bracket joining
+// every ancestor to the child, and the footer. It is fitted to the page by
+// spacing alone: the columns spread over the width between the margins and
+// the 127 rows over the height below the headings, while names keep the
+// size chosen in page setup.
+//
+// Contract: draws only on the given printer surface; asks only through the
+// Prompter. The document is begun here once the title is known and ended
+// here. Before every row the chart asks the cancel token; once it answers
+// that the print was cancelled, the chart stops at once and prints nothing
+// more (whoever cancelled has discarded the job). Leaves `pickmode` at 0.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "charts/ancestry/ancestry_tables.h"
+#include "codes/pick_codes.h"
+#include "charts/traditional/tree_printout.h"
+#include "database/tables.h"
+#include "files/options/params.h"
+#include "interfaces/cancel_token.h"
+#include "interfaces/drawing_surface.h"
+#include "interfaces/prompter.h"
+
+namespace gorvane {
+
+struct AncestryPrintRun {
+    const Database& db;
+    Params& params;  // option 34 is switched off when the foreign-name font is missing
+    Prompter& prompter;
+    DrawingSurface& printer;
+    CancelToken& cancel;
+    AncestryTables& tables;
+    int16_t& pickmode;
+    int& lastancestryprint;
+    std::string today;                          // today's date in the medium date form
+    std::function<void(bool)> showCancelPrint;  // the "Cancel Print" button; may be empty
+};
+
+// Generations printed: option 31 when it is 3 to 7, else 6.
+int printedAncestryGenerations(const Params& params);
+
+// Collects the ancestors of `subject` and prints the chart.
+PrintOutcome printAncestryChart(AncestryPrintRun& run, int subject);
+
+}  // namespace gorvane

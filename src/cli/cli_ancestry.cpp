@@ -1,0 +1,38 @@
+// ancestry FILE ID: collects the ancestors of ID as the ancestry chart does
+// and prints the `ancestors` table, one line "POSITION ID" for every
+// position 1..127 that holds someone, in position order. Exit status 1 when
+// the file cannot be loaded or there is no such individual.
+#include <iostream>
+
+#include "charts/ancestry/ancestry_tables.h"
+#include "cli/cli_load.h"
+#include "cli/commands.h"
+#include "files/options/params.h"
+
+namespace gorvane::cli {
+
+int ancestry(const Args& args) {
+    if (args.size() != 2) {
+        std::cerr << "usage: gorvane-cli ancestry FILE ID\n";
+        return 2;
+    }
+    CliSession session;
+    const OpenOutcome opened = openForCli(session, args[0]);
+    if (!opened.loaded) {
+        std::cerr << opened.promptLine << '\n';
+        return 1;
+    }
+    const int id = static_cast<int>(leadingNumber(args[1]));
+    if (id < 1 || id > session.database.maxindividual) {
+        std::cerr << "gorvane-cli: no individual " << args[1] << '\n';
+        return 1;
+    }
+    AncestryTables tables;
+    collectAncestors(session.database, id, tables);
+    for (int n = 1; n <= kAncestryPositions; ++n) {
+        if (tables.at(n) != 0) std::cout << n << ' ' << tables.at(n) << '\n';
+    }
+    return 0;
+}
+
+}  // namespace gorvane::cli

@@ -1,0 +1,26 @@
+#include "cli/qt/cli_qt_app.h"
+
+#include <QDate>
+#include <cstdlib>
+
+#include "files/gedcom/gedcom_writer.h"
+
+namespace gorvane::cli {
+
+std::unique_ptr<QApplication> ensureApplication() {
+    if (QCoreApplication::instance()) return nullptr;
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+    static int argc = 1;
+    static char name[] = "gorvane-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+std::string today() {
+    const QDate d = QDate::currentDate();
+    return mediumDate(d.year(), d.month(), d.day());
+}
+
+}  // namespace gorvane::cli

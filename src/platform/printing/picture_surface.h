@@ -1,0 +1,57 @@
+// The chart picture: a drawing surface over an image that keeps what is
+// drawn on it (the main window shows the image; the bitmap save writes it).
+// Drawing happens between beginDrawing() and endDrawing(); pairs may nest,
+// and the painter works only while at least one is open. Measuring works
+// at any time.
+//
+// saveImage writes a Windows BMP through Qt's image writer into a temporary
+// file beside the target, renamed into place only when complete: a failed
+// save leaves any old file as it was.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <QString>
+
+#include "platform/printing/painter_surface.h"
+
+namespace gorvane {
+
+namespace detail {
+// Holds the image so that it exists before the surface drawing on it.
+struct PictureImage {
+    QImage image;
+};
+}  // namespace detail
+
+class PictureSurface : private detail::PictureImage, public PainterSurface {
+public:
+    // `dotsPerInch`: the screen's logical resolution (the units follow it).
+    PictureSurface(QSize size, double dotsPerInch = 96);
+    ~PictureSurface() override;
+
+    const QImage& picture() const { return image; }
+    QSize size() const { return image.size(); }
+    // A new, empty picture of another size (not while drawing).
+    void resize(QSize size);
+
+    void beginDrawing();
+    void endDrawing();
+    bool drawing() const { return depth_ > 0; }
+
+    bool saveImage(const std::string& path) override;
+    void setBackColour(int paletteIndex) override;
+
+private:
+    void makeImage(QSize size);
+
+    QPainter painter_;
+    double dotsPerInch_;
+    int depth_ = 0;
+};
+
+// Writes `image` as a BMP file to `path` all or nothing.
+bool writeBmpFile(const QImage& image, const QString& path);
+
+}  // namespace gorvane

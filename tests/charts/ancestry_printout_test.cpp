@@ -1,0 +1,302 @@
+// The printed ancestry chart, asserted on the recording surface. With the
+// default options (six generations, names 10 points, titles 18) and the
+// 96 x 66 page: usable width Wp = 84, entry width B = 46 characters of 10
+// points = 38.33, so the columns are x(g) = 6 + g (84 - B) / 5; the title
+// sits at y 1.8, the headings at 4.88 (one shifted to 5.68), the first
+// row's base Y0 = 5.88 and the rows 0.95 (66 - Y0) / 128 apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "ancestry_family.h"
+#include "charts/ancestry/ancestry_printout.h"
+#include "interfaces/palette.h"
+#include "support/recording_surface.h"
+#include "support/scripted_prompter.h"
+
+using namespace gorvane;
+using namespace gorvane::test;
+
+namespace {
+
+constexpr double kEntry = 46 * 10.0 / 12;
+constexpr double kY0 = 5.88;
+constexpr double kRow = 0.95 * (66 - kY0) / 128;
+
+double column(int g, int generations = 6, double entry = kEntry) { return 6 + g * (84 - entry) / (generations - 1); }
+
+struct AncestryPrint {
+    RecordingSurface printer;
+    ScriptedPrompter prompter;
+    AncestryTables tables;
+    int16_t pickmode = kPickPrintAncestry;
+    int lastPrint = 0;
+    int cancelShows = 0;
+    bool cancelShown = false;
+    int cancelAtRow = 0;  // the token answers "cancelled" before this row
+
+    PrintOutcome print(FamilyBuilder& b, int subject, std::optional<std::string> title = std::string("Our Roots")) {
+        prompter.inputAnswers.push_back(title);
+        int rows = 0;
+        CancelToken token([this, &rows] { return cancelAtRow > 0 && ++rows >= cancelAtRow; });
+        AncestryPrintRun run{b.db, b.params, prompter, printer, token, tables, pickmode, lastPrint, "15-Jun-24",
+                             [this](bool on) {
+                                 cancelShown = on;
+                                 cancelShows += on ? 1 : 0;
+                             }};
+        return printAncestryChart(run, subject);
+    }
+
+    DrawOp text(const std::string& wanted) const {
+        for (const DrawOp& o : printer.texts()) {
+            if (o.text == wanted) return o;
+        }
+        ADD_FAILURE() << "no text \"" << wanted << "\"";
+        return DrawOp{};
+    }
+    bool printed(const std::string& wanted) const {
+        for (const DrawOp& o : printer.texts()) {
+            if (o.text == wanted) return true;
+        }
+        return false;
+    }
+    bool hasLine(double x1, double y1, double x2, double y2) const {
+        for (const DrawOp& o : printer.lines()) {
+            if (std::abs(o.x - x1) < 1e-9 && std::abs(o.y - y1) < 1e-9 && std::abs(o.x2 - x2) < 1e-9 &&
+                std::abs(o.y2 - y2) < 1e-9)
+                return true;
+        }
+        return false;
+    }
+    int count(DrawOpKind kind) const {
+        int n = 0;
+        for (const DrawOp& o : printer.ops) n += o.kind == kind ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(AncestryPrintout, TitleHeadingsAndFooter) {
+    SmallAncestry f;
+    AncestryPrint run;
+    ASSERT_EQ(run.print(f.b, f.kit), PrintOutcome::Printed);
+    ASSERT_EQ(run.prompter.inputs.size(), 1u);
+    EXPECT_EQ(run.prompter.inputs[0].prompt, "Enter title for tree");
+    EXPECT_EQ(run.prompter.inputs[0].caption, "Tree Title");
+    EXPECT_EQ(run.prompter.inputs[0].defaultText, "Ancestry chart for Kit Smith");
+    ASSERT_EQ(run.printer.ops.front().kind, DrawOpKind::BeginDocument);
+    EXPECT_EQ(run.printer.ops.front().text, "Our Roots");
+    EXPECT_EQ(run.printer.ops.back().kind, DrawOpKind::EndDocument);
+
+    const DrawOp title = run.text("Our Roots");
+    EXPECT_DOUBLE_EQ(title.x, 6);
+    EXPECT_DOUBLE_EQ(title.y, 1.8);
+    EXPECT_DOUBLE_EQ(title.font.size, 18);
+    EXPECT_TRUE(title.font.bold);
+    EXPECT_TRUE(title.font.italic);
+
+    struct Heading {
+        const char* text;
+        int g;
+        double y;
+    };
+    // "Gt-grandparents" ends beyond x(4), so the next heading drops 0.8;
+    // "Gt-gt-grandparents" ends beyond x(5), so the last climbs back.
+    for (const Heading& h : {Heading{"Subject", 0, 4.88}, Heading{"Parents", 1, 4.88},
+                             Heading{"Grandparents", 2, 4.88}, Heading{"Gt-grandparents", 3, 4.88},
+                             Heading{"Gt-gt-grandparents", 4, 5.68}, Heading{"3Gt-grandparents", 5, 4.88}}) {
+        const DrawOp o = run.text(h.text);
+        EXPECT_NEAR(o.x, column(h.g), 1e-9) << h.text;
+        EXPECT_NEAR(o.y, h.y, 1e-9) << h.text;
+        EXPECT_DOUBLE_EQ(o.font.size, 8) << h.text;
+        EXPECT_TRUE(o.font.italic) << h.text;
+    }
+    EXPECT_FALSE(run.printed("4Gt-grandparents"));
+
+    const DrawOp file = run.text("File family.ged updated 14-Jun-24");
+    EXPECT_DOUBLE_EQ(file.x, 6);
+    EXPECT_DOUBLE_EQ(file.y, 64);
+    EXPECT_DOUBLE_EQ(file.font.size, 8);
+    const DrawOp printed = run.text("Printed on 15-Jun-24 using Gorvane v4.10");
+    EXPECT_DOUBLE_EQ(printed.x, 6);
+    EXPECT_DOUBLE_EQ(printed.y, 64.8);
+
+    EXPECT_EQ(run.prompter.lastPrompt(),
+              "Print processing complete .... please click on a name or choose from the menu or toolbar");
+    EXPECT_EQ(run.pickmode, 0);
+    EXPECT_EQ(run.lastPrint, f.kit);
+    EXPECT_EQ(run.cancelShows, 1);
+    EXPECT_FALSE(run.cancelShown);
+    EXPECT_EQ(run.prompter.busyDepth, 0);
+}
+
+TEST(AncestryPrintout, EntriesOnTheirRowsWithSurnamesBoldAndDatesItalic) {
+    SmallAncestry f;
+    AncestryPrint run;
+    run.print(f.b, f.kit);
+    struct Expect {
+        const char* text;
+        int g;
+        int row;
+        bool bold;
+        bool italic;
+    };
+    for (const Expect& e : {Expect{"Kit ", 0, 64, false, false}, Expect{"Bob ", 1, 32, false, false},
+                            Expect{"Eve ", 1, 96, false, false}, Expect{"John ", 2, 16, false, false},
+                            Expect{"Mary ", 2, 48, false, false}, Expect{"Adam ", 2, 80, false, false}}) {
+        const DrawOp o = run.text(e.text);
+        EXPECT_NEAR(o.x, column(e.g), 1e-9) << e.text;
+        EXPECT_NEAR(o.y, kY0 + e.row * kRow, 1e-9) << e.text;
+        EXPECT_DOUBLE_EQ(o.font.size, 10) << e.text;
+        EXPECT_FALSE(o.font.bold) << e.text;
+    }
+    const DrawOp smith = run.text("Smith");  // John's, on the first row drawn
+    EXPECT_TRUE(smith.font.bold);
+    EXPECT_NEAR(smith.x, column(2) + 5 * 10.0 / 12, 1e-9);
+    const DrawOp dates = run.text(" 3 Mar 1850-1920");
+    EXPECT_TRUE(dates.font.italic);
+    EXPECT_FALSE(dates.font.bold);
+    EXPECT_TRUE(run.printed(" 1855-"));
+    EXPECT_TRUE(run.printed(" d 1901"));
+    EXPECT_FALSE(run.printed(" [1]"));  // option 33 off: no ID numbers on paper
+}
+
+TEST(AncestryPrintout, BracketsInTheTitleColourJoinEveryAncestor) {
+    SmallAncestry f;
+    AncestryPrint run;
+    run.print(f.b, f.kit);
+    const double back = (84 - kEntry) / 8;  // (Wp - B) / (G + 2)
+    const double bob = kY0 + 32 * kRow + 0.5;
+    const double eve = kY0 + 96 * kRow + 0.5;
+    const double john = kY0 + 16 * kRow + 0.5;
+    EXPECT_TRUE(run.hasLine(column(1) - 0.5, bob, column(1) - back, bob));
+    EXPECT_TRUE(run.hasLine(column(1) - back, bob, column(1) - back, bob + 66.0 / 6));
+    EXPECT_TRUE(run.hasLine(column(1) - back, eve, column(1) - back, eve - 66.0 / 6));
+    EXPECT_TRUE(run.hasLine(column(2) - back, john, column(2) - back, john + 66.0 / 15));
+    EXPECT_EQ(run.printer.lines().size(), 10u);
+}
+
+TEST(AncestryPrintout, GenerationsFromOption31) {
+    struct Case {
+        const char* option;
+        int generations;
+    };
+    for (const Case& c : {Case{"3", 3}, Case{"7", 7}, Case{"5", 5}, Case{"2", 6}, Case{"8", 6}, Case{"0", 6},
+                          Case{"many", 6}}) {
+        FullAncestry family(6);
+        family.b.params[slot::kAncestryGenerations].set(c.option);
+        EXPECT_EQ(printedAncestryGenerations(family.b.params), c.generations) << c.option;
+        AncestryPrint run;
+        run.print(family.b, family.subject);
+        // The last generation printed is there, the next one is not.
+        const int last = c.generations - 1;
+        EXPECT_TRUE(run.printed("P" + std::to_string(1 << last) + " ")) << c.option;
+        EXPECT_FALSE(run.printed("P" + std::to_string(1 << (last + 1)) + " ")) << c.option;
+        EXPECT_NEAR(run.text("P" + std::to_string(1 << last) + " ").x, 90 - kEntry, 1e-9) << c.option;
+    }
+}
+
+TEST(AncestryPrintout, OptionsWidenTheEntryAndShowIdsAndAliases) {
+    SmallAncestry f;
+    f.b.params[slot::kAncestryShowIds].set(1);
+    f.b.params[slot::kAncestryShowAlias].set(1);
+    f.b[f.bob].alias = "Bobby";
+    AncestryPrint run;
+    run.print(f.b, f.kit);
+    const double entry = kEntry + 5 * 10.0 / 12 + 10 * 10.0 / 12;
+    EXPECT_NEAR(run.text("Bob ").x, column(1, 6, entry), 1e-9);
+    EXPECT_TRUE(run.printed(" [4]"));
+    EXPECT_TRUE(run.text(" Bobby").font.italic);
+}
+
+TEST(AncestryPrintout, LargeNamesMakeSmallerHeadings) {
+    SmallAncestry f;
+    f.b.params.namefontsize = 12;
+    AncestryPrint run;
+    run.print(f.b, f.kit);
+    EXPECT_DOUBLE_EQ(run.text("Subject").font.size, 9);  // Int(9.6)
+    EXPECT_DOUBLE_EQ(run.text("Kit ").font.size, 12);
+    f.b.params.namefontsize = 7;  // below 8: 10
+    AncestryPrint small;
+    small.print(f.b, f.kit);
+    EXPECT_DOUBLE_EQ(small.text("Kit ").font.size, 10);
+    EXPECT_DOUBLE_EQ(small.text("Subject").font.size, 8);
+}
+
+TEST(AncestryPrintout, HighlightUnderlinedInBlackOrColouredInColour) {
+    SmallAncestry f;
+    f.b[f.bob].tagflags = kTagHighlight;
+    AncestryPrint black;
+    black.print(f.b, f.kit);
+    EXPECT_TRUE(black.text("Bob ").font.underline);
+    EXPECT_EQ(black.text("Bob ").colour, kBlack);
+    EXPECT_FALSE(black.text("Eve ").font.underline);
+
+    f.b.params[slot::kPrintInColour].set(1);
+    f.b.params[slot::kHighlightColour].set(12);
+    f.b.params[slot::kTextColour].set(1);
+    f.b.params[slot::kTitleColour].set(4);
+    AncestryPrint colour;
+    colour.print(f.b, f.kit);
+    EXPECT_FALSE(colour.text("Bob ").font.underline);
+    EXPECT_EQ(colour.text("Bob ").colour, 12);
+    EXPECT_EQ(colour.text("Eve ").colour, 1);
+    EXPECT_EQ(colour.text("Our Roots").colour, 4);
+    EXPECT_EQ(colour.printer.lines().front().colour, 4);
+    EXPECT_EQ(colour.text("Printed on 15-Jun-24 using Gorvane v4.10").colour, 4);
+}
+
+TEST(AncestryPrintout, AnEmptyOrCancelledTitlePrintsNothing) {
+    for (const std::optional<std::string>& title : {std::optional<std::string>(""), std::optional<std::string>()}) {
+        SmallAncestry f;
+        AncestryPrint run;
+        EXPECT_EQ(run.print(f.b, f.kit, title), PrintOutcome::Stopped);
+        EXPECT_TRUE(run.printer.ops.empty());
+        EXPECT_EQ(run.prompter.lastPrompt(), "Printing Cancelled  ... please select from the menu or toolbar");
+        EXPECT_EQ(run.pickmode, 0);
+        EXPECT_FALSE(run.cancelShown);
+    }
+}
+
+TEST(AncestryPrintout, CancelPrintStopsAtTheNextRowWithoutFooter) {
+    FullAncestry family(3);
+    AncestryPrint run;
+    run.cancelAtRow = 40;
+    EXPECT_EQ(run.print(family.b, family.subject), PrintOutcome::Cancelled);
+    EXPECT_FALSE(run.printed("P1 "));  // row 64 never reached
+    EXPECT_TRUE(run.printed("P8 "));   // row 8
+    EXPECT_FALSE(run.printed("Printed on 15-Jun-24 using Gorvane v4.10"));
+    EXPECT_EQ(run.count(DrawOpKind::EndDocument), 0);
+    EXPECT_EQ(run.prompter.lastPrompt(), "Printing Cancelled  ... please select from the menu or toolbar");
+    EXPECT_EQ(run.pickmode, 0);
+    EXPECT_FALSE(run.cancelShown);
+}
+
+TEST(AncestryPrintout, AMissingForeignNameFontTurnsTheForeignNameOff) {
+    SmallAncestry f;
+    f.b[f.bob].foreignname = "בנימין";
+    f.b.params[slot::kAncestryShowOtherName].set(1);
+    f.b.params[slot::kOtherNameOption].set(2);
+    f.b.params[slot::kOtherNameFont].set("Alefbet");
+    AncestryPrint present;
+    present.print(f.b, f.kit);
+    EXPECT_EQ(present.text(" בנימין").font.name, "Alefbet");
+    EXPECT_EQ(present.text(" 1855-").font.name, "Arial");
+
+    AncestryPrint missing;
+    missing.printer.missingFonts.insert("Alefbet");
+    EXPECT_EQ(missing.print(f.b, f.kit), PrintOutcome::Printed);
+    EXPECT_FALSE(missing.printed(" בנימין"));
+    EXPECT_EQ(f.b.params.num(slot::kAncestryShowOtherName), 0);
+}
+
+TEST(AncestryPrintout, APrinterThatWillNotStartSaysWhy) {
+    SmallAncestry f;
+    AncestryPrint run;
+    run.printer.refuseDocument = true;
+    EXPECT_EQ(run.print(f.b, f.kit), PrintOutcome::Stopped);
+    EXPECT_TRUE(run.printer.ops.empty());
+    EXPECT_EQ(run.pickmode, 0);
+}
