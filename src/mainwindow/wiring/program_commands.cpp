@@ -5,7 +5,7 @@
 
 namespace gorvane {
 
-ProgramCommands::ProgramCommands(MainWindow& window) : tree_(window, printer_) {
+ProgramCommands::ProgramCommands(MainWindow& window) : tree_(window, printer_), entry_(window) {
     installPrinterSetup(window, printer_);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mainwindow/charts/traditional/tree_commands.h"
+#include "mainwindow/entry/entry_commands.h"
 #include "platform/printing/printer_choice.h"
 
 namespace gorvane {
@@ -16,10 +17,12 @@ public:
     explicit ProgramCommands(MainWindow& window);
 
     PrinterChoice& printer() { return printer_; }
+    EntryCommands& entry() { return entry_; }
 
 private:
     PrinterChoice printer_;
     TreeCommands tree_;
+    EntryCommands entry_;
 };
 
 }  // namespace gorvane
