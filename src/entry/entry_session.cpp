@@ -12,7 +12,7 @@
 namespace gorvane {
 
 EntrySession::EntrySession(EntryContext context, EntryHost host, QWidget* parent)
-    : QObject(parent), context_(context), host_(std::move(host)), parent_(parent) {
+    : context_(context), host_(std::move(host)), parent_(parent) {
     individual_ = new IndividualForm(*this, parent);
     family_ = new FamilyForm(*this, parent);
     selection_ = new SelectionForm(*this, parent);
@@ -24,6 +24,10 @@ EntrySession::~EntrySession() {
     delete family_.data();
     delete individual_.data();
 }
+
+IndividualForm& EntrySession::individualForm() { return *individual_; }
+FamilyForm& EntrySession::familyForm() { return *family_; }
+SelectionForm& EntrySession::selectionForm() { return *selection_; }
 
 ForeignNameOptionForm& EntrySession::optionForm() {
     if (!option_) option_ = new ForeignNameOptionForm(*this, parent_);

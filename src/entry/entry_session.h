@@ -35,9 +35,9 @@ public:
     LinkingState& linking() { return context_.linking; }
     Prompter& prompter() { return context_.prompter; }
 
-    IndividualForm& individualForm() { return *individual_; }
-    FamilyForm& familyForm() { return *family_; }
-    SelectionForm& selectionForm() { return *selection_; }
+    IndividualForm& individualForm();
+    FamilyForm& familyForm();
+    SelectionForm& selectionForm();
     ForeignNameOptionForm& optionForm();
 
     // The main window's width and left edge (pixels).

@@ -26,7 +26,7 @@ TEST(FieldStore, CutsTrimsAndMarksNotesWithBlanks) {
     f.birthdate = "  about the year of the flood  ";
     EXPECT_TRUE(storeIndividualFields(p, f));
     EXPECT_EQ(p.forenames, "Abcdefghijklmnopqrst");
-    EXPECT_EQ(p.birthdate, "  about the year of t");
+    EXPECT_EQ(p.birthdate, "  about the year of ");
     EXPECT_EQ(p.treenote, "note");
 }
 

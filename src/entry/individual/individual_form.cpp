@@ -162,9 +162,10 @@ void IndividualForm::buildControls() {
     ok_ = button("O.K.", 50, 7480, 1100, &IndividualForm::save);
     cancel_ = button("Cancel", 1230, 7480, 1100, &IndividualForm::cancel);
     delete_ = button("&Delete", 2410, 7480, 1100, &IndividualForm::deletePerson);
-    printButton_ = button("&Print", 3590, 7480, 1100, [] {});
+    printButton_ = new QPushButton(QStringLiteral("&Print"), area);
+    printButton_->setAutoDefault(false);
+    placeTwips(printButton_, 3590, 7480, 1100, 360);
     showParents_ = button("Show Parents", 4770, 7480, 1310, &IndividualForm::showParents);
-    disconnect(printButton_, nullptr, this, nullptr);
     connect(printButton_, &QPushButton::clicked, this, [this] {
         if (print_ && shownId() > 0) print_(shownId());
     });

@@ -97,7 +97,7 @@ void IndividualForm::deleteMarriage() {
         c.linking.clearMode();
         return;
     }
-    deleteMarriage(db, f, shownId());
+    gorvane::deleteMarriage(db, f, shownId());
     FamilyForm& family = session_.familyForm();
     if (family.isVisible() && family.shownFamily() == f) family.hide();
     db.datachanged = true;
