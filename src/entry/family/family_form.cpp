@@ -1,5 +1,6 @@
 #include "entry/family/family_form.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +170,11 @@ void FamilyForm::showFamily(int f) {
         session_.host().placeTutorial(left, window.width() - left);
     }
     activated();
+}
+
+void FamilyForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    cancel();
 }
 
 void FamilyForm::changeEvent(QEvent* event) {

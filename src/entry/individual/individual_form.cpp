@@ -1,6 +1,9 @@
 #include "entry/individual/individual_form.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,10 +32,19 @@ namespace {
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 
-constexpr int kFormWidth = 6250;
+// The label column is wider than the twips positions give, so that the
+// labels fit in today's screen fonts: everything right of it moves over.
+constexpr int kLabelShift = 330;
+constexpr int kFormWidth = 6250 + kLabelShift;
 constexpr int kFormHeight = 8000;
 constexpr int kRowHeight = 285;
 constexpr int kRepeatWidth = 255;
+
+void place(QWidget* widget, int left, int top, int width, int height) {
+    const bool label = left < 1000;
+    placeTwips(widget, label ? left : left + kLabelShift, top, label && width <= 1000 ? width + kLabelShift : width,
+               height);
+}
 
 // A repeat button's box, in the order of the kRepeat* fields.
 constexpr IndividualBox kRepeatBoxes[] = {IndividualBox::Surname,    IndividualBox::Address,
@@ -93,15 +105,15 @@ void IndividualForm::buildControls() {
     area->setFixedSize(pixels(kFormWidth), pixels(kFormHeight));
     outer->addWidget(area);
 
-    for (const LabelPlace& place : kLabels) {
-        auto* label = new QLabel(QString::fromUtf8(place.caption), area);
-        placeTwips(label, place.left, place.top, place.width, kRowHeight);
+    for (const LabelPlace& at : kLabels) {
+        auto* label = new QLabel(QString::fromUtf8(at.caption), area);
+        place(label, at.left, at.top, at.width, kRowHeight);
     }
     for (std::size_t k = 0; k < boxes_.size(); ++k) {
         boxes_[k] = new QLineEdit(area);
         boxes_[k]->setObjectName(QStringLiteral("box%1").arg(k));
     }
-    for (const BoxPlace& place : kFixedBoxes) placeTwips(box(place.box), place.left, place.top, place.width, kRowHeight);
+    for (const BoxPlace& at : kFixedBoxes) place(box(at.box), at.left, at.top, at.width, kRowHeight);
     box(IndividualBox::Number)->setReadOnly(true);
     box(IndividualBox::ParentFamily)->setReadOnly(true);
     box(IndividualBox::ParentFamily)->installEventFilter(this);
@@ -116,7 +128,7 @@ void IndividualForm::buildControls() {
     hiddenNote_ = new QPlainTextEdit(area);
     hiddenNote_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     hiddenNote_->setTabChangesFocus(true);
-    placeTwips(hiddenNote_, 1080, 4540, 5000, 700);
+    place(hiddenNote_, 1080, 4540, 5000, 700);
 
     genderFrame_ = new QWidget(area);
     male_ = new QRadioButton(QStringLiteral("Male"), genderFrame_);
@@ -134,14 +146,14 @@ void IndividualForm::buildControls() {
         connect(button, &QPushButton::clicked, this, [this, k] { repeat(k); });
         repeats_[static_cast<std::size_t>(k)] = button;
     }
-    placeTwips(repeats_[kRepeatAddress], 5825, 1930, kRepeatWidth, kRowHeight);
-    placeTwips(repeats_[kRepeatPhone], 3080, 2260, kRepeatWidth, kRowHeight);
-    placeTwips(repeats_[kRepeatBirthPlace], 3225, 3220, kRepeatWidth, kRowHeight);
-    placeTwips(repeats_[kRepeatDeathPlace], 5845, 3220, kRepeatWidth, kRowHeight);
-    placeTwips(repeats_[kRepeatBurialPlace], 5825, 3880, kRepeatWidth, kRowHeight);
+    place(repeats_[kRepeatAddress], 5825, 1930, kRepeatWidth, kRowHeight);
+    place(repeats_[kRepeatPhone], 3080, 2260, kRepeatWidth, kRowHeight);
+    place(repeats_[kRepeatBirthPlace], 3225, 3220, kRepeatWidth, kRowHeight);
+    place(repeats_[kRepeatDeathPlace], 5845, 3220, kRepeatWidth, kRowHeight);
+    place(repeats_[kRepeatBurialPlace], 5825, 3880, kRepeatWidth, kRowHeight);
 
     marriages_ = new QListWidget(area);
-    placeTwips(marriages_, 50, 5620, 3600, 1300);
+    place(marriages_, 50, 5620, 3600, 1300);
     connect(marriages_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { marriageLineClicked(marriages_->row(item)); });
     connect(marriages_, &QListWidget::itemDoubleClicked, this,
@@ -150,7 +162,7 @@ void IndividualForm::buildControls() {
     auto button = [area, this](const char* caption, int left, int top, int width, void (IndividualForm::*slot)()) {
         auto* b = new QPushButton(QString::fromUtf8(caption), area);
         b->setAutoDefault(false);
-        placeTwips(b, left, top, width, 360);
+        place(b, left, top, width, 360);
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
@@ -164,7 +176,7 @@ void IndividualForm::buildControls() {
     delete_ = button("&Delete", 2410, 7480, 1100, &IndividualForm::deletePerson);
     printButton_ = new QPushButton(QStringLiteral("&Print"), area);
     printButton_->setAutoDefault(false);
-    placeTwips(printButton_, 3590, 7480, 1100, 360);
+    place(printButton_, 3590, 7480, 1100, 360);
     showParents_ = button("Show Parents", 4770, 7480, 1310, &IndividualForm::showParents);
     connect(printButton_, &QPushButton::clicked, this, [this] {
         if (print_ && shownId() > 0) print_(shownId());
@@ -212,25 +224,25 @@ void IndividualForm::applyForeignNameLayout() {
     QLineEdit* foreign = box(IndividualBox::ForeignName);
     QPushButton* surnameRepeat = repeats_[kRepeatSurname];
     if (options.layout == kForeignNameNone) {
-        placeTwips(surnameLabel_, 50, 1150, 1000, kRowHeight);
-        placeTwips(surname, 1080, 1150, kSurnameWidthNoForeignName, kRowHeight);
-        placeTwips(surnameRepeat, 1080 + kSurnameWidthNoForeignName, 1150, kRepeatWidth, kRowHeight);
-        placeTwips(genderFrame_, 4250, 1080, 1950, 420);
-        placeTwips(box(IndividualBox::Forenames), 1080, 810, 2820, kRowHeight);
+        place(surnameLabel_, 50, 1150, 1000, kRowHeight);
+        place(surname, 1080, 1150, kSurnameWidthNoForeignName, kRowHeight);
+        place(surnameRepeat, 1080 + kSurnameWidthNoForeignName, 1150, kRepeatWidth, kRowHeight);
+        place(genderFrame_, 4250, 1080, 1950, 420);
+        place(box(IndividualBox::Forenames), 1080, 810, 2820, kRowHeight);
         foreignLabel_->hide();
         foreign->hide();
         return;
     }
-    placeTwips(surnameLabel_, 3195, 810, 760, kRowHeight);
-    placeTwips(surname, 3960, 810, options.surnameWidth, kRowHeight);
-    placeTwips(surnameRepeat, 3960 + options.surnameWidth, 810, kRepeatWidth, kRowHeight);
-    placeTwips(genderFrame_, 4250, 1120, 1950, 420);
-    placeTwips(box(IndividualBox::Forenames), 1080, 810, 2010, kRowHeight);
-    placeTwips(foreignLabel_, 50, 1080, 990, 420);
+    place(surnameLabel_, 3195, 810, 760, kRowHeight);
+    place(surname, 3960, 810, options.surnameWidth, kRowHeight);
+    place(surnameRepeat, 3960 + options.surnameWidth, 810, kRepeatWidth, kRowHeight);
+    place(genderFrame_, 4250, 1120, 1950, 420);
+    place(box(IndividualBox::Forenames), 1080, 810, 2010, kRowHeight);
+    place(foreignLabel_, 50, 1080, 990, 420);
     foreignLabel_->setText(qt(options.caption));
     foreignLabel_->show();
     const bool hebrew = options.layout == kForeignNameHebrew;
-    placeTwips(foreign, 1080, 1110, 2820, hebrew ? 355 : kRowHeight);
+    place(foreign, 1080, 1110, 2820, hebrew ? 355 : kRowHeight);
     QFont font = foreign->font();
     if (!options.fontName.empty()) font.setFamily(qt(options.fontName));
     if (options.fontSize > 0) font.setPointSizeF(options.fontSize);
@@ -343,7 +355,8 @@ bool IndividualForm::hasUnsavedTyping() const {
 
 void IndividualForm::placeAtRightEdge() {
     const QRect window = session_.windowGeometry();
-    const int width = frameGeometry().width() > 0 ? frameGeometry().width() : sizeHint().width();
+    if (!testAttribute(Qt::WA_WState_Created) || isHidden()) adjustSize();
+    const int width = std::max(frameGeometry().width(), sizeHint().width());
     move(window.left() + window.width() - static_cast<int>(1.02 * width), window.top() + 40);
 }
 
@@ -392,6 +405,11 @@ void IndividualForm::addNewIndividual() {
 }
 
 // ---- Activation
+
+void IndividualForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    cancel();
+}
 
 void IndividualForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);

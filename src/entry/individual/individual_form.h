@@ -118,6 +118,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The title bar's close button is "Cancel".
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

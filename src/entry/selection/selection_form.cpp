@@ -1,6 +1,7 @@
 #include "entry/selection/selection_form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -88,6 +89,11 @@ void SelectionForm::showAt(int left) {
     raise();
     activateWindow();
     list_->setFocus();
+}
+
+void SelectionForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    cancel();
 }
 
 void SelectionForm::changeEvent(QEvent* event) {

@@ -44,6 +44,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The title bar's close button is "Cancel".
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     int familyOnForm() const;
