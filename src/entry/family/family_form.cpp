@@ -26,7 +26,10 @@ namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr int kFormWidth = 6000;
+// The label column is wider than the twips positions give, so that the
+// labels fit in today's screen fonts: everything right of it moves over.
+constexpr int kLabelShift = 300;
+constexpr int kFormWidth = 6000 + kLabelShift;
 constexpr int kFormHeight = 6350;
 constexpr int kRowHeight = 285;
 
@@ -67,11 +70,11 @@ void FamilyForm::buildControls() {
     for (const LabelPlace& place : kLabels) {
         auto* label = new QLabel(QString::fromUtf8(place.caption), area);
         label->setWordWrap(true);
-        placeTwips(label, place.left, place.top, place.width, place.height);
+        placeTwips(label, place.left, place.top, place.width + kLabelShift, place.height);
     }
     auto line = [area](int left, int top, int width, bool readOnly) {
         auto* box = new QLineEdit(area);
-        placeTwips(box, left, top, width, kRowHeight);
+        placeTwips(box, left + kLabelShift, top, width, kRowHeight);
         box->setReadOnly(readOnly);
         return box;
     };
@@ -85,9 +88,9 @@ void FamilyForm::buildControls() {
     wife_->installEventFilter(this);
     notes_ = new QPlainTextEdit(area);
     notes_->setTabChangesFocus(true);
-    placeTwips(notes_, 1300, 2340, 4600, 700);
+    placeTwips(notes_, 1300 + kLabelShift, 2340, 4600, 700);
     children_ = new QListWidget(area);
-    placeTwips(children_, 50, 3440, 3800, 1900);
+    placeTwips(children_, 50, 3440, 3800 + kLabelShift, 1900);
     connect(children_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { childLineClicked(children_->row(item)); });
     connect(children_, &QListWidget::itemDoubleClicked, this,
@@ -96,7 +99,7 @@ void FamilyForm::buildControls() {
     auto button = [area, this](const char* caption, int left, int top, int width, std::function<void()> action) {
         auto* b = new QPushButton(QString::fromUtf8(caption), area);
         b->setAutoDefault(false);
-        placeTwips(b, left, top, width, 360);
+        placeTwips(b, left < 1000 ? left : left + kLabelShift, top, width, 360);
         connect(b, &QPushButton::clicked, this, std::move(action));
         return b;
     };
