@@ -123,3 +123,23 @@ TEST(IndividualForm, NothingIsAskedWhenTheFormHoldsNoTyping) {
     ASSERT_EQ(h.prompter.messages.size(), 1u);
     EXPECT_EQ(h.prompter.messages[0].text, "Data has been changed; Save now? ");
 }
+
+TEST(IndividualForm, OpensFromANameDoubleClickAndPrintsThroughItsHook) {
+    EntryHarness h;
+    h.newFile();
+    h.addPerson("John", "Smith", true);
+    h.person().cancelButton()->click();
+    NameClick click;
+    click.source = NameSource::IdList;
+    click.row = 0;
+    click.text = "1 John Smith";
+    h.window->nameDoubleClicked(click);
+    ASSERT_TRUE(h.person().isVisible());
+    EXPECT_EQ(h.person().shownId(), 1);
+    EXPECT_EQ(h.state.currentperson, 1);
+
+    int printed = 0;
+    h.entry->setDetailsPrintout([&printed](int id) { printed = id; });
+    h.person().printButton()->click();
+    EXPECT_EQ(printed, 1);
+}
