@@ -40,7 +40,6 @@ SelectionForm::SelectionForm(EntrySession& session, QWidget* parent) : QWidget(p
     cancel_->setText(QStringLiteral("Cancel"));
     take_->setDefault(true);
     connect(list_, &QListWidget::itemClicked, this, [this] { take_->setEnabled(true); });
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { take_->setEnabled(row >= 0); });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
         take_->setEnabled(true);
         takeHighlighted();
