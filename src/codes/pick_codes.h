@@ -24,6 +24,13 @@ enum PickCode : int {
     kPickRelationshipFirst = 51,
     kPickRelationshipSecond = 52,
     kPickCompactedSave = -1,
+    // Set for one call while the data-entry forms hand over to each other;
+    // from kPickFormsFirst on, the forms' "O.K." saves without closing.
+    kPickFormsFirst = 90,
+    kPickFamilyToIndividual = 96,
+    kPickMarriageToFamily = 97,
+    kPickShowParents = 98,
+    kPickSingleChild = 99,
 };
 
 }  // namespace gorvane

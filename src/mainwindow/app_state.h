@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "database/editing/linking_state.h"
 #include "database/tables.h"
 #include "files/dates/date_normaliser.h"
 #include "files/options/entry_options.h"
@@ -45,6 +46,8 @@ struct AppState {
     // The subject of the chart now on screen.
     int screensubject = 0;
     RedisplayMemories memories;
+    // The linking step between the data-entry forms and the family they show.
+    LinkingState linking;
     // Members of the family group being built by clicks (slots 1..20).
     std::array<int16_t, 21> groupmembers{};
 };

@@ -55,6 +55,7 @@ void prepareForLoad(MainWindow& window) {
     AppState& state = window.state();
     window.pressVisibleCancel();
     state.pickmode = kPickNone;
+    window.offerUnsavedWork(true);
     if (state.database.datachanged) saveChangesPrompt(window);
     window.closeDisplay();
 }
@@ -105,6 +106,7 @@ void saveChangesPrompt(MainWindow& window) {
 void newFileCommand(MainWindow& window) {
     AppState& state = window.state();
     window.pressVisibleCancel();
+    window.offerUnsavedWork(true);
     if (state.database.datachanged) saveChangesPrompt(window);
 
     state.memories.clear();
@@ -167,6 +169,7 @@ void saveCompactedCommand(MainWindow& window) {
 }
 
 void exitCommand(MainWindow& window) {
+    window.offerUnsavedWork(false);
     if (window.state().database.datachanged) saveChangesPrompt(window);
     const MessageAnswer answer = window.prompter().messageWithDefault(
         texts::kQuitText, texts::kQuitCaption, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);

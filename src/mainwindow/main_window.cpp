@@ -197,6 +197,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+void MainWindow::addUnsavedWorkCheck(std::function<void(bool replacingData)> check) {
+    unsavedWorkChecks_.push_back(std::move(check));
+}
+
+void MainWindow::offerUnsavedWork(bool replacingData) {
+    for (const auto& check : unsavedWorkChecks_) check(replacingData);
+}
+
 void MainWindow::setExitCommand(std::function<void()> command) { exitCommand_ = std::move(command); }
 
 void MainWindow::endProgram() {

@@ -181,6 +181,12 @@ public:
     void buildAlphabeticList();
     void buildRootList();
 
+    // ---- Typing held in the data-entry forms
+    // Runs before new file, open and append (`replacingData` true) and
+    // exit (false), ahead of the save-changes prompt.
+    void addUnsavedWorkCheck(std::function<void(bool replacingData)> check);
+    void offerUnsavedWork(bool replacingData);
+
     // ---- Ending the program
     QuickTutor& quickTutor() { return *tutor_; }
     // The command the title bar's close button runs ("E&xit").
@@ -244,6 +250,7 @@ private:
     std::function<bool()> compactPrintVisible_;
     QTimer* popupTimer_ = nullptr;
     std::function<void()> exitCommand_;
+    std::vector<std::function<void(bool)>> unsavedWorkChecks_;
     bool ended_ = false;
 };
 

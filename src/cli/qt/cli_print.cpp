@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "cli/qt/cli_qt_app.h"
 #include "files/options/params.h"
+#include "platform/alefbet_font.h"
 #include "platform/printing/print_job.h"
 
 namespace gorvane::cli {
@@ -62,6 +63,7 @@ int print(const Args& args) {
         return 2;
     }
     const std::unique_ptr<QApplication> app = ensureApplication();
+    loadAlefbetFont();  // Hebrew names print in the program's own font
 
     CliSession session;
     const OpenOutcome opened = openForCli(session, a->file);

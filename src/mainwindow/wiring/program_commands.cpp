@@ -12,7 +12,10 @@ ProgramCommands::ProgramCommands(MainWindow& window)
       settings_(window, printer_, refresh_),
       listings_(window, printer_),
       addresses_(window, printer_, refresh_),
-      ancestry_(window, printer_) {
+      ancestry_(window, printer_),
+      entry_(window) {
+    // The individual form's "&Print" prints the details page.
+    entry_.setDetailsPrintout([this](int id) { listings_.printDetails(id); });
     installPrinterSetup(window, printer_);
     registerTreeRefresh(window, tree_, refresh_);
 }

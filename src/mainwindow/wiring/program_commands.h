@@ -10,6 +10,7 @@
 #include "mainwindow/listings/listing_commands.h"
 #include "mainwindow/settings/display_refresh.h"
 #include "mainwindow/settings/settings_commands.h"
+#include "mainwindow/entry/entry_commands.h"
 #include "platform/printing/printer_choice.h"
 
 namespace gorvane {
@@ -30,6 +31,7 @@ public:
     TreeCommands& tree() { return tree_; }
     // Draws the ancestry chart on screen again (tags changed).
     void redrawAncestryChart() { ancestry_.redraw(); }
+    EntryCommands& entry() { return entry_; }
 
 private:
     PrinterChoice printer_;
@@ -39,6 +41,7 @@ private:
     ListingCommands listings_;
     AddressCommands addresses_;
     AncestryCommands ancestry_;
+    EntryCommands entry_;
 };
 
 }  // namespace gorvane

@@ -1,0 +1,88 @@
+#include "codes/hebrew_keys.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace gorvane {
+
+// key, code inserted, Hebrew letter drawn at that code.
+const HebrewKey kHebrewKeys[52] = {
+    {'A', '}', U'\u05D0'}, {'a', '}', U'\u05D0'},   // alef
+    {'B', 'P', U'\u05D1'}, {'b', 'P', U'\u05D1'},   // bet
+    {'C', ':', U'\u05E5'}, {'c', '"', U'\u05E6'},   // final tsadi, tsadi
+    {'D', 'I', U'\u05D3'}, {'d', 'I', U'\u05D3'},   // dalet
+    {'E', 'W', U'\u05E2'}, {'e', 'W', U'\u05E2'},   // ayin
+    {'F', '>', U'\u05E3'}, {'f', 'A', U'\u05E4'},   // final pe, pe
+    {'G', 'O', U'\u05D2'}, {'g', 'O', U'\u05D2'},   // gimel
+    {'H', 'R', U'\u05D7'}, {'h', 'U', U'\u05D4'},   // het, he
+    {'I', 'D', U'\u05D9'}, {'i', 'D', U'\u05D9'},   // yod
+    {'J', 'R', U'\u05D7'}, {'j', 'R', U'\u05D7'},   // het
+    {'K', 'N', U'\u05E7'}, {'k', 'N', U'\u05E7'},   // qof
+    {'L', 'L', U'\u05DC'}, {'l', 'L', U'\u05DC'},   // lamed
+    {'M', 'J', U'\u05DD'}, {'m', 'K', U'\u05DE'},   // final mem, mem
+    {'N', 'G', U'\u05DF'}, {'n', 'H', U'\u05E0'},   // final nun, nun
+    {'O', 'F', U'\u05E1'}, {'o', 'F', U'\u05E1'},   // samekh
+    {'P', '>', U'\u05E3'}, {'p', 'S', U'\u05E4'},   // final pe, pe
+    {'Q', 'N', U'\u05E7'}, {'q', 'N', U'\u05E7'},   // qof
+    {'R', 'B', U'\u05E8'}, {'r', 'B', U'\u05E8'},   // resh
+    {'S', 'F', U'\u05E1'}, {'s', 'F', U'\u05E1'},   // samekh
+    {'T', 'X', U'\u05EA'}, {'t', 'Z', U'\u05D8'},   // tav, tet
+    {'U', 'E', U'\u05D5'}, {'u', 'E', U'\u05D5'},   // vav
+    {'V', 'Y', U'\u05D5'}, {'v', 'Y', U'\u05D5'},   // vav
+    {'W', 'C', U'\u05E9'}, {'w', 'V', U'\u05E9'},   // shin
+    {'X', 'M', U'\u05DA'}, {'x', '<', U'\u05DB'},   // final kaf, kaf
+    {'Y', 'W', U'\u05E2'}, {'y', 'W', U'\u05E2'},   // ayin
+    {'Z', 'T', U'\u05D6'}, {'z', 'T', U'\u05D6'},   // zayin
+};
+
+HebrewKeyAction hebrewKeyAction(char32_t typed) {
+    for (const HebrewKey& key : kHebrewKeys) {
+        if (static_cast<char32_t>(static_cast<unsigned char>(key.key)) == typed) return {HebrewKeyKind::Insert, key.code};
+    }
+    const bool punctuation = (typed >= 33 && typed <= 47) || (typed >= 58 && typed <= 64) ||
+                             (typed >= 91 && typed <= 96) || typed >= 123;
+    if (punctuation) return {HebrewKeyKind::Discard, 0};
+    return {HebrewKeyKind::Pass, 0};
+}
+
+char32_t hebrewLetterAt(char code) {
+    for (const HebrewKey& key : kHebrewKeys) {
+        if (key.code == code) return key.letter;
+    }
+    return 0;
+}
+
+namespace {
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string hebrewLettersFromCodes(std::string_view stored) {
+    // Text that is already beyond ASCII was never typed in these codes.
+    for (const char c : stored) {
+        if (static_cast<unsigned char>(c) >= 0x80) return std::string(stored);
+    }
+    std::vector<char32_t> letters;
+    for (const char c : stored) {
+        const char32_t letter = hebrewLetterAt(c);
+        letters.push_back(letter != 0 ? letter : static_cast<char32_t>(static_cast<unsigned char>(c)));
+    }
+    std::reverse(letters.begin(), letters.end());
+    std::string out;
+    for (const char32_t c : letters) appendUtf8(out, c);
+    return out;
+}
+
+}  // namespace gorvane
