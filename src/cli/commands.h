@@ -15,6 +15,7 @@ int list(const Args& args);       // list --id|--alpha|--roots FILE
 int save(const Args& args);       // save IN OUT [--compact]
 int normalise(const Args& args);  // normalise [--day-first|--month-first]
 int tree(const Args& args);       // tree FILE ID [--text]
-int print(const Args& args);      // print tree FILE ID --pdf OUT [--title TEXT] [--letter]
+int print(const Args& args);      // print tree|compact FILE ID --pdf OUT [--title TEXT] [--letter]
+int compact(const Args& args);    // compact FILE ID
 
 }  // namespace gorvane::cli

@@ -15,7 +15,9 @@ void usage() {
                  "  save IN OUT [--compact]\n"
                  "  normalise [--day-first|--month-first]   (dates on standard input)\n"
                  "  tree FILE ID [--text]\n"
-                 "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";
+                 "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n"
+                 "  compact FILE ID\n"
+                 "  print compact FILE ID --pdf OUT [--title TEXT] [--letter]\n";
 }
 
 }  // namespace
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
         {"list", gorvane::cli::list},   {"save", gorvane::cli::save},
         {"normalise", gorvane::cli::normalise}, {"tree", gorvane::cli::tree},
         {"print", gorvane::cli::print},
+        {"compact", gorvane::cli::compact},
     };
     if (argc < 2) {
         usage();

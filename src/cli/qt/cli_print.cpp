@@ -3,85 +3,19 @@
 // PDF file (A4, or US Letter with --letter), with the options of the file's
 // options companion. Questions are answered Yes; the title is TEXT or the
 // proposed "Family Tree for ..." title. Exit status 1 when nothing was printed.
-#include <QApplication>
-#include <QDate>
-#include <QPageSize>
-#include <cstdlib>
+// "print compact ..." goes to the compact chart (cli_print_compact.cpp).
 #include <iostream>
-#include <memory>
 
 #include "charts/traditional/traditional_tree.h"
-#include "cli/cli_load.h"
-#include "cli/commands.h"
-#include "files/gedcom/gedcom_writer.h"
+#include "cli/qt/cli_print_support.h"
 #include "files/options/params.h"
 #include "platform/printing/print_job.h"
 
 namespace gorvane::cli {
 
-namespace {
-
-class PrintPrompter : public ConsolePrompter {
-public:
-    std::optional<std::string> title;
-    std::optional<std::string> input(std::string_view, std::string_view, std::string_view defaultText) override {
-        return title ? title : std::optional<std::string>(std::string(defaultText));
-    }
-};
-
-struct PrintArgs {
-    std::string file;
-    std::string id;
-    std::string pdf;
-    std::optional<std::string> title;
-    bool letter = false;
-};
-
-std::optional<PrintArgs> parse(const Args& args) {
-    if (args.empty() || args[0] != "tree") return std::nullopt;
-    PrintArgs out;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--pdf" && i + 1 < args.size()) {
-            out.pdf = args[++i];
-        } else if (a == "--title" && i + 1 < args.size()) {
-            out.title = args[++i];
-        } else if (a == "--letter") {
-            out.letter = true;
-        } else if (out.file.empty()) {
-            out.file = a;
-        } else if (out.id.empty()) {
-            out.id = a;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (out.file.empty() || out.id.empty() || out.pdf.empty()) return std::nullopt;
-    return out;
-}
-
-// Fonts and the printer need an application object; without a display the
-// offscreen platform serves.
-std::unique_ptr<QApplication> ensureApplication() {
-    if (QCoreApplication::instance()) return nullptr;
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    }
-    static int argc = 1;
-    static char name[] = "gorvane-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-}
-
-std::string today() {
-    const QDate d = QDate::currentDate();
-    return mediumDate(d.year(), d.month(), d.day());
-}
-
-}  // namespace
-
 int print(const Args& args) {
-    const std::optional<PrintArgs> a = parse(args);
+    if (!args.empty() && args[0] == "compact") return printCompact(args);
+    const std::optional<PrintArgs> a = args.empty() || args[0] != "tree" ? std::nullopt : parsePrintArgs(args);
     if (!a) {
         std::cerr << "usage: gorvane-cli print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";
         return 2;
@@ -102,9 +36,7 @@ int print(const Args& args) {
 
     PrintPrompter prompter;
     prompter.title = a->title;
-    PrinterChoice choice;
-    choice.layout.setPageSize(QPageSize(a->letter ? QPageSize::Letter : QPageSize::A4));
-    choice.layoutChosen = true;
+    const PrinterChoice choice = pdfPrinterChoice(a->letter);
     PrintJob job(choice, prompter);
     job.writePdfTo(QString::fromStdString(a->pdf));
 
@@ -114,7 +46,7 @@ int print(const Args& args) {
     int lastScreen = 0;
     int lastPrint = 0;
     TreeRun run{session.database, session.params, prompter, walk, pickmode, screensubject, lastScreen, lastPrint,
-                TreeHooks{}, &job, today(), std::nullopt};
+                TreeHooks{}, &job, todayText(), std::nullopt};
     const TreeOutcome outcome = runTraditionalTree(run, id);
     if (outcome.result != TreeResult::Printed) {
         std::cerr << prompter.lastPrompt << '\n';

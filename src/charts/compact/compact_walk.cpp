@@ -1,0 +1,106 @@
+#include "charts/compact/compact_walk.h"
+
+#include <algorithm>
+
+#include "charts/traditional/tree_walk.h"
+#include "database/text.h"
+
+namespace gorvane {
+
+namespace {
+
+char upperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool isMale(const Individual& person) { return person.sex.size() == 1 && upperChar(person.sex[0]) == 'M'; }
+
+class Walk {
+public:
+    Walk(const Database& db, const CompactWalkOptions& options, WalkState& state, CompactWalkVisitor& visitor)
+        : db_(db), options_(options), state_(state), visitor_(visitor) {}
+
+    // False once the visitor has ended the walk.
+    bool visit(int p, int level) {
+        WalkLevel& here = state_.level(level);
+        here.person = static_cast<int16_t>(p);
+        if (!visitor_.descendant(p, level)) return false;
+        const Individual& person = db_.person(p);
+        if (options_.honourTags && person.descendantsHidden()) return true;
+        const std::vector<int> families = validSpouseFamilies(db_, person);
+        const int count = static_cast<int>(families.size());
+        const bool male = isMale(person);
+        for (int i = 1; i <= count; ++i) {
+            const int f = families[static_cast<std::size_t>(i - 1)];
+            const Family& family = db_.family(f);
+            here.spouseindex = static_cast<int16_t>(i);
+            here.family = static_cast<int16_t>(f);
+            here.morespouses = i < count ? 1 : 0;
+            state_.familyvisits[static_cast<std::size_t>(f)] += 1;
+            here.partner = static_cast<int16_t>(validId(male ? family.wife() : family.husband()));
+            const int husband = validId(family.husband());
+            here.familysurname = husband != 0 ? compactSurnameKey(db_.person(husband)) : std::string();
+
+            visitor_.marriage(level, count);
+            if (state_.familyvisits[static_cast<std::size_t>(f)] > 1 && !options_.repeatBranches) {
+                visitor_.repeatedBranch(level);
+            } else if (!walkChildren(family, here.partner, level)) {
+                return false;
+            }
+            visitor_.marriageDone(level);
+        }
+        here.spouseindex = 0;
+        return true;
+    }
+
+private:
+    int validId(int id) const { return (id > 0 && id <= db_.individualBound()) ? id : 0; }
+
+    bool walkChildren(const Family& family, int partner, int level) {
+        if (options_.honourTags && partner != 0 && db_.person(partner).descendantsHidden()) return true;
+        if (level + 1 > options_.maxGenerations || level + 1 > kDeepestWalkLevel) return true;
+        std::vector<int> kids;
+        const int childcount = std::clamp<int>(family.childcount, 0, kMaxChildren);
+        for (int k = 1; k <= childcount; ++k) {
+            if (const int c = validId(family.child(k)); c != 0) kids.push_back(c);
+        }
+        const int count = static_cast<int>(kids.size());
+        for (int k = 1; k <= count; ++k) {
+            WalkLevel& below = state_.level(level + 1);
+            below.childindex = static_cast<int16_t>(k);
+            below.morechildren = k < count ? 1 : 0;
+            if (!visit(kids[static_cast<std::size_t>(k - 1)], level + 1)) return false;
+        }
+        return true;
+    }
+
+    const Database& db_;
+    const CompactWalkOptions& options_;
+    WalkState& state_;
+    CompactWalkVisitor& visitor_;
+};
+
+}  // namespace
+
+int compactMaxGenerations(double option11) { return std::min(maxGenerationsOption(option11), kDeepestWalkLevel); }
+
+std::string compactSurnameKey(const Individual& person) { return cutToWidth(trimRight(person.surname), kSurnameWidth); }
+
+std::vector<int> validSpouseFamilies(const Database& db, const Individual& person) {
+    std::vector<int> out;
+    const int count = std::clamp<int>(person.spousecount, 0, kMaxSpouseFamilies);
+    for (int i = 1; i <= count; ++i) {
+        const int f = person.spousefamilies[static_cast<std::size_t>(i)];
+        if (f > 0 && f <= db.familyBound()) out.push_back(f);
+    }
+    return out;
+}
+
+void walkCompact(const Database& db, int subject, const CompactWalkOptions& options, WalkState& state,
+                 CompactWalkVisitor& visitor) {
+    state.resetVisits(std::max<int>(db.maxfamily, db.familyBound()));
+    if (subject <= 0 || subject > db.individualBound()) return;
+    Walk walk(db, options, state, visitor);
+    walk.visit(subject, 1);
+    state.clearSurnames();
+}
+
+}  // namespace gorvane
