@@ -152,7 +152,7 @@ TEST(CompactScreen, NotesFollowTheirLinesCutTo30Characters) {
     s.b[s.ann].treenote = "Teacher";
     const Lines lines = chart(s.b, s.john);
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[4], "      |  A carpenter in Leeds all of h");
+    EXPECT_EQ(lines[4], "      |  A carpenter in Leeds all of hi");
     EXPECT_EQ(lines[5], "      |  m Ann Gray [7] 1930-");
     EXPECT_EQ(lines[6], "      |  Teacher");
     s.b.params[slot::kShowNotes].set(0);
