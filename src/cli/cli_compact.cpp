@@ -33,7 +33,7 @@ int compact(const Args& args) {
     int lastScreen = 0;
     int lastPrint = 0;
     CompactRun run{session.database, session.params, session.prompter, walk, pickmode, screensubject, lastScreen,
-                   lastPrint, CompactHooks{}};
+                   lastPrint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
     const CompactOutcome outcome = runCompactChart(run, id);
     if (outcome.result != CompactResult::Shown) {
         std::cerr << session.prompter.lastPrompt << '\n';

@@ -44,7 +44,7 @@ int printCompact(const Args& args) {
     int lastScreen = 0;
     int lastPrint = 0;
     CompactRun run{session.database, session.params, prompter, walk, pickmode, screensubject, lastScreen, lastPrint,
-                   CompactHooks{}};
+                   CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
     run.printer = &job;
     run.today = todayText();
     const CompactOutcome outcome = runCompactChart(run, id);

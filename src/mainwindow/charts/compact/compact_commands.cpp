@@ -165,7 +165,7 @@ void CompactCommands::showChart(int subject) {
     AppState& state = window_.state();
     walk_.clearStack();
     CompactRun run{state.database, state.params, window_.prompter(), walk_, state.pickmode, state.screensubject,
-                   state.memories.lastdescendantscreen, state.memories.lastdescendantprint, CompactHooks{}};
+                   state.memories.lastdescendantscreen, state.memories.lastdescendantprint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
     run.hooks.prepareList = [this, &state] {
         window_.lists().hidePersonLists();
         window_.lists().setRootListVisible(false);
@@ -199,7 +199,7 @@ void CompactCommands::printChart(int subject) {
         return state.pickmode == 0;
     });
     CompactRun run{state.database, state.params, window_.prompter(), walk_, state.pickmode, state.screensubject,
-                   state.memories.lastdescendantscreen, state.memories.lastdescendantprint, CompactHooks{}};
+                   state.memories.lastdescendantscreen, state.memories.lastdescendantprint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
     run.printer = &job;
     run.cancel = &cancel;
     run.today = today(state);
