@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -427,4 +428,28 @@ TEST(CompactWindow, NamesInAnyScriptAreListedWhole) {
     w.state.database.person(5).setSurname("גרין");
     w.showChartOf(4);
     EXPECT_EQ(w.compact->list()->lineText(2), QString::fromUtf8("   m Εύα גרין [5] "));
+}
+
+TEST(CompactWindow, CancelPrintStopsTheChartPartWay) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is installed";
+    CompactWindow w;
+    w.showChartOf(1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("cancelled.pdf"));
+    w.prompter.inputAnswers.push_back(std::string("Never finished"));
+    w.prompter.saveAnswers.push_back(pdf.toStdString());
+    w.prompter.messageAnswers.push_back(MessageAnswer::Yes);
+    bool pressedWhileVisible = false;
+    // Pressed as soon as the print first lets the window handle its events.
+    QTimer::singleShot(0, w.window.get(), [&] {
+        pressedWhileVisible = w.compact->cancelPrint().button()->isVisible();
+        w.compact->cancelPrint().button()->click();
+    });
+    w.compact->printChartButton()->click();
+    EXPECT_TRUE(pressedWhileVisible);
+    EXPECT_EQ(w.prompter.messages.back().text, "Cancel Printing?");
+    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.prompt(), "Printing Cancelled ... please select from the menu or toolbar");
+    EXPECT_FALSE(w.compact->cancelPrint().button()->isVisible());
+    EXPECT_FALSE(QFile::exists(pdf));
 }
