@@ -69,7 +69,8 @@ enum class Entry { Descendant, Partner, LaterSpouse };
 class ChartPrinter : public CompactWalkVisitor {
 public:
     explicit ChartPrinter(CompactPrintContext& context)
-        : ctx_(context), s_(context.surface), p_(context.params), db_(context.db), walk_(context.walk) {
+        : ctx_(context), s_(context.surface), p_(context.params), text_(CompactTextOptions::from(context.params)),
+          db_(context.db), walk_(context.walk) {
         allBlack_ = p_.num(slot::kPrintInColour) == 0;
         titles_ = allBlack_ ? kBlack : paletteIndex(p_.num(slot::kTitleColour));
         main_ = allBlack_ ? kBlack : paletteIndex(p_.num(slot::kTextColour));
@@ -139,7 +140,7 @@ public:
 
         nameColour(person.highlighted());
         s_.print(std::string(trimRight(person.forenames)) + " ");
-        if (compactSurnameShown(person, level, walk_, p_)) {
+        if (compactSurnameShown(person, level, walk_, text_)) {
             s_.setBold(isMale(person));
             s_.print(std::string(trimRight(person.surname)) + " ");
             s_.setBold(false);
@@ -202,8 +203,8 @@ public:
         if (!partnerMarriedAgain(level)) return;
         const WalkLevel& here = walk_.level(level);
         const Individual& partner = db_.person(here.partner);
-        const std::vector<int> families = validSpouseFamilies(db_, partner);
-        std::size_t j = families.size() - 1;
+        const SpouseFamilies families = validSpouseFamilies(db_, partner);
+        int j = families.count - 1;
         while (j > 0 && families[j] != here.family) --j;
         const int g = families[j + 1];
         const Family& next = db_.family(g);
@@ -243,8 +244,8 @@ private:
     bool partnerMarriedAgain(int level) const {
         const WalkLevel& here = walk_.level(level);
         if (here.partner == 0) return false;
-        const std::vector<int> families = validSpouseFamilies(db_, db_.person(here.partner));
-        return families.size() >= 2 && families.back() != here.family;
+        const SpouseFamilies families = validSpouseFamilies(db_, db_.person(here.partner));
+        return families.count >= 2 && families.back() != here.family;
     }
 
     void nameColour(bool highlighted) {
@@ -267,9 +268,9 @@ private:
     }
 
     void marriageDate(const Family& family) {
-        const bool dated = marriageDateShown(family, p_);
+        const bool dated = marriageDateShown(family, text_);
         s_.setItalic(dated);
-        s_.print(marriageDatePart(family, p_));
+        s_.print(marriageDatePart(family, text_));
         s_.setItalic(false);
     }
 
@@ -371,6 +372,7 @@ private:
     CompactPrintContext& ctx_;
     DrawingSurface& s_;
     Params& p_;
+    const CompactTextOptions text_;
     const Database& db_;
     const WalkState& walk_;
     bool allBlack_ = true;

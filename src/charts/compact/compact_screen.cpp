@@ -1,5 +1,7 @@
 #include "charts/compact/compact_screen.h"
 
+#include <charconv>
+
 #include "charts/compact/compact_text.h"
 #include "charts/compact/compact_walk.h"
 #include "database/text.h"
@@ -10,10 +12,18 @@ namespace {
 
 constexpr std::size_t kScreenNoteWidth = 30;
 
+void appendNumber(std::string& text, int n) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    text.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+// Builds each line in one reused buffer and stores it with one allocation.
 class ScreenLines : public CompactWalkVisitor {
 public:
     ScreenLines(const Database& db, const Params& params, const WalkState& walk)
-        : db_(db), params_(params), walk_(walk) {
+        : db_(db), options_(CompactTextOptions::from(params)), walk_(walk) {
+        lines_.reserve(static_cast<std::size_t>(db.maxindividual > 0 ? db.maxindividual : 1));
         lines_.emplace_back();  // the chart's empty first line
     }
 
@@ -21,13 +31,22 @@ public:
 
     bool descendant(int id, int level) override {
         const Individual& p = db_.person(id);
-        std::string name(trimRight(p.forenames));
-        if (compactSurnameShown(p, level, walk_, params_)) name += " " + std::string(trimRight(p.surname));
-        name += " [" + std::to_string(id) + "]";
-        const std::string prefix = compactPrefix(walk_, level);
-        lines_.push_back(prefix + "|- " + name + " " + compactScreenDates(p, params_) + compactTagMark(p));
-        if (const std::string note = noteOf(p); !note.empty()) {
-            lines_.push_back(prefix + (walk_.level(level).morechildren == 1 ? "|  " : "  ") + note);
+        line_.clear();
+        appendPrefix(level);
+        const std::size_t prefixLength = line_.size();
+        line_ += "|- ";
+        line_ += trimRight(p.forenames);
+        if (compactSurnameShown(p, level, walk_, options_)) {
+            line_ += ' ';
+            line_ += trimRight(p.surname);
+        }
+        appendIdAndTail(id, p);
+        lines_.push_back(line_);
+        if (hasNote(p)) {
+            line_.resize(prefixLength);
+            line_ += walk_.level(level).morechildren == 1 ? "|  " : "  ";
+            line_ += cutToWidth(trim(p.treenote), kScreenNoteWidth);
+            lines_.push_back(line_);
         }
         return true;
     }
@@ -36,53 +55,67 @@ public:
         const WalkLevel& here = walk_.level(level);
         const Individual& partner = db_.person(here.partner);
         if (trimRight(partner.forenames).empty() && trimRight(partner.surname).empty()) return;
-        const Family& family = db_.family(here.family);
-        const std::string prefix = compactMarriagePrefix(walk_, level);
-        std::string line = prefix + params_.text(slot::kMarriageSymbol);
-        if (marriageNumberShown(here.spouseindex, spouseCount)) line += std::to_string(here.spouseindex);
-        line += marriageDatePart(family, params_);
-        line += std::string(trimRight(partner.forenames)) + " " + std::string(trimRight(partner.surname));
-        line += " [" + std::to_string(here.partner) + "] " + compactScreenDates(partner, params_) +
-                compactTagMark(partner);
-        lines_.push_back(std::move(line));
-        if (const std::string note = noteOf(partner); !note.empty()) lines_.push_back(prefix + note);
+        line_.clear();
+        appendMarriagePrefix(level);
+        const std::size_t prefixLength = line_.size();
+        line_ += options_.symbol;
+        if (marriageNumberShown(here.spouseindex, spouseCount)) appendNumber(line_, here.spouseindex);
+        line_ += marriageDatePart(db_.family(here.family), options_);
+        line_ += trimRight(partner.forenames);
+        line_ += ' ';
+        line_ += trimRight(partner.surname);
+        appendIdAndTail(here.partner, partner);
+        lines_.push_back(line_);
+        if (hasNote(partner)) {
+            line_.resize(prefixLength);
+            line_ += cutToWidth(trim(partner.treenote), kScreenNoteWidth);
+            lines_.push_back(line_);
+        }
     }
 
     void repeatedBranch(int) override { lines_.back() += " (see above)"; }
 
 private:
-    std::string noteOf(const Individual& p) const {
-        if (params_.num(slot::kShowNotes) != 1 || trim(p.treenote).empty()) return {};
-        return cutToWidth(trim(p.treenote), kScreenNoteWidth);
+    // " [" + ID + "] " + dates + tag marks.
+    void appendIdAndTail(int id, const Individual& p) {
+        line_ += " [";
+        appendNumber(line_, id);
+        line_ += "] ";
+        appendScreenDates(line_, p, options_);
+        line_ += compactTagMark(p);
+    }
+
+    void appendPrefix(int level) {
+        for (int k = 1; k < level; ++k) {
+            line_ += walk_.level(k).morechildren == 1 ? "| " : "  ";
+            line_ += walk_.level(k).morespouses == 1 ? ".   " : "    ";
+        }
+    }
+
+    void appendMarriagePrefix(int level) {
+        if (level <= 1) {
+            line_ += "   ";
+            return;
+        }
+        for (int k = 1; k <= level; ++k) {
+            line_ += walk_.level(k).morechildren == 1 ? "| " : "  ";
+            line_ += walk_.level(k).morespouses == 1 ? '.' : ' ';
+            if (k < level) line_ += "   ";
+        }
+    }
+
+    bool hasNote(const Individual& p) const {
+        return options_.notes && !trim(p.treenote).empty();
     }
 
     const Database& db_;
-    const Params& params_;
+    const CompactTextOptions options_;
     const WalkState& walk_;
+    std::string line_;
     std::vector<std::string> lines_;
 };
 
 }  // namespace
-
-std::string compactPrefix(const WalkState& walk, int level) {
-    std::string prefix;
-    for (int k = 1; k < level; ++k) {
-        prefix += walk.level(k).morechildren == 1 ? "| " : "  ";
-        prefix += walk.level(k).morespouses == 1 ? ".   " : "    ";
-    }
-    return prefix;
-}
-
-std::string compactMarriagePrefix(const WalkState& walk, int level) {
-    if (level <= 1) return "   ";
-    std::string prefix;
-    for (int k = 1; k <= level; ++k) {
-        prefix += walk.level(k).morechildren == 1 ? "| " : "  ";
-        prefix += walk.level(k).morespouses == 1 ? "." : " ";
-        if (k < level) prefix += "   ";
-    }
-    return prefix;
-}
 
 std::vector<std::string> compactScreenLines(const Database& db, const Params& params, int subject, WalkState& walk) {
     ScreenLines lines(db, params, walk);

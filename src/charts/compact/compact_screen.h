@@ -20,9 +20,4 @@ namespace gorvane {
 // Works in the caller's WalkState; the per-level surnames are cleared after.
 std::vector<std::string> compactScreenLines(const Database& db, const Params& params, int subject, WalkState& walk);
 
-// The prefix of a descendant's line at `level` (six characters a level
-// above it) and of a marriage line of the descendant at `level`.
-std::string compactPrefix(const WalkState& walk, int level);
-std::string compactMarriagePrefix(const WalkState& walk, int level);
-
 }  // namespace gorvane

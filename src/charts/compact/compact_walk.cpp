@@ -25,11 +25,11 @@ public:
         if (!visitor_.descendant(p, level)) return false;
         const Individual& person = db_.person(p);
         if (options_.honourTags && person.descendantsHidden()) return true;
-        const std::vector<int> families = validSpouseFamilies(db_, person);
-        const int count = static_cast<int>(families.size());
+        const SpouseFamilies families = validSpouseFamilies(db_, person);
+        const int count = families.count;
         const bool male = isMale(person);
         for (int i = 1; i <= count; ++i) {
-            const int f = families[static_cast<std::size_t>(i - 1)];
+            const int f = families[i - 1];
             const Family& family = db_.family(f);
             here.spouseindex = static_cast<int16_t>(i);
             here.family = static_cast<int16_t>(f);
@@ -37,7 +37,11 @@ public:
             state_.familyvisits[static_cast<std::size_t>(f)] += 1;
             here.partner = static_cast<int16_t>(validId(male ? family.wife() : family.husband()));
             const int husband = validId(family.husband());
-            here.familysurname = husband != 0 ? compactSurnameKey(db_.person(husband)) : std::string();
+            if (husband != 0) {
+                compactSurnameKeyInto(db_.person(husband), here.familysurname);
+            } else {
+                here.familysurname.clear();
+            }
 
             visitor_.marriage(level, count);
             if (state_.familyvisits[static_cast<std::size_t>(f)] > 1 && !options_.repeatBranches) {
@@ -57,17 +61,13 @@ private:
     bool walkChildren(const Family& family, int partner, int level) {
         if (options_.honourTags && partner != 0 && db_.person(partner).descendantsHidden()) return true;
         if (level + 1 > options_.maxGenerations || level + 1 > kDeepestWalkLevel) return true;
-        std::vector<int> kids;
-        const int childcount = std::clamp<int>(family.childcount, 0, kMaxChildren);
-        for (int k = 1; k <= childcount; ++k) {
-            if (const int c = validId(family.child(k)); c != 0) kids.push_back(c);
-        }
-        const int count = static_cast<int>(kids.size());
+        const Children kids = validChildren(db_, family);
+        const int count = kids.count;
         for (int k = 1; k <= count; ++k) {
             WalkLevel& below = state_.level(level + 1);
             below.childindex = static_cast<int16_t>(k);
             below.morechildren = k < count ? 1 : 0;
-            if (!visit(kids[static_cast<std::size_t>(k - 1)], level + 1)) return false;
+            if (!visit(kids[k - 1], level + 1)) return false;
         }
         return true;
     }
@@ -82,14 +82,37 @@ private:
 
 int compactMaxGenerations(double option11) { return std::min(maxGenerationsOption(option11), kDeepestWalkLevel); }
 
-std::string compactSurnameKey(const Individual& person) { return cutToWidth(trimRight(person.surname), kSurnameWidth); }
+std::string compactSurnameKey(const Individual& person) {
+    std::string key;
+    compactSurnameKeyInto(person, key);
+    return key;
+}
 
-std::vector<int> validSpouseFamilies(const Database& db, const Individual& person) {
-    std::vector<int> out;
+void compactSurnameKeyInto(const Individual& person, std::string& key) {
+    const std::string_view name = trimRight(person.surname);
+    if (name.size() > kSurnameWidth) {
+        key = cutToWidth(name, kSurnameWidth);
+    } else {
+        key.assign(name);
+    }
+}
+
+SpouseFamilies validSpouseFamilies(const Database& db, const Individual& person) {
+    SpouseFamilies out;
     const int count = std::clamp<int>(person.spousecount, 0, kMaxSpouseFamilies);
     for (int i = 1; i <= count; ++i) {
         const int f = person.spousefamilies[static_cast<std::size_t>(i)];
-        if (f > 0 && f <= db.familyBound()) out.push_back(f);
+        if (f > 0 && f <= db.familyBound()) out.push(f);
+    }
+    return out;
+}
+
+Children validChildren(const Database& db, const Family& family) {
+    Children out;
+    const int count = std::clamp<int>(family.childcount, 0, kMaxChildren);
+    for (int k = 1; k <= count; ++k) {
+        const int c = family.child(k);
+        if (c > 0 && c <= db.individualBound()) out.push(c);
     }
     return out;
 }

@@ -10,6 +10,9 @@
 // never goes below kDeepestWalkLevel, whatever option 11 says.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "charts/walk/walk_state.h"
 #include "database/tables.h"
 
@@ -44,9 +47,24 @@ int compactMaxGenerations(double option11);
 // The surname as a level's `familysurname` holds it and a descendant's is
 // compared with it: trailing blanks removed, at most 25 characters.
 std::string compactSurnameKey(const Individual& person);
+// Writes the key into `key`, reusing its buffer.
+void compactSurnameKeyInto(const Individual& person, std::string& key);
 
-// The person's spouse families that exist in the table, in order.
-std::vector<int> validSpouseFamilies(const Database& db, const Individual& person);
+// A person's spouse families or a family's children that exist in the
+// tables, in order, held without allocating.
+template <std::size_t N>
+struct IdList {
+    std::array<int, N> items{};
+    int count = 0;
+    void push(int v) { items[static_cast<std::size_t>(count++)] = v; }
+    int operator[](int i) const { return items[static_cast<std::size_t>(i)]; }
+    int back() const { return items[static_cast<std::size_t>(count - 1)]; }
+};
+using SpouseFamilies = IdList<kMaxSpouseFamilies>;
+using Children = IdList<kMaxChildren>;
+
+SpouseFamilies validSpouseFamilies(const Database& db, const Individual& person);
+Children validChildren(const Database& db, const Family& family);
 
 void walkCompact(const Database& db, int subject, const CompactWalkOptions& options, WalkState& state,
                  CompactWalkVisitor& visitor);
