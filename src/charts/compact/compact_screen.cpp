@@ -23,7 +23,7 @@ class ScreenLines : public CompactWalkVisitor {
 public:
     ScreenLines(const Database& db, const Params& params, const WalkState& walk)
         : db_(db), options_(CompactTextOptions::from(params)), walk_(walk) {
-        lines_.reserve(static_cast<std::size_t>(db.maxindividual > 0 ? db.maxindividual : 1));
+        line_.reserve(256);
         lines_.emplace_back();  // the chart's empty first line
     }
 

@@ -13,6 +13,15 @@ char upperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - '
 
 bool isMale(const Individual& person) { return person.sex.size() == 1 && upperChar(person.sex[0]) == 'M'; }
 
+void prefetch(const Individual& person) {
+#if defined(__GNUC__)
+    __builtin_prefetch(&person.sex);
+    __builtin_prefetch(&person.forenames);
+    __builtin_prefetch(&person.surname);
+    __builtin_prefetch(&person.birthdate);
+#endif
+}
+
 class Walk {
 public:
     Walk(const Database& db, const CompactWalkOptions& options, WalkState& state, CompactWalkVisitor& visitor)
@@ -63,6 +72,9 @@ private:
         if (level + 1 > options_.maxGenerations || level + 1 > kDeepestWalkLevel) return true;
         const Children kids = validChildren(db_, family);
         const int count = kids.count;
+        // The children's records are read next; fetch them together rather
+        // than one cache miss at a time.
+        for (int k = 0; k < count; ++k) prefetch(db_.person(kids[k]));
         for (int k = 1; k <= count; ++k) {
             WalkLevel& below = state_.level(level + 1);
             below.childindex = static_cast<int16_t>(k);
