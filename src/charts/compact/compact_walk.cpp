@@ -19,6 +19,7 @@ void prefetch(const Individual& person) {
     __builtin_prefetch(&person.forenames);
     __builtin_prefetch(&person.surname);
     __builtin_prefetch(&person.birthdate);
+    __builtin_prefetch(&person.treenote);
 #endif
 }
 
