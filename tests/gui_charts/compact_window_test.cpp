@@ -453,3 +453,26 @@ TEST(CompactWindow, CancelPrintStopsTheChartPartWay) {
     EXPECT_FALSE(w.compact->cancelPrint().button()->isVisible());
     EXPECT_FALSE(QFile::exists(pdf));
 }
+
+TEST(CompactWindow, HideOnATreeCellRedrawsTheTreeAndKeepsThePersonsCell) {
+    CompactWindow w;
+    w.submenuItem(MenuPlace::TraditionalTree, QStringLiteral("Display on &screen"))->trigger();
+    w.clickPerson(1);
+    TreeGridView* grid = w.tree->grid();
+    ASSERT_EQ(grid->generationsShown(), 3);
+    int row = -1, column = -1;
+    for (int r = 1; r < grid->rowCount(); ++r) {
+        for (int c = 1; c < grid->columnCount(); ++c) {
+            if (grid->cellText(r, c).contains(QStringLiteral("Bob [4]"))) row = r, column = c;
+        }
+    }
+    ASSERT_GE(row, 1);
+    w.choose = "Hide individual's descendants";
+    grid->scrollToItem(grid->item(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
+    w.window->flushPendingPopup();
+    EXPECT_EQ(w.state.database.person(4).tagflags, kTagHideDescendants);
+    EXPECT_EQ(grid->generationsShown(), 2);  // Kit is no longer drawn
+    ASSERT_NE(grid->currentItem(), nullptr);
+    EXPECT_TRUE(grid->currentItem()->text().contains(QStringLiteral("Bob [4]")));
+}
