@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <unistd.h>
+#include <vector>
 
 #include "files/gedcom/gedcom_reader.h"
 #include "support/generated_family.h"
@@ -45,7 +46,41 @@ std::size_t heapBytes(const std::string& text) {
     return text.capacity() > inPlace ? text.capacity() + 1 : 0;
 }
 
+
+// Descendants of a person (each family entered once).
+int countDescendants(const Database& db, int id, std::vector<char>& seen) {
+    int count = 0;
+    const Individual& p = db.person(id);
+    for (int i = 1; i <= p.spousecount; ++i) {
+        const int f = p.spousefamilies[static_cast<std::size_t>(i)];
+        if (f <= 0 || f > db.familyBound() || seen[static_cast<std::size_t>(f)]) continue;
+        seen[static_cast<std::size_t>(f)] = 1;
+        const Family& family = db.family(f);
+        for (int k = 1; k <= family.childcount; ++k) {
+            const int c = family.child(k);
+            if (c > 0 && c <= db.individualBound()) count += 1 + countDescendants(db, c, seen);
+        }
+    }
+    return count;
+}
+
 }  // namespace
+
+// The person without parents whose descendant tree is the largest.
+int largestTreeSubject(const Database& db) {
+    int best = 1;
+    int bestCount = -1;
+    for (int id = 1; id <= db.maxindividual; ++id) {
+        if (!db.isValidPerson(id) || db.person(id).parentfamily != 0) continue;
+        std::vector<char> seen(static_cast<std::size_t>(db.familyBound() + 1), 0);
+        const int count = countDescendants(db, id, seen);
+        if (count > bestCount) {
+            bestCount = count;
+            best = id;
+        }
+    }
+    return best;
+}
 
 std::string scratchPath(const std::string& name) { return (scratchFolder() / name).string(); }
 

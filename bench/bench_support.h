@@ -26,6 +26,10 @@ std::string scratchPath(const std::string& name);
 // Loads the file as the open command's reader does; aborts on failure.
 void loadFamily(int people, Database& db);
 
+// The person without parents whose descendant tree is the largest (each
+// family counted once).
+int largestTreeSubject(const Database& db);
+
 // Heap and table bytes held by the database: the tables' allocated slots
 // plus every string's own heap buffer.
 std::size_t databaseMemory(const Database& db);

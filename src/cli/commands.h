@@ -15,7 +15,6 @@ int list(const Args& args);       // list --id|--alpha|--roots FILE
 int save(const Args& args);       // save IN OUT [--compact]
 int normalise(const Args& args);  // normalise [--day-first|--month-first]
 int tree(const Args& args);       // tree FILE ID [--text]
-int print(const Args& args);      // print tree FILE ID --pdf OUT [--title TEXT] [--letter]
 int addresses(const Args& args);  // addresses FILE
 // print details FILE ID --pdf OUT | print index FILE --pdf OUT | print addresses FILE --pdf OUT
 int printListing(const Args& args);
@@ -23,5 +22,7 @@ int ancestry(const Args& args);   // ancestry FILE ID
 int bitmap(const Args& args);     // bitmap FILE ID OUT.bmp
 // print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] [--letter] (reached through print)
 int printAncestry(const Args& args);
+int print(const Args& args);      // print tree|compact FILE ID --pdf OUT [--title TEXT] [--letter]
+int compact(const Args& args);    // compact FILE ID
 
 }  // namespace gorvane::cli

@@ -18,6 +18,8 @@ constexpr const char* kCommands =
     "  normalise [--day-first|--month-first]   (dates on standard input)\n"
     "  tree FILE ID [--text]\n"
     "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n"
+    "  compact FILE ID\n"
+    "  print compact FILE ID --pdf OUT [--title TEXT] [--letter]\n"
     "  print details FILE ID --pdf OUT [--letter]\n"
     "  print index FILE --pdf OUT [--letter]\n"
     "  print addresses FILE --pdf OUT [--letter]\n"
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
         {"normalise", gorvane::cli::normalise}, {"tree", gorvane::cli::tree},
         {"addresses", gorvane::cli::addresses},
         {"ancestry", gorvane::cli::ancestry},
+        {"compact", gorvane::cli::compact},
     };
     // Commands that draw through Qt run in gorvane-cli-print.
     const char* const qtCommands[] = {"print", "bitmap"};

@@ -34,6 +34,8 @@ const std::vector<ToolIconSpec>& toolIconSpecs() {
          "Display compact descendants chart - you will be prompted for subject's name  (Double click to re-display "
          "last tree)",
          false, true},
+        {ToolIcon::PrintCompact, ":/icons/print_compact.svg", "Print compact descendants chart on selected printer",
+         false, true},
         {ToolIcon::AncestryChart, ":/icons/ancestry.svg",
          "Display ancestry chart - you will be prompted for subject's name (Double click to re-display last chart)",
          false, true},

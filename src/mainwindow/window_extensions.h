@@ -66,6 +66,7 @@ enum class ToolIcon {
     TraditionalTree,
     PrintTree,
     CompactChart,
+    PrintCompact,
     AncestryChart,
     PrintAncestry,
     Addresses,

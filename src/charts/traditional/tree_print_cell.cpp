@@ -1,3 +1,4 @@
+#include "charts/output/printed_dates.h"
 #include "interfaces/palette.h"
 #include "charts/traditional/tree_printout.h"
 #include "database/text.h"
@@ -20,39 +21,6 @@ Colours colours(const Params& params) {
     c.main = c.allBlack ? kBlack : paletteIndex(params.num(slot::kTextColour));
     c.highlight = paletteIndex(params.num(slot::kHighlightColour));
     return c;
-}
-
-struct DateParts {
-    std::string b1, b2, d1, d2;
-    bool empty() const { return b1.empty() && b2.empty() && d1.empty() && d2.empty(); }
-};
-
-DateParts dateParts(const Individual& p, const Params& params) {
-    const bool dates = params.num(slot::kShowLifeDates) == 1;
-    const bool places = params.num(slot::kShowPlaces) == 1;
-    const bool birth = dates && datePresent(p.birthdate);
-    const bool death = dates && datePresent(p.deathdate);
-    const std::string birthplace = places ? std::string(trim(p.birthplace)) : std::string();
-    const std::string deathplace = places ? std::string(trim(p.deathplace)) : std::string();
-    DateParts d;
-    if (birth) {
-        d.b1 = std::string(trim(p.birthdate));
-        if (!birthplace.empty()) {
-            d.b2 = " (" + birthplace + ")-";
-        } else {
-            d.b1 += "-";
-        }
-    } else if (!birthplace.empty()) {
-        d.b2 = "(b " + birthplace + ") ";
-    }
-    if (death) {
-        const std::string date(trim(p.deathdate));
-        d.d1 = birth ? date : "d " + date;
-        if (!deathplace.empty()) d.d2 = " (" + deathplace + ")";
-    } else if (!deathplace.empty()) {
-        d.d2 = " (d " + deathplace + ")";
-    }
-    return d;
 }
 
 class CellPrinter {
@@ -176,7 +144,7 @@ private:
             if (room() && narrow(alias)) putLine(alias);
             s_.setItalic(false);
         }
-        if (p) printDates(dateParts(*p, params_));
+        if (p) printDates(printedDateParts(*p, params_));
         if (cell_.has(PartnerNode) && cell_.family > 0 && cell_.family <= ctx_.db.familyBound()) printMarriage();
         if (p && params_.num(slot::kShowNotes) == 1 && !trim(p->treenote).empty()) {
             const std::string note(trim(cutToWidth(p->treenote, 40)));

@@ -24,7 +24,7 @@ struct WalkLevel {
     int16_t spouseindex = 0;  // position of `family` among the person's spouse families, 0 before the first
     int16_t morechildren = 0; // 1 when further children of the family one level up follow
     int16_t morespouses = 0;  // 1 when further spouse families of `person` follow
-    std::string familysurname;  // husband's surname of `family`, trimmed, upper case, 25 characters
+    std::string familysurname;  // husband's surname of `family`, trimmed, 25 characters (upper case in the tree)
 };
 
 struct WalkState {

@@ -3,61 +3,24 @@
 // PDF file (A4, or US Letter with --letter), with the options of the file's
 // options companion. Questions are answered Yes; the title is TEXT or the
 // proposed "Family Tree for ..." title. Exit status 1 when nothing was printed.
-#include <QPageSize>
+// "print compact ...", "print ancestry ..." and the listings go to their own files.
 #include <iostream>
-#include <memory>
 
 #include "charts/traditional/traditional_tree.h"
-#include "cli/cli_load.h"
-#include "cli/commands.h"
-#include "cli/qt/cli_qt_app.h"
+#include "cli/qt/cli_print_support.h"
 #include "files/options/params.h"
 #include "platform/alefbet_font.h"
 #include "platform/printing/print_job.h"
 
 namespace gorvane::cli {
 
-namespace {
-
-struct PrintArgs {
-    std::string file;
-    std::string id;
-    std::string pdf;
-    std::optional<std::string> title;
-    bool letter = false;
-};
-
-std::optional<PrintArgs> parse(const Args& args) {
-    if (args.empty() || args[0] != "tree") return std::nullopt;
-    PrintArgs out;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--pdf" && i + 1 < args.size()) {
-            out.pdf = args[++i];
-        } else if (a == "--title" && i + 1 < args.size()) {
-            out.title = args[++i];
-        } else if (a == "--letter") {
-            out.letter = true;
-        } else if (out.file.empty()) {
-            out.file = a;
-        } else if (out.id.empty()) {
-            out.id = a;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (out.file.empty() || out.id.empty() || out.pdf.empty()) return std::nullopt;
-    return out;
-}
-
-}  // namespace
-
 int print(const Args& args) {
+    if (!args.empty() && args[0] == "compact") return printCompact(args);
+    if (!args.empty() && args[0] == "ancestry") return printAncestry(args);
     if (!args.empty() && (args[0] == "details" || args[0] == "index" || args[0] == "addresses")) {
         return printListing(args);
     }
-    if (!args.empty() && args[0] == "ancestry") return printAncestry(args);
-    const std::optional<PrintArgs> a = parse(args);
+    const std::optional<PrintArgs> a = args.empty() || args[0] != "tree" ? std::nullopt : parsePrintArgs(args);
     if (!a) {
         std::cerr << "usage: gorvane-cli print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";
         return 2;
@@ -79,9 +42,7 @@ int print(const Args& args) {
 
     PrintPrompter prompter;
     prompter.title = a->title;
-    PrinterChoice choice;
-    choice.layout.setPageSize(QPageSize(a->letter ? QPageSize::Letter : QPageSize::A4));
-    choice.layoutChosen = true;
+    const PrinterChoice choice = pdfPrinterChoice(a->letter);
     PrintJob job(choice, prompter);
     job.writePdfTo(QString::fromStdString(a->pdf));
 
@@ -90,7 +51,7 @@ int print(const Args& args) {
     int lastScreen = 0;
     int lastPrint = 0;
     TreeRun run{session.database, session.params, prompter, walk, ChartOutput::Printer, screensubject, lastScreen,
-                lastPrint, TreeHooks{}, &job, nullptr, today(), std::nullopt};
+                lastPrint, TreeHooks{}, &job, nullptr, todayText(), std::nullopt};
     const TreeOutcome outcome = runTraditionalTree(run, id);
     if (outcome.result != TreeResult::Printed) {
         std::cerr << prompter.lastPrompt << '\n';

@@ -47,14 +47,17 @@ void DisplayRefresh::offerAfterFontChange() {
     if (chartShown()) button_->show();
 }
 
-void DisplayRefresh::refresh() {
+bool DisplayRefresh::refresh() {
+    bool refreshed = false;
     for (const RefreshableDisplay& display : displays_) {
         if (display.shown && display.shown()) {
             if (display.refresh) display.refresh();
+            refreshed = true;
             break;
         }
     }
     button_->hide();
+    return refreshed;
 }
 
 }  // namespace gorvane

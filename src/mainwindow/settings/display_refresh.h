@@ -46,8 +46,9 @@ public:
     // Whether a chart (compact, tree or ancestry) is on the screen.
     bool chartShown() const;
 
-    // The button's command.
-    void refresh();
+    // The button's command (also run after a tag changes): draws the first
+    // registered display on the screen again; false when none was shown.
+    bool refresh();
 
 private:
     bool shown(DisplayKind kind) const;

@@ -7,17 +7,20 @@
 namespace gorvane {
 
 ProgramCommands::ProgramCommands(MainWindow& window)
-    : tree_(window, printer_),
-      refresh_(window),
+    : refresh_(window),
+      tree_(window, printer_),
+      compact_(window, printer_, refresh_),
+      ancestry_(window, printer_),
+      tags_(window, refresh_, compact_, tree_),
       settings_(window, printer_, refresh_),
       listings_(window, printer_),
       addresses_(window, printer_, refresh_),
-      ancestry_(window, printer_),
       entry_(window) {
-    // The individual form's "&Print" prints the details page.
-    entry_.setDetailsPrintout([this](int id) { listings_.printDetails(id); });
     installPrinterSetup(window, printer_);
     registerTreeRefresh(window, tree_, refresh_);
+    refresh_.add({DisplayKind::AncestryChart, [this] { return ancestry_.chartShown(); }, [this] { ancestry_.redraw(); }});
+    // The individual form's "&Print" prints the details page.
+    entry_.setDetailsPrintout([this](int id) { listings_.printDetails(id); });
 }
 
 }  // namespace gorvane

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "mainwindow/charts/ancestry/ancestry_commands.h"
+#include "mainwindow/charts/compact/compact_commands.h"
+#include "mainwindow/charts/tags/tag_commands.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
+#include "mainwindow/entry/entry_commands.h"
 #include "mainwindow/listings/address_commands.h"
 #include "mainwindow/listings/listing_commands.h"
 #include "mainwindow/settings/display_refresh.h"
 #include "mainwindow/settings/settings_commands.h"
-#include "mainwindow/entry/entry_commands.h"
 #include "platform/printing/printer_choice.h"
 
 namespace gorvane {
@@ -24,23 +26,25 @@ public:
     PrinterChoice& printer() { return printer_; }
     // The details page of a person (the individual form's "&Print").
     void printDetails(int id) { listings_.printDetails(id); }
-    // The "Refresh Display" button: charts on the screen register here.
+    // The "Refresh Display" button; every chart and list on the screen is registered.
     DisplayRefresh& displayRefresh() { return refresh_; }
     SettingsCommands& settings() { return settings_; }
     AddressCommands& addresses() { return addresses_; }
     TreeCommands& tree() { return tree_; }
-    // Draws the ancestry chart on screen again (tags changed).
-    void redrawAncestryChart() { ancestry_.redraw(); }
+    CompactCommands& compact() { return compact_; }
+    AncestryCommands& ancestry() { return ancestry_; }
     EntryCommands& entry() { return entry_; }
 
 private:
     PrinterChoice printer_;
-    TreeCommands tree_;
     DisplayRefresh refresh_;
+    TreeCommands tree_;
+    CompactCommands compact_;
+    AncestryCommands ancestry_;
+    TagCommands tags_;
     SettingsCommands settings_;
     ListingCommands listings_;
     AddressCommands addresses_;
-    AncestryCommands ancestry_;
     EntryCommands entry_;
 };
 

@@ -1,0 +1,70 @@
+// The compact descendants chart command routine: makes the chart of the
+// subject on the screen (`pickmode` 26) as lines of the compact-chart list,
+// or prints it (`pickmode` 27). It always leaves `pickmode` at 0.
+//
+// Contract: the compact-chart list, its buttons and "Cancel Print" belong to
+// the window, reached through the hooks; everything the user is told or
+// asked goes through the Prompter; a print asks the CancelToken whether to
+// go on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "charts/walk/walk_state.h"
+#include "codes/pick_codes.h"
+#include "database/tables.h"
+#include "files/options/params.h"
+#include "interfaces/cancel_token.h"
+#include "interfaces/drawing_surface.h"
+#include "interfaces/prompter.h"
+
+namespace gorvane {
+
+constexpr int16_t kCompactShowPickmode = kPickShowCompact;
+constexpr int16_t kCompactPrintPickmode = kPickPrintCompact;
+
+struct CompactHooks {
+    // Before the walk: hide the other lists, the chart buttons, the chart
+    // picture and the text box; empty the compact-chart list, set its font
+    // (option 5, when set) and show it.
+    std::function<void()> prepareList;
+    // The finished lines: into the list, with "Close Chart", "Print Chart"
+    // and "Save as Text File" shown and "&Close Tree Display" enabled.
+    std::function<void(const std::vector<std::string>&)> showLines;
+    // Shows or hides the "Cancel Print" button.
+    std::function<void(bool)> showCancelPrint;
+    // Enables "&Close Tree Display" after a failure part way.
+    std::function<void()> enableCloseDisplay;
+};
+
+struct CompactRun {
+    const Database& db;
+    Params& params;
+    Prompter& prompter;
+    WalkState& walk;
+    int16_t& pickmode;
+    int& screensubject;
+    int& lastdescendantscreen;
+    int& lastdescendantprint;
+    CompactHooks hooks;
+    // Printing only.
+    DrawingSurface* printer = nullptr;
+    CancelToken* cancel = nullptr;
+    std::string today;               // medium date for the closing lines
+    std::optional<int> shownLines;   // lines of the compact-chart list, while it is visible
+};
+
+enum class CompactResult { Shown, Printed, Stopped, Cancelled, Failed };
+
+struct CompactOutcome {
+    CompactResult result = CompactResult::Failed;
+    std::vector<std::string> lines;  // the screen lines
+};
+
+CompactOutcome runCompactChart(CompactRun& run, int subject);
+
+}  // namespace gorvane

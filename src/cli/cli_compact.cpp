@@ -1,0 +1,46 @@
+// compact FILE ID: the compact descendants chart of ID as the window's
+// compact-chart list shows it, one line per line (the chart's first, empty
+// line included), with the options of the file's options companion.
+// Exit status 1 when there is no chart (a failed load, no such individual).
+#include <iostream>
+
+#include "charts/compact/compact_chart.h"
+#include "cli/cli_load.h"
+#include "cli/commands.h"
+#include "files/options/params.h"
+
+namespace gorvane::cli {
+
+int compact(const Args& args) {
+    if (args.size() != 2) {
+        std::cerr << "usage: gorvane-cli compact FILE ID\n";
+        return 2;
+    }
+    CliSession session;
+    const OpenOutcome opened = openForCli(session, args[0]);
+    if (!opened.loaded) {
+        std::cerr << opened.promptLine << '\n';
+        return 1;
+    }
+    const int id = static_cast<int>(leadingNumber(args[1]));
+    if (id < 1 || id > session.database.maxindividual) {
+        std::cerr << "gorvane-cli: no individual " << args[1] << '\n';
+        return 1;
+    }
+    WalkState walk;
+    int16_t pickmode = kCompactShowPickmode;
+    int screensubject = 0;
+    int lastScreen = 0;
+    int lastPrint = 0;
+    CompactRun run{session.database, session.params, session.prompter, walk, pickmode, screensubject, lastScreen,
+                   lastPrint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
+    const CompactOutcome outcome = runCompactChart(run, id);
+    if (outcome.result != CompactResult::Shown) {
+        std::cerr << session.prompter.lastPrompt << '\n';
+        return 1;
+    }
+    for (const std::string& line : outcome.lines) std::cout << line << '\n';
+    return 0;
+}
+
+}  // namespace gorvane::cli

@@ -1,0 +1,31 @@
+// The main window's compact-chart list: one line of text per row, shown over
+// the whole work area in the chart font (option 5, when set). It shows the
+// compact descendants chart (and the address list uses it too). A click or
+// double-click on a line is passed on with the line's row and text.
+#pragma once
+
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+namespace gorvane {
+
+class CompactListView : public QListWidget {
+    Q_OBJECT
+public:
+    explicit CompactListView(QWidget* parent = nullptr);
+
+    // Empties the list and sets its font (the family named, when installed).
+    void clearWithFont(const std::string& fontName);
+    void setLines(const std::vector<std::string>& lines);
+    std::vector<std::string> lines() const;
+    // Puts `text` in place of the line at `row`.
+    void replaceLine(int row, const std::string& text);
+    QString lineText(int row) const;
+
+Q_SIGNALS:
+    void lineClicked(int row, const QString& text);
+    void lineDoubleClicked(int row, const QString& text);
+};
+
+}  // namespace gorvane
