@@ -16,5 +16,7 @@ int save(const Args& args);       // save IN OUT [--compact]
 int normalise(const Args& args);  // normalise [--day-first|--month-first]
 int tree(const Args& args);       // tree FILE ID [--text]
 int print(const Args& args);      // print tree FILE ID --pdf OUT [--title TEXT] [--letter]
+int relate(const Args& args);     // relate FILE A B
+int branch(const Args& args);     // branch FILE OUT ROOT... [--keep-ids]
 
 }  // namespace gorvane::cli

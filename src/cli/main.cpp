@@ -15,7 +15,9 @@ void usage() {
                  "  save IN OUT [--compact]\n"
                  "  normalise [--day-first|--month-first]   (dates on standard input)\n"
                  "  tree FILE ID [--text]\n"
-                 "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";
+                 "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n"
+                 "  relate FILE A B\n"
+                 "  branch FILE OUT ROOT... [--keep-ids]\n";
 }
 
 }  // namespace
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
         {"list", gorvane::cli::list},   {"save", gorvane::cli::save},
         {"normalise", gorvane::cli::normalise}, {"tree", gorvane::cli::tree},
         {"print", gorvane::cli::print},
+        {"relate", gorvane::cli::relate},
+        {"branch", gorvane::cli::branch},
     };
     if (argc < 2) {
         usage();

@@ -5,7 +5,11 @@
 
 namespace gorvane {
 
-ProgramCommands::ProgramCommands(MainWindow& window) : tree_(window, printer_) {
+ProgramCommands::ProgramCommands(MainWindow& window)
+    : tree_(window, printer_),
+      relationship_(window),
+      familyGroup_(window),
+      branch_(window) {
     installPrinterSetup(window, printer_);
 }
 

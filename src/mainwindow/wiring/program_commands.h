@@ -4,7 +4,10 @@
 // one means adding its member here and constructing it in the .cpp.
 #pragma once
 
+#include "mainwindow/branch/branch_commands.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
+#include "mainwindow/search/family_group_commands.h"
+#include "mainwindow/search/relationship_commands.h"
 #include "platform/printing/printer_choice.h"
 
 namespace gorvane {
@@ -20,6 +23,9 @@ public:
 private:
     PrinterChoice printer_;
     TreeCommands tree_;
+    RelationshipCommands relationship_;
+    FamilyGroupCommands familyGroup_;
+    BranchCommands branch_;
 };
 
 }  // namespace gorvane

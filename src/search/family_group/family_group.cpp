@@ -98,7 +98,6 @@ void pickSecondPartner(FamilyGroupRun& run, int m) {
                     showButton(run, GroupButton::Complete, false);
                     openFamilyForm(run, f);
                     run.pickmode = kPickNone;
-                    run.prompter.busy(false);
                     run.prompter.prompt(texts::kSelectPrompt);
                     return;
                 }
@@ -183,7 +182,6 @@ void familyGroupPick(FamilyGroupRun& run, int person) {
                             " ... Please select from the menu or toolbar");
         cancelGroup(run);
         run.pickmode = kPickNone;
-        run.prompter.busy(false);
     }
 }
 

@@ -31,9 +31,14 @@ private:
     void show(const std::string& text, const char* caption, MessageIcon icon = MessageIcon::Information) {
         run_.prompter.message(text, caption, icon);
     }
+    void busy(bool on) {
+        if (on == busy_) return;
+        busy_ = on;
+        run_.prompter.busy(on);
+    }
     void finish(const char* finalPrompt) {
         run_.pickmode = kPickNone;
-        run_.prompter.busy(false);
+        busy(false);
         run_.prompter.prompt(finalPrompt);
     }
 
@@ -51,6 +56,7 @@ private:
     RelationshipRun& run_;
     const Database& db_;
     RelationshipSearch& s_;
+    bool busy_ = false;  // the busy pointer is shown from the table building on
 };
 
 void Finder::run() {
@@ -72,7 +78,7 @@ void Finder::run() {
         run_.prompter.prompt("searching for link between " + name(a) + " and " + name(b) + "... please wait");
     }
 
-    run_.prompter.busy(true);
+    busy(true);
     buildAncestorTable(db_, a, kPersonTablePositions, s_.firstancestors);
     buildAncestorTable(db_, b, kPersonTablePositions, s_.secondancestors);
 
@@ -81,7 +87,7 @@ void Finder::run() {
     if (throughMarriages(b, a, s_.firstancestors) || throughMarriages(a, b, s_.secondancestors)) return;
     if (twoMarriages()) return;
 
-    run_.prompter.busy(false);
+    busy(false);
     show(texts::kNoLinkText, texts::kNoLinkCaption, MessageIcon::Exclamation);
     finish(texts::kNoLinkPrompt);
 }
@@ -118,7 +124,7 @@ bool Finder::directLine(int ancestor, int descendant, const AncestorTable& desce
     if (p == 0) return false;
     const int g = generationOf(p);
     run_.pickmode = kPickNone;
-    run_.prompter.busy(false);
+    busy(false);
     if (g >= 2) {
         show(spaced(ancestor) + "and " + spaced(descendant) + directLinePhrase(g) + texts::kBreak,
              texts::kDirectCaption);
@@ -147,7 +153,7 @@ bool Finder::commonAncestor() {
         const int y = s_.secondperson;
         const std::string phrase = relationshipFromPositions(q1, q2, male(x), male(y));
         run_.pickmode = kPickNone;
-        run_.prompter.busy(false);
+        busy(false);
         show("Common ancestor " + spaced(c) + "is " + ancestorWord(generationOf(q1)) + " of " + spaced(x) + "and " +
                  ancestorWord(generationOf(q2)) + " of " + spaced(y) + texts::kBreak + spaced(x) + "and " +
                  spaced(y) + "are thus " + phrase + "." + texts::kBreak,
@@ -165,7 +171,7 @@ bool Finder::stepSiblings() {
     const auto linked = [this](int one, int other) { return one > 0 && other > 0 && shareSpouseFamily(db_, one, other); };
     if (!linked(first.at(2), second.at(3)) && !linked(first.at(3), second.at(2))) return false;
     run_.pickmode = kPickNone;
-    run_.prompter.busy(false);
+    busy(false);
     show(name(s_.firstperson) + " and " + name(s_.secondperson) + " are step-siblings.", texts::kStepSiblingsCaption);
     marriedCheck();
     finish(texts::kCompletedPrompt);
@@ -174,7 +180,7 @@ bool Finder::stepSiblings() {
 
 bool Finder::married() {
     if (!shareSpouseFamily(db_, s_.firstperson, s_.secondperson)) return false;
-    run_.prompter.busy(false);
+    busy(false);
     show(name(s_.firstperson) + " and " + name(s_.secondperson) + " are married/partners.", texts::kMarriedCaption);
     finish(texts::kCompletedPrompt);
     return true;
@@ -205,7 +211,7 @@ bool Finder::throughMarriage(int p, int o, int s, const AncestorTable& otherTabl
 
     if (const int at = otherTable.find(s, kSpouseTablePositions); at != 0) {
         const int g = generationOf(at);
-        run_.prompter.busy(false);
+        busy(false);
         if (g == 1) {
             show(spaced(p) + "and " + spaced(o) + stepParentPhrase(male(p), male(o)) + texts::kBreak,
                  texts::kDirectByMarriageCaption);
@@ -220,7 +226,7 @@ bool Finder::throughMarriage(int p, int o, int s, const AncestorTable& otherTabl
 
     if (const int at = spouseTable.find(o, kSpouseTablePositions); at != 0) {
         const int g = generationOf(at);
-        run_.prompter.busy(false);
+        busy(false);
         if (g == 1) {
             show(spaced(o) + "and " + spaced(p) + parentInLawPhrase(male(o), male(p)) + texts::kBreak,
                  texts::kDirectByMarriageCaption);
@@ -270,7 +276,7 @@ bool Finder::throughMarriage(int p, int o, int s, const AncestorTable& otherTabl
                        phrase + " (by marriage)." + br;
             }
         }
-        run_.prompter.busy(false);
+        busy(false);
         show(text, texts::kLinkByMarriageCaption);
         finish(texts::kCompletePrompt);
         return true;
@@ -305,7 +311,7 @@ bool Finder::twoMarriages() {
                 }
             }
             if (text.empty()) continue;
-            run_.prompter.busy(false);
+            busy(false);
             show(text, texts::kTwoMarriagesCaption);
             finish(texts::kTwoMarriagesPrompt);
             return true;
