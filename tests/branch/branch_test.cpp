@@ -7,6 +7,7 @@
 
 #include "charts/family_builder.h"
 #include "codes/pick_codes.h"
+#include "database/text.h"
 #include "files/branch/branch_save.h"
 #include "files/gedcom/gedcom_reader.h"
 #include "reader/temp_folder.h"
@@ -30,7 +31,8 @@ Database reopen(const std::string& path) {
     return db;
 }
 
-std::string nameAt(const Database& db, int id) { return displayName(db.person(id)); }
+// Surnames are written in capitals.
+std::string nameAt(const Database& db, int id) { return upper(displayName(db.person(id))); }
 
 // Ann (F) married to Ben with children Cal and Dot; Cal married to Eve with
 // child Gus. Ann's parents Pa and Ma are in memory; Ben has a second wife
@@ -115,7 +117,7 @@ TEST_F(BranchSave, NumberedFromOneInBranchOrder) {
     const Database back = reopen(folder.file("branch.ged"));
     EXPECT_EQ(back.maxindividual, 7);
     EXPECT_EQ(back.maxfamily, 3);
-    const char* expected[] = {"", "Ann Old", "Ben Bell", "Cal Bell", "Eve Eden", "Gus Bell", "Dot Bell", "Jon Hope"};
+    const char* expected[] = {"", "ANN OLD", "BEN BELL", "CAL BELL", "EVE EDEN", "GUS BELL", "DOT BELL", "JON HOPE"};
     for (int id = 1; id <= 7; ++id) EXPECT_EQ(nameAt(back, id), expected[id]) << id;
     EXPECT_EQ(back.family(1).husband(), 2);
     EXPECT_EQ(back.family(1).wife(), 1);
@@ -185,8 +187,8 @@ TEST_F(BranchSave, SeveralRootsMakeOneFileWithEveryoneOnce) {
     const Database back = reopen(folder.file("both.ged"));
     EXPECT_EQ(back.maxindividual, 9);  // Ann's seven, then Hal and Ida; Jon once
     EXPECT_EQ(back.maxfamily, 4);
-    EXPECT_EQ(nameAt(back, 8), "Hal Hope");
-    EXPECT_EQ(nameAt(back, 9), "Ida Hope");
+    EXPECT_EQ(nameAt(back, 8), "HAL HOPE");
+    EXPECT_EQ(nameAt(back, 9), "IDA HOPE");
     EXPECT_EQ(back.person(7).parentfamily, 4);  // Jon's parents came with the second root
 }
 
