@@ -102,8 +102,9 @@ TEST(FamilyGroupWindow, ClicksAndCompleteMakeTheFamilyAndOpenItsForm) {
     EXPECT_TRUE(h.visible(PickButton::Undo));
     h.clickAlpha("Smith Peter");
     EXPECT_TRUE(h.visible(PickButton::Complete));
-    h.clickAlpha("Smith John");  // a child with a family of his own: taken back
-    EXPECT_EQ(h.prompter.messages.back().caption, "Person part of another family");
+    h.clickAlpha("Smith Anne");  // already a child of John and Mary: taken back
+    ASSERT_EQ(h.prompter.messages.size(), 1u);
+    EXPECT_EQ(h.prompter.messages[0].caption, "Person part of another family");
     EXPECT_EQ(h.state.pickmode, 3);
     h.clickAlpha("Brown George");
     EXPECT_EQ(h.state.pickmode, 4);
