@@ -20,6 +20,16 @@
 namespace gorvane::bench {
 namespace {
 
+// Keeps the text of the message boxes shown.
+class RecordingPrompter : public QuietPrompter {
+public:
+    std::string text;
+    MessageAnswer message(std::string_view shown, std::string_view, MessageIcon, MessageButtons) override {
+        text += shown;
+        return MessageAnswer::Ok;
+    }
+};
+
 struct LargeFile {
     Database db;
     int largestRoot = 0;     // the founder whose branch is the largest
@@ -60,6 +70,42 @@ int deepestIn(const std::vector<int>& depth, const std::vector<int>& via, int br
     return best;
 }
 
+// Among the deepest people of the branch, the one the search finds the
+// most distant cousin of `first` (highest degree, then most removals).
+std::pair<int, int> mostDistantCousin(const Database& db, int first, const std::vector<int>& depth) {
+    static const char* const kOrdinals[] = {"first", "second", "third", "fourth", "fifth", "sixth", "seventh"};
+    std::vector<int> deepest;
+    for (std::size_t id = 1; id < depth.size(); ++id) {
+        if (depth[id] >= 0) deepest.push_back(static_cast<int>(id));
+    }
+    std::sort(deepest.begin(), deepest.end(), [&](int a, int b) {
+        return depth[static_cast<std::size_t>(a)] > depth[static_cast<std::size_t>(b)];
+    });
+    if (deepest.size() > 400) deepest.resize(400);
+    std::pair<int, int> best{first, first};
+    std::size_t bestScore = 0;
+    for (int candidate : deepest) {
+        RecordingPrompter prompter;
+        RelationshipSearch search;
+        int16_t pickmode = kPickRelationshipFirst;
+        int last = 0;
+        RelationshipRun run{db, search, pickmode, last, prompter};
+        relationshipFirstPick(run, first);
+        relationshipSecondPick(run, candidate);
+        for (std::size_t degree = 0; degree < 7; ++degree) {
+            const std::string words = std::string(kOrdinals[degree]) + " cousins";
+            const std::size_t at = prompter.text.find(words);
+            if (at == std::string::npos) continue;
+            const std::size_t score = (degree + 1) * 100 + prompter.text.size() - at;
+            if (score > bestScore) {
+                bestScore = score;
+                best = {first, candidate};
+            }
+        }
+    }
+    return best;
+}
+
 const LargeFile& largeFile() {
     static const LargeFile file = [] {
         LargeFile f;
@@ -80,7 +126,7 @@ const LargeFile& largeFile() {
         std::vector<int> via;
         depths(f.db, f.largestRoot, depth, via);
         const int first = deepestIn(depth, via, -1, false);
-        f.cousins = {first, deepestIn(depth, via, via[static_cast<std::size_t>(first)], false)};
+        f.cousins = mostDistantCousin(f.db, first, depth);
 
         BranchSelection largest;
         addBranchRoot(f.db, largest, f.largestRoot);
