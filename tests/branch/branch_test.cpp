@@ -173,16 +173,17 @@ TEST_F(BranchSave, SeveralRootsMakeOneFileWithEveryoneOnce) {
     BranchSaveRun r = run();
     addBranchRootPick(r, f.ann);
     EXPECT_EQ(pickmode, kPickBranchesFromOne + 2);
-    EXPECT_EQ(prompter.lastPrompt(), "Processing data for branch starting with.. Ann Old.  Click on next root name or on "
-                                     "'complete' or'cancel'");
+    EXPECT_EQ(prompter.lastPrompt(),
+              "Processing data for branch starting with.. Ann Old.  Click on next root name or on 'complete' "
+              "or'cancel'");
     addBranchRootPick(r, f.hal);
     EXPECT_EQ(pickmode, kPickBranchesFromOne + 2);
     const auto result = completeBranches(r);
     ASSERT_TRUE(result && result->saved);
     EXPECT_TRUE(buttonsHidden);
     EXPECT_EQ(pickmode, kPickNone);
-    EXPECT_NE(std::find(prompter.prompts.begin(), prompter.prompts.end(), "Branch family data now being processed ... "),
-              prompter.prompts.end());
+    const std::string processing = "Branch family data now being processed ... ";
+    EXPECT_NE(std::find(prompter.prompts.begin(), prompter.prompts.end(), processing), prompter.prompts.end());
 
     const Database back = reopen(folder.file("both.ged"));
     EXPECT_EQ(back.maxindividual, 9);  // Ann's seven, then Hal and Ida; Jon once

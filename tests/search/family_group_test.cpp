@@ -71,7 +71,8 @@ struct Group : ::testing::Test {
 TEST_F(Group, CompleteWritesTheFamilyBothWaysWithTheManAsHusband) {
     start();
     EXPECT_EQ(pickmode, 1);
-    EXPECT_EQ(prompter.lastPrompt(), "Form a family group - first click on name of one member of partnership or marriage");
+    EXPECT_EQ(prompter.lastPrompt(),
+              "Form a family group - first click on name of one member of partnership or marriage");
     EXPECT_TRUE(shown(GroupButton::Cancel));
 
     pick({una});
@@ -80,10 +81,12 @@ TEST_F(Group, CompleteWritesTheFamilyBothWaysWithTheManAsHusband) {
     EXPECT_TRUE(shown(GroupButton::Undo));
     EXPECT_FALSE(shown(GroupButton::Complete));
     pick({tom});
-    EXPECT_EQ(prompter.lastPrompt(), "Family group - partner/spouse is Tom Tull now click on first child or on Complete");
+    EXPECT_EQ(prompter.lastPrompt(),
+              "Family group - partner/spouse is Tom Tull now click on first child or on Complete");
     EXPECT_TRUE(shown(GroupButton::Complete));
     pick({vic, wyn});
-    EXPECT_EQ(prompter.lastPrompt(), "Family group - child 2 is Wyn Tull click on Undo, or on next child, or on Complete");
+    EXPECT_EQ(prompter.lastPrompt(),
+              "Family group - child 2 is Wyn Tull click on Undo, or on next child, or on Complete");
     EXPECT_EQ(pickmode, 5);
 
     const int expected = b.db.maxfamily + 1;

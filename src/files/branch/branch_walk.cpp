@@ -7,7 +7,8 @@ namespace gorvane {
 void BranchSelection::clear() { *this = BranchSelection{}; }
 
 bool BranchSelection::hasPerson(int id) const {
-    return id > 0 && id < static_cast<int>(personPositions.size()) && personPositions[static_cast<std::size_t>(id)] != 0;
+    return id > 0 && id < static_cast<int>(personPositions.size()) &&
+           personPositions[static_cast<std::size_t>(id)] != 0;
 }
 
 bool BranchSelection::hasFamily(int family) const {

@@ -22,7 +22,8 @@ BranchCommands::BranchCommands(MainWindow& window) : QObject(&window), window_(w
     window.addSubmenu(MenuPlace::SaveBranch, QStringLiteral("Save &branch as Gedcom file"));
     window.addSubmenuItem(MenuPlace::SaveBranch, QStringLiteral("&retain ID numbers"), QKeySequence(),
                           [this] { startCommand(kPickBranchKeepIds); });
-    window.addSubmenuItem(MenuPlace::SaveBranch, QStringLiteral("number ID from &1"), QKeySequence(Qt::CTRL | Qt::Key_B),
+    window.addSubmenuItem(MenuPlace::SaveBranch, QStringLiteral("number ID from &1"),
+                          QKeySequence(Qt::CTRL | Qt::Key_B),
                           [this] { startCommand(kPickBranchFromOne); });
     window.addSubmenu(MenuPlace::SaveMultipleBranches, QStringLiteral("Save &multiple branches as Gedcom file"));
     window.addSubmenuItem(MenuPlace::SaveMultipleBranches, QStringLiteral("retain ID numbers"), QKeySequence(),

@@ -104,7 +104,8 @@ void pickSecondPartner(FamilyGroupRun& run, int m) {
             }
         }
     }
-    run.prompter.prompt("Family group - partner/spouse is " + name(run, m) + " now click on first child or on Complete");
+    run.prompter.prompt("Family group - partner/spouse is " + name(run, m) +
+                        " now click on first child or on Complete");
     showButton(run, GroupButton::Undo, true);
     showButton(run, GroupButton::Complete, true);
 }
@@ -215,7 +216,9 @@ void familyGroupComplete(FamilyGroupRun& run) {
     clearStatus(run);
     Database& db = run.database;
     const int lastChildSlot = run.pickmode - 1;
-    if (upper(trim(db.person(member(run, 1)).sex)).starts_with("F")) std::swap(run.groupmembers[1], run.groupmembers[2]);
+    if (upper(trim(db.person(member(run, 1)).sex)).starts_with("F")) {
+        std::swap(run.groupmembers[1], run.groupmembers[2]);
+    }
 
     // A person holds at most nine spouse families: refuse rather than lose a link.
     if (const int full = partnerWithoutRoom(run); full != 0) {

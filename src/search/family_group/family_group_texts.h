@@ -20,7 +20,8 @@ inline constexpr const char* kProcessingPrompt =
     "Family group now being processed - add date and place of marriage (if known) when form is displayed";
 
 inline constexpr const char* kUndoFirstPrompt = "entry cancelled - click on first member of partnership/marriage";
-inline constexpr const char* kUndoSecondPrompt = "entry cancelled - click on second member/spouse on partnership/marriage";
+inline constexpr const char* kUndoSecondPrompt =
+    "entry cancelled - click on second member/spouse on partnership/marriage";
 inline constexpr const char* kUndoFirstChildPrompt = "entry cancelled - click on first child in family, or on complete";
 
 }  // namespace gorvane::family_group_texts

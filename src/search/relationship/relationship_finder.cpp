@@ -168,7 +168,9 @@ bool Finder::commonAncestor() {
 bool Finder::stepSiblings() {
     const AncestorTable& first = s_.firstancestors;
     const AncestorTable& second = s_.secondancestors;
-    const auto linked = [this](int one, int other) { return one > 0 && other > 0 && shareSpouseFamily(db_, one, other); };
+    const auto linked = [this](int one, int other) {
+        return one > 0 && other > 0 && shareSpouseFamily(db_, one, other);
+    };
     if (!linked(first.at(2), second.at(3)) && !linked(first.at(3), second.at(2))) return false;
     run_.pickmode = kPickNone;
     busy(false);

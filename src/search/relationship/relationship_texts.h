@@ -10,7 +10,8 @@ inline constexpr const char* kStartPrompt = "Search for relationship between - c
 inline constexpr const char* kCancelledPrompt =
     "Search cancelled - please click on a name or select from the menu or toolbar";
 // The two endings of a search, as each step words them.
-inline constexpr const char* kCompletePrompt = "Search complete - please click on a name or select from menu or toolbar";
+inline constexpr const char* kCompletePrompt =
+    "Search complete - please click on a name or select from menu or toolbar";
 inline constexpr const char* kCompletedPrompt =
     "Search completed - please click on a name or select from the menu or toolbar";
 inline constexpr const char* kTwoMarriagesPrompt =
