@@ -24,6 +24,8 @@ constexpr const char* kCommands =
     "  print index FILE --pdf OUT [--letter]\n"
     "  print addresses FILE --pdf OUT [--letter]\n"
     "  addresses FILE\n"
+    "  relate FILE A B\n"
+    "  branch FILE OUT ROOT... [--keep-ids]\n"
     "  ancestry FILE ID\n"
     "  print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] [--letter]\n"
     "  bitmap FILE ID OUT.bmp\n";
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
         {"addresses", gorvane::cli::addresses},
         {"ancestry", gorvane::cli::ancestry},
         {"compact", gorvane::cli::compact},
+        {"relate", gorvane::cli::relate},
+        {"branch", gorvane::cli::branch},
     };
     // Commands that draw through Qt run in gorvane-cli-print.
     const char* const qtCommands[] = {"print", "bitmap"};

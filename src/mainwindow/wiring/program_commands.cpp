@@ -1,5 +1,6 @@
 #include "mainwindow/wiring/program_commands.h"
 
+#include "entry/family/family_form.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/wiring/printer_setup_command.h"
 #include "mainwindow/wiring/tree_refresh.h"
@@ -15,12 +16,17 @@ ProgramCommands::ProgramCommands(MainWindow& window)
       settings_(window, printer_, refresh_),
       listings_(window, printer_),
       addresses_(window, printer_, refresh_),
-      entry_(window) {
+      entry_(window),
+      relationship_(window),
+      familyGroup_(window),
+      branch_(window) {
     installPrinterSetup(window, printer_);
     registerTreeRefresh(window, tree_, refresh_);
     refresh_.add({DisplayKind::AncestryChart, [this] { return ancestry_.chartShown(); }, [this] { ancestry_.redraw(); }});
     // The individual form's "&Print" prints the details page.
     entry_.setDetailsPrintout([this](int id) { listings_.printDetails(id); });
+    // A family made by the group builder opens in the family form.
+    familyGroup_.setFamilyFormRoutine([this](int family) { entry_.familyForm().showFamily(family); });
 }
 
 }  // namespace gorvane

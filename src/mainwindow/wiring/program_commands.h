@@ -4,12 +4,15 @@
 // one means adding its member here and constructing it in the .cpp.
 #pragma once
 
+#include "mainwindow/branch/branch_commands.h"
 #include "mainwindow/charts/ancestry/ancestry_commands.h"
 #include "mainwindow/charts/compact/compact_commands.h"
 #include "mainwindow/charts/tags/tag_commands.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
 #include "mainwindow/entry/entry_commands.h"
 #include "mainwindow/listings/address_commands.h"
+#include "mainwindow/search/family_group_commands.h"
+#include "mainwindow/search/relationship_commands.h"
 #include "mainwindow/listings/listing_commands.h"
 #include "mainwindow/settings/display_refresh.h"
 #include "mainwindow/settings/settings_commands.h"
@@ -46,6 +49,9 @@ private:
     ListingCommands listings_;
     AddressCommands addresses_;
     EntryCommands entry_;
+    RelationshipCommands relationship_;
+    FamilyGroupCommands familyGroup_;
+    BranchCommands branch_;
 };
 
 }  // namespace gorvane

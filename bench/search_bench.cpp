@@ -1,0 +1,210 @@
+// The relationship search and branch save on the generated 32,000-person
+// file, to be read beside the load of the same file (BM_Load/32000 in
+// files_bench): a search between two distant cousins of the largest family,
+// one between two people who are not linked at all (every step runs), the
+// walk that collects the file's largest branch, and the whole branch save
+// of that branch (dialog answered, every date checked, file and options file
+// written to disc).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "bench_support.h"
+#include "codes/pick_codes.h"
+#include "files/branch/branch_save.h"
+#include "files/options/options_file.h"
+#include "search/relationship/relationship_finder.h"
+#include "support/fake_fonts.h"
+
+namespace gorvane::bench {
+namespace {
+
+// Keeps the text of the message boxes shown.
+class RecordingPrompter : public QuietPrompter {
+public:
+    std::string text;
+    MessageAnswer message(std::string_view shown, std::string_view, MessageIcon, MessageButtons) override {
+        text += shown;
+        return MessageAnswer::Ok;
+    }
+};
+
+struct LargeFile {
+    Database db;
+    int largestRoot = 0;     // the founder whose branch is the largest
+    std::size_t largestBranch = 0;
+    std::pair<int, int> cousins;   // deepest descendants through two different children of that founder
+    std::pair<int, int> strangers;  // deepest people of two founders' branches that never meet
+};
+
+// Generation below `root` of everyone in its branch, by ID, and through which
+// of the root's children they descend (0 for the root and partners).
+void depths(const Database& db, int root, std::vector<int>& depth, std::vector<int>& via) {
+    depth.assign(static_cast<std::size_t>(db.individualBound() + 1), -1);
+    via.assign(depth.size(), 0);
+    std::vector<int> queue{root};
+    depth[static_cast<std::size_t>(root)] = 0;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const int p = queue[next];
+        const Individual& who = db.person(p);
+        for (int s = 1; s <= who.spousecount; ++s) {
+            const Family& f = db.family(who.spousefamilies[static_cast<std::size_t>(s)]);
+            for (int k = 1; k <= f.childcount; ++k) {
+                const int c = f.child(k);
+                if (c <= 0 || depth[static_cast<std::size_t>(c)] >= 0) continue;
+                depth[static_cast<std::size_t>(c)] = depth[static_cast<std::size_t>(p)] + 1;
+                via[static_cast<std::size_t>(c)] = p == root ? c : via[static_cast<std::size_t>(p)];
+                queue.push_back(c);
+            }
+        }
+    }
+}
+
+int deepestIn(const std::vector<int>& depth, const std::vector<int>& via, int branchChild, bool sameChild) {
+    int best = 0;
+    for (std::size_t id = 1; id < depth.size(); ++id) {
+        if (depth[id] < 0 || (sameChild != (via[id] == branchChild))) continue;
+        if (best == 0 || depth[id] > depth[static_cast<std::size_t>(best)]) best = static_cast<int>(id);
+    }
+    return best;
+}
+
+// Among the deepest people of the branch, the one the search finds the
+// most distant cousin of `first` (highest degree, then most removals).
+std::pair<int, int> mostDistantCousin(const Database& db, int first, const std::vector<int>& depth) {
+    static const char* const kOrdinals[] = {"first", "second", "third", "fourth", "fifth", "sixth", "seventh"};
+    std::vector<int> deepest;
+    for (std::size_t id = 1; id < depth.size(); ++id) {
+        if (depth[id] >= 0) deepest.push_back(static_cast<int>(id));
+    }
+    std::sort(deepest.begin(), deepest.end(), [&](int a, int b) {
+        return depth[static_cast<std::size_t>(a)] > depth[static_cast<std::size_t>(b)];
+    });
+    if (deepest.size() > 400) deepest.resize(400);
+    std::pair<int, int> best{first, first};
+    std::size_t bestScore = 0;
+    for (int candidate : deepest) {
+        RecordingPrompter prompter;
+        RelationshipSearch search;
+        int16_t pickmode = kPickRelationshipFirst;
+        int last = 0;
+        RelationshipRun run{db, search, pickmode, last, prompter};
+        relationshipFirstPick(run, first);
+        relationshipSecondPick(run, candidate);
+        for (std::size_t degree = 0; degree < 7; ++degree) {
+            const std::string words = std::string(kOrdinals[degree]) + " cousins";
+            const std::size_t at = prompter.text.find(words);
+            if (at == std::string::npos) continue;
+            const std::size_t score = (degree + 1) * 100 + prompter.text.size() - at;
+            if (score > bestScore) {
+                bestScore = score;
+                best = {first, candidate};
+            }
+        }
+    }
+    return best;
+}
+
+const LargeFile& largeFile() {
+    static const LargeFile file = [] {
+        LargeFile f;
+        loadFamily(kLarge, f.db);
+        std::vector<std::pair<std::size_t, int>> founders;
+        for (int id = 1; id <= f.db.maxindividual; ++id) {
+            const Individual& who = f.db.person(id);
+            if (!f.db.isValidPerson(id) || who.parentfamily != 0 || who.spousecount == 0) continue;
+            BranchSelection walk;
+            addBranchRoot(f.db, walk, id);
+            founders.emplace_back(walk.people.size(), id);
+        }
+        std::sort(founders.rbegin(), founders.rend());
+        f.largestRoot = founders.at(0).second;
+        f.largestBranch = founders.at(0).first;
+
+        std::vector<int> depth;
+        std::vector<int> via;
+        depths(f.db, f.largestRoot, depth, via);
+        const int first = deepestIn(depth, via, -1, false);
+        f.cousins = mostDistantCousin(f.db, first, depth);
+
+        BranchSelection largest;
+        addBranchRoot(f.db, largest, f.largestRoot);
+        for (std::size_t k = 1; k < founders.size(); ++k) {
+            BranchSelection other;
+            addBranchRoot(f.db, other, founders[k].second);
+            bool meets = false;
+            for (int id : other.people) meets = meets || largest.hasPerson(id);
+            if (meets) continue;
+            std::vector<int> otherDepth;
+            std::vector<int> otherVia;
+            depths(f.db, founders[k].second, otherDepth, otherVia);
+            f.strangers = {f.cousins.first, deepestIn(otherDepth, otherVia, -1, false)};
+            break;
+        }
+        return f;
+    }();
+    return file;
+}
+
+void relate(benchmark::State& state, std::pair<int, int> pair) {
+    const LargeFile& f = largeFile();
+    QuietPrompter prompter;
+    RelationshipSearch search;
+    for (auto _ : state) {
+        int16_t pickmode = kPickRelationshipFirst;
+        int last = 0;
+        RelationshipRun run{f.db, search, pickmode, last, prompter};
+        relationshipFirstPick(run, pair.first);
+        relationshipSecondPick(run, pair.second);
+        benchmark::DoNotOptimize(search.firstancestors.ids.data());
+    }
+    state.counters["first"] = pair.first;
+    state.counters["second"] = pair.second;
+}
+
+void BM_RelateDistantCousinsIn32000(benchmark::State& state) { relate(state, largeFile().cousins); }
+BENCHMARK(BM_RelateDistantCousinsIn32000)->Unit(benchmark::kMicrosecond);
+
+void BM_RelateUnlinkedIn32000(benchmark::State& state) { relate(state, largeFile().strangers); }
+BENCHMARK(BM_RelateUnlinkedIn32000)->Unit(benchmark::kMicrosecond);
+
+void BM_BranchWalkLargestIn32000(benchmark::State& state) {
+    const LargeFile& f = largeFile();
+    std::size_t people = 0;
+    for (auto _ : state) {
+        BranchSelection walk;
+        addBranchRoot(f.db, walk, f.largestRoot);
+        people = walk.people.size();
+        benchmark::DoNotOptimize(walk.people.data());
+    }
+    state.counters["people"] = static_cast<double>(people);
+}
+BENCHMARK(BM_BranchWalkLargestIn32000)->Unit(benchmark::kMillisecond);
+
+void BM_BranchSaveLargestIn32000(benchmark::State& state) {
+    const LargeFile& f = largeFile();
+    Database db = f.db;  // the save normalises dates in place
+    Params params;
+    EntryOptions entry;
+    test::FakeFonts fonts;
+    setProgramDefaults(params, fonts, entry);
+    QuietPrompter prompter;
+    prompter.savePath = scratchPath("largest-branch.ged");
+    std::size_t people = 0;
+    for (auto _ : state) {
+        int16_t pickmode = 0;
+        int subject = 0;
+        BranchSelection selection;
+        BranchSaveRun run{db, params, prompter, pickmode, subject, selection, DateOrder::DayFirst, "01-Jan-24", {}};
+        startBranchSave(run, kPickBranchFromOne);
+        const auto result = addBranchRootPick(run, f.largestRoot);
+        if (!result || !result->saved) state.SkipWithError("branch save failed");
+        people = selection.people.size();
+    }
+    state.counters["people"] = static_cast<double>(people);
+}
+BENCHMARK(BM_BranchSaveLargestIn32000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gorvane::bench

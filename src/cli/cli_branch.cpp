@@ -1,0 +1,87 @@
+// branch FILE OUT ROOT... [--keep-ids]: the branch descended from the given
+// root IDs, saved as OUT the way the window's branch commands save it (one
+// root: "Save &branch as Gedcom file", several: "Save &multiple branches as
+// Gedcom file"), numbered from 1 in branch order or keeping the IDs.
+#include <ctime>
+#include <iostream>
+
+#include "cli/batch_prompter.h"
+#include "cli/cli_load.h"
+#include "cli/commands.h"
+#include "codes/pick_codes.h"
+#include "files/branch/branch_save.h"
+#include "files/gedcom/gedcom_writer.h"
+
+namespace gorvane::cli {
+
+namespace {
+
+std::string todayMediumDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return mediumDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+int usage() {
+    std::cerr << "usage: gorvane-cli branch FILE OUT ROOT... [--keep-ids]\n";
+    return 2;
+}
+
+}  // namespace
+
+int branch(const Args& args) {
+    bool keepIds = false;
+    std::vector<std::string> words;
+    for (const std::string& arg : args) {
+        if (arg == "--keep-ids") {
+            keepIds = true;
+        } else {
+            words.push_back(arg);
+        }
+    }
+    if (words.size() < 3) return usage();
+    std::vector<int> roots;
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        try {
+            std::size_t used = 0;
+            roots.push_back(std::stoi(words[i], &used));
+            if (used != words[i].size()) return usage();
+        } catch (const std::exception&) {
+            return usage();
+        }
+    }
+
+    CliSession session;
+    const OpenOutcome opened = openForCli(session, words[0]);
+    if (!opened.loaded) {
+        std::cerr << opened.promptLine << '\n';
+        return 1;
+    }
+    for (int root : roots) {
+        if (root < 1 || root > session.database.maxindividual || !session.database.isValidPerson(root)) {
+            std::cerr << "no individual " << root << " in " << words[0] << '\n';
+            return 2;
+        }
+    }
+
+    BatchPrompter prompter(words[1], std::cerr);
+    int16_t pickmode = 0;
+    int screensubject = 0;
+    BranchSelection selection;
+    BranchSaveRun run{session.database, session.params, prompter, pickmode, screensubject, selection,
+                      DateOrder::DayFirst, todayMediumDate(), {}};
+    const bool several = roots.size() > 1;
+    const int mode = several ? (keepIds ? kPickBranchesKeepIds : kPickBranchesFromOne)
+                             : (keepIds ? kPickBranchKeepIds : kPickBranchFromOne);
+    startBranchSave(run, mode);
+    std::optional<SaveResult> result;
+    for (int root : roots) result = addBranchRootPick(run, root);
+    if (several) result = completeBranches(run);
+    if (!result || !result->saved) return 1;
+    std::cout << selection.people.size() << " individuals and " << selection.families.size()
+              << " families written to " << result->path << '\n';
+    return 0;
+}
+
+}  // namespace gorvane::cli

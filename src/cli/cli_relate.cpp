@@ -1,0 +1,67 @@
+// relate FILE A B: the relationship search between IDs A and B, picked in
+// that order as in the window. Every message box the search shows is
+// printed: its caption on one line, its message (line breaks as single
+// line ends, a break at the end dropped), then a line "--".
+#include <iostream>
+
+#include "cli/cli_load.h"
+#include "cli/commands.h"
+#include "codes/pick_codes.h"
+#include "search/relationship/relationship_finder.h"
+
+namespace gorvane::cli {
+
+namespace {
+
+// Prints the message boxes and answers them with their first button.
+class MessagePrinter : public ConsolePrompter {
+public:
+    MessageAnswer message(std::string_view text, std::string_view caption, MessageIcon, MessageButtons) override {
+        std::cout << caption << '\n' << withPlainBreaks(text) << "\n--\n";
+        return MessageAnswer::Ok;
+    }
+};
+
+bool readId(const std::string& text, int& id) {
+    try {
+        std::size_t used = 0;
+        id = std::stoi(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int relate(const Args& args) {
+    int a = 0;
+    int b = 0;
+    if (args.size() != 3 || !readId(args[1], a) || !readId(args[2], b)) {
+        std::cerr << "usage: gorvane-cli relate FILE A B\n";
+        return 2;
+    }
+    CliSession session;
+    const OpenOutcome opened = openForCli(session, args[0]);
+    if (!opened.loaded) {
+        std::cerr << opened.promptLine << '\n';
+        return 1;
+    }
+    const Database& db = session.database;
+    for (int id : {a, b}) {
+        if (id < 1 || id > db.maxindividual || id > db.individualBound()) {
+            std::cerr << "no individual " << id << " in " << args[0] << '\n';
+            return 2;
+        }
+    }
+    MessagePrinter printer;
+    RelationshipSearch search;
+    int16_t pickmode = kPickRelationshipFirst;
+    int lastfirstperson = 0;
+    RelationshipRun run{db, search, pickmode, lastfirstperson, printer};
+    relationshipFirstPick(run, a);
+    relationshipSecondPick(run, b);
+    return 0;
+}
+
+}  // namespace gorvane::cli

@@ -1,0 +1,358 @@
+#include "search/relationship/relationship_finder.h"
+
+#include <utility>
+
+#include "codes/pick_codes.h"
+#include "database/family_links.h"
+#include "search/relationship/relationship_texts.h"
+#include "search/relationship/relationship_words.h"
+
+namespace gorvane {
+
+namespace texts = relationship_texts;
+
+namespace {
+
+// Positions searched for a common ancestor, and on a partner's side.
+constexpr int kCommonAncestorPositions = 511;
+
+class Finder {
+public:
+    explicit Finder(RelationshipRun& run) : run_(run), db_(run.database), s_(run.search) {}
+
+    void run();
+
+private:
+    std::string name(int id) const { return nameOf(db_, id); }
+    // N'(x): the name followed by one space.
+    std::string spaced(int id) const { return nameOf(db_, id) + " "; }
+    bool male(int id) const { return wordedMale(db_, id); }
+
+    void show(const std::string& text, const char* caption, MessageIcon icon = MessageIcon::Information) {
+        run_.prompter.message(text, caption, icon);
+    }
+    void busy(bool on) {
+        if (on == busy_) return;
+        busy_ = on;
+        run_.prompter.busy(on);
+    }
+    void finish(const char* finalPrompt) {
+        run_.pickmode = kPickNone;
+        busy(false);
+        run_.prompter.prompt(finalPrompt);
+    }
+
+    bool siblings();
+    bool parentOf(int parent, int child);
+    bool directLine(int ancestor, int descendant, const AncestorTable& descendantTable);
+    bool commonAncestor();
+    bool stepSiblings();
+    bool married();
+    bool throughMarriages(int p, int o, const AncestorTable& otherTable);
+    bool throughMarriage(int p, int o, int s, const AncestorTable& otherTable);
+    bool twoMarriages();
+    void marriedCheck();
+
+    RelationshipRun& run_;
+    const Database& db_;
+    RelationshipSearch& s_;
+    bool busy_ = false;  // the busy pointer is shown from the table building on
+};
+
+void Finder::run() {
+    const int a = s_.firstperson;
+    const int b = s_.secondperson;
+    if (a == b) {
+        show(texts::kDuplicateText, texts::kDuplicateCaption, MessageIcon::Exclamation);
+        run_.pickmode = kPickNone;
+        run_.prompter.prompt(texts::kCancelledPrompt);
+        return;
+    }
+    run_.prompter.prompt("... relationship between " + name(a) + " and " + name(b));
+
+    if (siblings() || parentOf(b, a)) return;
+    const bool parentTried = parentFamilyOf(db_, b) >= 1 && !spouseFamiliesOf(db_, a).empty();
+    if (parentOf(a, b)) return;
+    if (parentTried) {
+        run_.pickmode = kPickNone;
+        run_.prompter.prompt("searching for link between " + name(a) + " and " + name(b) + "... please wait");
+    }
+
+    busy(true);
+    buildAncestorTable(db_, a, kPersonTablePositions, s_.firstancestors);
+    buildAncestorTable(db_, b, kPersonTablePositions, s_.secondancestors);
+
+    if (directLine(a, b, s_.secondancestors) || directLine(b, a, s_.firstancestors)) return;
+    if (commonAncestor() || stepSiblings() || married()) return;
+    if (throughMarriages(b, a, s_.firstancestors) || throughMarriages(a, b, s_.secondancestors)) return;
+    if (twoMarriages()) return;
+
+    busy(false);
+    show(texts::kNoLinkText, texts::kNoLinkCaption, MessageIcon::Exclamation);
+    finish(texts::kNoLinkPrompt);
+}
+
+// Steps 3 to 5 end the same way: the message, then the final prompt.
+bool Finder::siblings() {
+    const int a = s_.firstperson;
+    const int b = s_.secondperson;
+    const int family = parentFamilyOf(db_, a);
+    if (family == 0 || family != parentFamilyOf(db_, b)) return false;
+    show(name(a) + " and " + name(b) + " are siblings.", texts::kSiblingsCaption);
+    finish(texts::kCompletedPrompt);
+    return true;
+}
+
+bool Finder::parentOf(int parent, int child) {
+    const int family = parentFamilyOf(db_, child);
+    if (family == 0) return false;
+    for (int f : spouseFamiliesOf(db_, parent)) {
+        if (f != family) continue;
+        const std::string ending = std::string(" are ") + (male(parent) ? "father" : "mother") + " and " +
+                                   (male(child) ? "son." : "daughter.");
+        show(name(parent) + " and " + name(child) + ending, texts::kImmediateCaption);
+        finish(texts::kCompletedPrompt);
+        return true;
+    }
+    return false;
+}
+
+// Steps 7 and 8. A parent found here (generation 1) was linked only one way
+// and gets no message of its own.
+bool Finder::directLine(int ancestor, int descendant, const AncestorTable& descendantTable) {
+    const int p = descendantTable.find(ancestor, kPersonTablePositions);
+    if (p == 0) return false;
+    const int g = generationOf(p);
+    run_.pickmode = kPickNone;
+    busy(false);
+    if (g >= 2) {
+        show(spaced(ancestor) + "and " + spaced(descendant) + directLinePhrase(g) + texts::kBreak,
+             texts::kDirectCaption);
+    }
+    marriedCheck();
+    finish(texts::kCompletePrompt);
+    return true;
+}
+
+bool Finder::commonAncestor() {
+    const AncestorTable& first = s_.firstancestors;
+    const AncestorTable& second = s_.secondancestors;
+    for (int i = 1; i <= kCommonAncestorPositions; ++i) {
+        const int c = first.at(i);
+        if (c == 0) continue;
+        const int j = second.find(c, kCommonAncestorPositions);
+        if (j == 0) continue;
+        int q1 = i;
+        int q2 = j;
+        if (j < i) {
+            // The nearer person is named first from here on.
+            std::swap(s_.firstperson, s_.secondperson);
+            std::swap(q1, q2);
+        }
+        const int x = s_.firstperson;
+        const int y = s_.secondperson;
+        const std::string phrase = relationshipFromPositions(q1, q2, male(x), male(y));
+        run_.pickmode = kPickNone;
+        busy(false);
+        show("Common ancestor " + spaced(c) + "is " + ancestorWord(generationOf(q1)) + " of " + spaced(x) + "and " +
+                 ancestorWord(generationOf(q2)) + " of " + spaced(y) + texts::kBreak + spaced(x) + "and " +
+                 spaced(y) + "are thus " + phrase + "." + texts::kBreak,
+             texts::kCommonAncestorCaption);
+        marriedCheck();
+        finish(texts::kCompletePrompt);
+        return true;
+    }
+    return false;
+}
+
+bool Finder::stepSiblings() {
+    const AncestorTable& first = s_.firstancestors;
+    const AncestorTable& second = s_.secondancestors;
+    const auto linked = [this](int one, int other) {
+        return one > 0 && other > 0 && shareSpouseFamily(db_, one, other);
+    };
+    if (!linked(first.at(2), second.at(3)) && !linked(first.at(3), second.at(2))) return false;
+    run_.pickmode = kPickNone;
+    busy(false);
+    show(name(s_.firstperson) + " and " + name(s_.secondperson) + " are step-siblings.", texts::kStepSiblingsCaption);
+    marriedCheck();
+    finish(texts::kCompletedPrompt);
+    return true;
+}
+
+bool Finder::married() {
+    if (!shareSpouseFamily(db_, s_.firstperson, s_.secondperson)) return false;
+    busy(false);
+    show(name(s_.firstperson) + " and " + name(s_.secondperson) + " are married/partners.", texts::kMarriedCaption);
+    finish(texts::kCompletedPrompt);
+    return true;
+}
+
+void Finder::marriedCheck() {
+    if (!shareSpouseFamily(db_, s_.firstperson, s_.secondperson)) return;
+    show(name(s_.firstperson) + " and " + name(s_.secondperson) + " are married/partners.", texts::kMarriedCaption);
+    run_.prompter.prompt(texts::kCompletedPrompt);
+}
+
+// Step 12: P's marriages in list order, with S the partner in each.
+bool Finder::throughMarriages(int p, int o, const AncestorTable& otherTable) {
+    for (int f : spouseFamiliesOf(db_, p)) {
+        const int s = partnerIn(db_, f, p);
+        // An assumed partner is nobody; the partner being O is the marriage
+        // itself, which step 11 reports when the link runs both ways.
+        if (s == 0 || s == o) continue;
+        if (throughMarriage(p, o, s, otherTable)) return true;
+    }
+    return false;
+}
+
+// Steps 13 to 15 for one marriage of P to S, O being the other person.
+bool Finder::throughMarriage(int p, int o, int s, const AncestorTable& otherTable) {
+    buildAncestorTable(db_, s, kSpouseTablePositions, s_.spouseancestors);
+    const AncestorTable& spouseTable = s_.spouseancestors;
+
+    if (const int at = otherTable.find(s, kSpouseTablePositions); at != 0) {
+        const int g = generationOf(at);
+        busy(false);
+        if (g == 1) {
+            show(spaced(p) + "and " + spaced(o) + stepParentPhrase(male(p), male(o)) + texts::kBreak,
+                 texts::kDirectByMarriageCaption);
+        } else {
+            show(spaced(s) + "- spouse/partner of " + spaced(p) + "- and " + spaced(o) + directLinePhrase(g) +
+                     texts::kBreak,
+                 texts::kDirectByMarriageCaption);
+        }
+        finish(texts::kCompletePrompt);
+        return true;
+    }
+
+    if (const int at = spouseTable.find(o, kSpouseTablePositions); at != 0) {
+        const int g = generationOf(at);
+        busy(false);
+        if (g == 1) {
+            show(spaced(o) + "and " + spaced(p) + parentInLawPhrase(male(o), male(p)) + texts::kBreak,
+                 texts::kDirectByMarriageCaption);
+        } else {
+            show(spaced(o) + "and " + spaced(s) + "- spouse/partner of " + spaced(p) + directLineByMarriagePhrase(g) +
+                     texts::kBreak,
+                 texts::kDirectByMarriageCaption);
+        }
+        finish(texts::kCompletePrompt);
+        return true;
+    }
+
+    for (int i = 1; i <= kSpouseTablePositions; ++i) {
+        const int c = spouseTable.at(i);
+        if (c == 0) continue;
+        const int j = otherTable.find(c, kSpouseTablePositions);
+        if (j == 0) continue;
+        const bool nearThroughS = j >= i;
+        const int q1 = nearThroughS ? i : j;
+        const int q2 = nearThroughS ? j : i;
+        const int x = nearThroughS ? p : o;
+        const int y = nearThroughS ? o : p;
+        const std::string& br = texts::kBreak;
+        std::string text;
+        if (generationOf(q1) == 1 && generationOf(q2) == 1) {
+            // O is a brother or sister of S.
+            if (nearThroughS) {
+                text = "Common ancestor " + spaced(c) + "is parent of " + spaced(o) + "and parent-in-law of " +
+                       spaced(p) + br + spaced(o) + "and " + spaced(p) + "are thus " +
+                       inLawSiblingPhrase(male(o), male(p)) + "." + br;
+            } else {
+                text = "Common ancestor " + spaced(c) + "is parent-in-law of " + spaced(p) + "and parent of " +
+                       spaced(o) + br + spaced(p) + "and " + spaced(o) + "are thus " +
+                       inLawSiblingPhrase(male(p), male(o)) + "." + br;
+            }
+        } else {
+            const std::string phrase = relationshipFromPositions(q1, q2, male(x), male(y));
+            const std::string r1 = ancestorWord(generationOf(q1));
+            const std::string r2 = ancestorWord(generationOf(q2));
+            if (nearThroughS) {
+                text = "Common ancestor " + spaced(c) + "is " + r1 + " of " + spaced(s) + "- spouse of " + spaced(p) +
+                       "- and " + r2 + " of " + spaced(o) + br + spaced(p) + "and " + spaced(o) + "are thus " +
+                       phrase + " (by marriage)." + br;
+            } else {
+                text = "Common ancestor " + spaced(c) + "is " + r1 + " of " + spaced(o) + "and " + r2 + " of " +
+                       spaced(s) + "- spouse of " + spaced(p) + br + spaced(o) + "and " + spaced(p) + "are thus " +
+                       phrase + " (by marriage)." + br;
+            }
+        }
+        busy(false);
+        show(text, texts::kLinkByMarriageCaption);
+        finish(texts::kCompletePrompt);
+        return true;
+    }
+    return false;
+}
+
+bool Finder::twoMarriages() {
+    const int a = s_.firstperson;
+    const int b = s_.secondperson;
+    const std::vector<int> ofB = spouseFamiliesOf(db_, b);
+    for (int fa : spouseFamiliesOf(db_, a)) {
+        const int sa = partnerIn(db_, fa, a);
+        if (sa == 0) continue;
+        for (int fb : ofB) {
+            const int sb = partnerIn(db_, fb, b);
+            if (sb == 0) continue;
+            std::string text;
+            if (sa == sb) {
+                text = name(a) + " and " + name(b) + " are both partners/spouses of " + name(sa);
+            } else {
+                const int pa = parentFamilyOf(db_, sa);
+                const int pb = parentFamilyOf(db_, sb);
+                const std::string pair = name(sa) + " (spouse/partner of " + name(a) + ") and " + name(sb) +
+                                         " (spouse/partner of " + name(b) + ")";
+                if (pa > 0 && pa == pb) {
+                    text = pair + " are siblings";
+                } else if (pa > 0 && pb > 0 &&
+                           ((husbandOf(db_, pa) > 0 && husbandOf(db_, pa) == husbandOf(db_, pb)) ||
+                            (wifeOf(db_, pa) > 0 && wifeOf(db_, pa) == wifeOf(db_, pb)))) {
+                    text = pair + " are half-siblings";
+                }
+            }
+            if (text.empty()) continue;
+            busy(false);
+            show(text, texts::kTwoMarriagesCaption);
+            finish(texts::kTwoMarriagesPrompt);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void relationshipFirstPick(RelationshipRun& run, int person) {
+    if (person <= 0) return;
+    run.pickmode = kPickRelationshipSecond;
+    run.search.firstperson = person;
+    run.lastfirstperson = person;
+    run.prompter.prompt("... relationship between " + nameOf(run.database, person) +
+                        " and .. (click on second individual)");
+}
+
+void relationshipSecondPick(RelationshipRun& run, int person) {
+    if (person > 0) run.search.secondperson = person;
+    Finder(run).run();
+}
+
+std::string withPlainBreaks(std::string_view text) {
+    const std::string_view brk = relationship_texts::kBreak;
+    std::string plain;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t at = text.find(brk, from);
+        if (at == std::string_view::npos) {
+            plain += text.substr(from);
+            break;
+        }
+        plain += text.substr(from, at - from);
+        from = at + brk.size();
+        if (from < text.size()) plain += '\n';
+    }
+    return plain;
+}
+
+}  // namespace gorvane
