@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -238,6 +239,17 @@ TEST(TreeWindow, PrintTreeWritesAPdfOfTheTreeOnScreen) {
     for (const char* wanted : {"Smiths of Leeds", "John SMITH", "Kit", "Printed on 15-Jun-24 using Gorvane v4.10"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted;
     }
+}
+
+TEST(TreeWindow, ThePdfNameIsProposedInTheFolderOfTheFileInMemory) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is installed";
+    TreeWindow w;
+    w.showTreeOf(1);
+    w.prompter.inputAnswers.push_back(std::string("Smiths of Leeds"));
+    w.tree->printTreeButton()->click();  // the PDF dialog is cancelled
+    ASSERT_EQ(w.prompter.saveRequests.size(), 1u);
+    const QString folder = QFileInfo(QString::fromStdString(dataPath("charts/three-generations.ged"))).absolutePath();
+    EXPECT_EQ(w.prompter.saveRequests[0].initialName, (folder + QStringLiteral("/Smiths of Leeds.pdf")).toStdString());
 }
 
 TEST(TreeWindow, SendToPrinterWithoutATreeWaitsForAName) {
