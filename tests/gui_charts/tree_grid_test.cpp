@@ -104,7 +104,9 @@ TEST(TreeGrid, RoyalTreesWithLongNamesShowWhole) {
         TreeGridView* grid = screen.tree->grid();
         if (const auto [g, c] = cellWith(grid, QStringLiteral("(see elsewhere)")); g > 0) {
             seenElsewhere = true;
-            EXPECT_TRUE(grid->cellLines(g, c).contains(QStringLiteral("(see elsewhere)")));
+            // Whole, on one line or broken at its space.
+            EXPECT_TRUE(grid->cellLines(g, c).join(QLatin1Char(' ')).contains(QStringLiteral("(see elsewhere)")))
+                << grid->cellLines(g, c).join(QLatin1Char('|')).toStdString();
         }
     }
     EXPECT_TRUE(seenElsewhere);

@@ -140,9 +140,13 @@ TEST(TreeWindow, DisplayWaitsForANameThenShowsTheGrid) {
     EXPECT_EQ(grid->item(1, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignTop));
     EXPECT_EQ(grid->currentRow(), 1);
     EXPECT_EQ(grid->currentColumn(), 1);
-    // Six lines of text high, and as wide as "----------------  ".
+    // At least six lines of text high (more when a cell's lines need it),
+    // and as wide as "----------------  ".
     const QFontMetrics metrics(grid->item(1, 1)->font());
-    EXPECT_EQ(grid->rowHeight(1), 6 * metrics.height());
+    qsizetype tallest = 6;
+    for (int c = 1; c < grid->columnCount(); ++c) tallest = std::max(tallest, grid->cellLines(1, c).size());
+    EXPECT_EQ(grid->rowHeight(1), tallest * metrics.height());
+    EXPECT_EQ(grid->rowHeight(3), 6 * metrics.height());  // short cells: six lines
     EXPECT_EQ(grid->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("----------------  ")));
     EXPECT_TRUE(w.tree->closeTreeButton()->isVisible());
     EXPECT_TRUE(w.tree->printTreeButton()->isVisible());
