@@ -14,10 +14,17 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gorvane {
 
 enum class LineStyle { Solid = 0, Dotted = 2, DashDot = 3 };
+
+// One piece of a line drawn in pieces (a name with its surname in bold).
+struct TextRun {
+    std::string text;
+    bool bold = false;
+};
 
 struct FontSpec {
     std::string name;
@@ -63,6 +70,20 @@ public:
 
     // Draws text at the current position; current X moves to its end.
     virtual void print(std::string_view text) = 0;
+    // Draws pieces that together make one line (each in the current font,
+    // bold as the piece says) as one paragraph, so that a right-to-left name
+    // keeps its words in order and the spaces between them. Surfaces that
+    // lay text out by direction override this; the fallback prints the
+    // pieces one after the other. Current X moves to the end of the line;
+    // bold is as it was before.
+    virtual void printRuns(const std::vector<TextRun>& runs) {
+        const bool wasBold = font().bold;
+        for (const TextRun& run : runs) {
+            setBold(run.bold);
+            print(run.text);
+        }
+        setBold(wasBold);
+    }
     // Draws text (if any), then current X = 0 (the page's left edge) and
     // current Y moves down one line height.
     virtual void printLine(std::string_view text = {}) = 0;

@@ -12,6 +12,16 @@ const std::string kAlphabeticLater =
     "To change the selection later, choose 'list id numbers .. in alphabetic order' from the Actions menu ";
 
 constexpr int kIdRangeWidth = 2000;
+// The parts of a range too big for the list: as wide as the first six
+// ranges together, well inside the list's capacity.
+constexpr int kIdPartWidth = 12000;
+static_assert(kIdPartWidth <= static_cast<int>(kListCapacity));
+
+const std::string kIdPartitionIntro =
+    "Your file is far too big to display all at once - select which part of the file you would like to "
+    "see (by id number)";
+const std::string kIdPartitionLater =
+    "To change the selection later, choose 'list id numbers .. in id number order' from the Actions menu ";
 
 bool enabledAt(const ChoiceRequest& request, int choice) {
     if (choice < 0 || choice >= static_cast<int>(request.choices.size())) return false;
@@ -70,11 +80,7 @@ ChoiceRequest veryLargeFileRequest(int initial, const std::vector<bool>& exclude
 ChoiceRequest idRangeRequest(int maxindividual, int initial, const std::vector<bool>& excluded) {
     ChoiceRequest request;
     request.caption = "Very Large File";
-    request.texts = {
-        "Your file is far too big to display all at once - select which part of the file you would like to "
-        "see (by id number)",
-        "To change the selection later, choose 'list id numbers .. in id number order' from the Actions menu ",
-    };
+    request.texts = {kIdPartitionIntro, kIdPartitionLater};
     request.choices = {"1 - 2000",       "2001 to 4000",   "4001 to 6000", "6001 to 8000",
                        "8001 to 10000", "10001 to 12000", "over 12000"};
     for (int i = 0; i < kIdRangeChoices; ++i) {
@@ -142,6 +148,36 @@ IdRange idRange(int choice, int maxindividual) {
     range.first = choice * kIdRangeWidth + 1;
     range.last = choice == kIdRangeChoices - 1 ? maxindividual : std::min((choice + 1) * kIdRangeWidth, maxindividual);
     return range;
+}
+
+bool idRangeOverflows(IdRange range) {
+    return range.last >= range.first && static_cast<std::size_t>(range.last - range.first + 1) > kListCapacity;
+}
+
+std::vector<IdRange> splitIdRange(IdRange range) {
+    if (!idRangeOverflows(range)) return {range};
+    std::vector<IdRange> parts;
+    int first = range.first;
+    while (range.last - first + 1 > kIdPartWidth) {
+        parts.push_back({first, first + kIdPartWidth - 1});
+        first += kIdPartWidth;
+    }
+    parts.push_back({first, range.last});
+    return parts;
+}
+
+ChoiceRequest idPartRequest(const std::vector<IdRange>& parts, int initial) {
+    ChoiceRequest request;
+    request.caption = "Very Large File";
+    request.texts = {kIdPartitionIntro, kIdPartitionLater};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const bool last = i + 1 == parts.size();
+        request.choices.push_back(last && parts.size() > 1 ? "over " + std::to_string(parts[i].first - 1)
+                                                           : std::to_string(parts[i].first) + " - " +
+                                                                 std::to_string(parts[i].last));
+    }
+    settleInitial(request, initial);
+    return request;
 }
 
 }  // namespace gorvane

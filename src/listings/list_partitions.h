@@ -41,4 +41,16 @@ struct IdRange {
 // maxindividual at the latest.
 IdRange idRange(int choice, int maxindividual);
 
+// Whether a range holds more IDs than a person list can show (every ID in
+// the range gets a line, gaps included).
+bool idRangeOverflows(IdRange range);
+
+// A range too big for the list cut into parts that each fit: 12000 IDs
+// each ("12001 - 24000"), the last one running to the range's end
+// ("over 24000"). A range that fits comes back whole.
+std::vector<IdRange> splitIdRange(IdRange range);
+
+// The "Very Large File" dialog offering the parts of a split range.
+ChoiceRequest idPartRequest(const std::vector<IdRange>& parts, int initial);
+
 }  // namespace gorvane

@@ -29,6 +29,9 @@ struct ListState {
 
     bool idpartition = false;
     int idrangechoice = 0;  // 0 "one" (1-2000) .. 6 "seven" (over 12000)
+    // The part chosen when the chosen range was itself too big for the list
+    // and was offered in parts ("12001 - 24000", "over 24000").
+    int idpartchoice = 0;
 
     // Partitions back to none and the ID range to the first; the alphabetic
     // range choices are kept for the whole run as the preselected answers.
@@ -36,6 +39,7 @@ struct ListState {
         alphabeticpartition = AlphabeticPartition::None;
         idpartition = false;
         idrangechoice = 0;
+        idpartchoice = 0;
     }
 };
 

@@ -69,6 +69,13 @@ std::vector<std::string> buildIdOrder(const Database& db, ListState& state, Prom
         if (state.idpartition) {
             state.idrangechoice = askChoice(prompter, idRangeRequest(db.maxindividual, state.idrangechoice, overflowed));
             range = idRange(state.idrangechoice, db.maxindividual);
+            // A range still too big for the list is offered in parts, so
+            // that every ID can be listed.
+            if (idRangeOverflows(range)) {
+                const std::vector<IdRange> parts = splitIdRange(range);
+                state.idpartchoice = askChoice(prompter, idPartRequest(parts, state.idpartchoice));
+                range = parts[static_cast<std::size_t>(state.idpartchoice)];
+            }
         }
         Filled filled = idOrderLines(db, range);
         if (!filled.overflowed) return std::move(filled.lines);

@@ -10,6 +10,7 @@
 
 #include "database/editing/linking_state.h"
 #include "database/tables.h"
+#include "files/commands/dialog_folders.h"
 #include "files/dates/date_normaliser.h"
 #include "files/options/entry_options.h"
 #include "files/options/params.h"
@@ -38,6 +39,8 @@ struct AppState {
     std::function<std::string()> today;
     // The background lists' state; `currentlist` lives here.
     ListState lists;
+    // Where the file dialogs start: beside the file in memory.
+    DialogFolders folders;
 
     // The code of the command waiting for a name click; 0 when none.
     int16_t pickmode = 0;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QFileInfo>
 
 #include "files/gedcom/gedcom_writer.h"
 #include "files/commands/open_command.h"
@@ -18,6 +19,12 @@ namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 QString qt(const char* text) { return QString::fromUtf8(text); }
+
+// The full path of a file, so that its folder is known whatever the
+// working folder (a file named on the command line may be relative).
+std::string absolutePath(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+}
 
 std::string today(const AppState& state) {
     if (state.today) return state.today();
@@ -66,10 +73,12 @@ void finishLoad(MainWindow& window, const OpenOutcome& outcome) {
     AppState& state = window.state();
     state.lists.resetForNewDatabase();
     state.memories.clear();
+    // The file line names the new file before a large file's range dialog
+    // can show over it.
+    window.setFileLine(qt(outcome.fileLine));
     window.buildAlphabeticList();
     window.setPrompt(qt(outcome.promptLine));
     window.setDataCommandsEnabled(true);
-    window.setFileLine(qt(outcome.fileLine));
 }
 
 void runLoad(MainWindow& window, LoadMode mode, const std::string* path) {
@@ -81,6 +90,12 @@ void runLoad(MainWindow& window, LoadMode mode, const std::string* path) {
         path ? loadGedcomFile(*path, openContext(window), mode) : openGedcomCommand(openContext(window), mode);
     state.pickmode = kPickNone;
     if (outcome.loaded) {
+        if (mode == LoadMode::Open) {
+            state.folders.fileInMemoryAt(absolutePath(outcome.path));
+        } else {
+            state.folders.fileInMemoryUntitled();
+            state.folders.chosen(absolutePath(outcome.path));
+        }
         finishLoad(window, outcome);
     } else {
         showLists(window, before);
@@ -121,6 +136,7 @@ void newFileCommand(MainWindow& window) {
 
     state.database.createEmpty(0, 0);
     state.database.currentfile = "untitled.ged";
+    state.folders.fileInMemoryUntitled();
     window.buildIdOrderList();
     window.setDataCommandsEnabled(true);
     window.setFileLine(qt(fileLineText(state.database.currentfile)));
@@ -148,7 +164,10 @@ bool runSaveOf(MainWindow& window, SaveKind kind) {
     SaveRequest request;
     request.kind = kind;
     const SaveResult result = runSave(context, request);
-    if (result.saved) window.setFileLine(qt(result.fileLine));
+    if (result.saved) {
+        state.folders.fileInMemoryAt(absolutePath(result.path));
+        window.setFileLine(qt(result.fileLine));
+    }
     return result.saved;
 }
 

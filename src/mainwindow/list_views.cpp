@@ -1,11 +1,13 @@
 #include "mainwindow/list_views.h"
 
 #include <QFontDatabase>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "listings/list_lines.h"
 #include "listings/list_state.h"
+#include "mainwindow/alphabetic_columns.h"
 #include "mainwindow/column_list.h"
 
 namespace gorvane {
@@ -47,6 +49,7 @@ ListViews::ListViews(QWidget* parent) : QWidget(parent) {
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSizeF(std::max(9.75, fixed.pointSizeF()));
     alphaList_->setFont(fixed);
+    alphaList_->setItemDelegate(new AlphabeticLineDelegate(alphaList_));
     rootList_ = new ColumnList(2, this);
     rootList_->setObjectName("rootList");
 
@@ -98,6 +101,9 @@ void ListViews::setLines(NameSource source, const std::vector<std::string>& line
     for (const auto& line : lines) texts.append(toQt(line));
     target->addItems(texts);
     if (source == NameSource::RootList && target->count() > 0) markHeading(target->item(0));
+    // New lines show from their first entry, not where the old ones were scrolled to.
+    target->horizontalScrollBar()->setValue(0);
+    target->verticalScrollBar()->setValue(0);
     target->setUpdatesEnabled(true);
 }
 

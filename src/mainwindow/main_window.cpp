@@ -71,7 +71,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, FontService& fonts, 
     : QMainWindow(parent), state_(state), fonts_(fonts) {
     registerIconResources();
     setWindowTitle(QStringLiteral("Gorvane"));
-    prompter_ = std::make_unique<LinePrompter>(prompter, [this](const std::string& text) {
+    prompter_ = std::make_unique<LinePrompter>(prompter, state_.folders, [this](const std::string& text) {
         if (promptLine_) promptLine_->setText(QString::fromStdString(text));
     });
     buildLayout();

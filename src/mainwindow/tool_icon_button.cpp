@@ -19,15 +19,27 @@ void ToolIconButton::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void ToolIconButton::mouseMoveEvent(QMouseEvent* event) {
+    // Pressed and dragged off, the icon comes up (releasing there does nothing).
+    if (pressed_ && !rect().contains(event->position().toPoint())) setDown(false);
+    event->accept();
+}
+
 void ToolIconButton::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasPressed = pressed_;
     pressed_ = false;
     event->accept();
     if (inDoubleClick_) {
         inDoubleClick_ = false;
+        setDown(false);
         return;
     }
-    if (wasPressed && rect().contains(event->position().toPoint())) Q_EMIT releasedBy(event->button());
+    if (wasPressed && rect().contains(event->position().toPoint())) {
+        Q_EMIT releasedBy(event->button());
+    } else {
+        // Released away from the icon: nothing runs, and the icon is drawn up.
+        setDown(false);
+    }
 }
 
 void ToolIconButton::mouseDoubleClickEvent(QMouseEvent* event) {

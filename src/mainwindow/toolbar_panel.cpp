@@ -56,7 +56,8 @@ ToolbarPanel::ToolbarPanel(QWidget* parent) : QFrame(parent) {
 ToolIconButton* ToolbarPanel::addIcon(const QIcon& icon, const QString& statusText) {
     auto* button = new ToolIconButton(icon, statusText, this);
     button->setIconSize(QSize(28, 28));
-    connect(button, &ToolIconButton::hovered, this, [this, button] { setStatus(button->statusText()); });
+    connect(button, &ToolIconButton::hovered, this, [this, button] { setHoverStatus(button, button->statusText()); });
+    button->installEventFilter(this);
     icons_->addWidget(button);
     return button;
 }
@@ -75,7 +76,15 @@ void ToolbarPanel::setButtonStatus(QPushButton* button, std::function<QString()>
     buttonStatus_[button] = std::move(statusText);
 }
 
-void ToolbarPanel::setStatus(const QString& text) { status_->setText(text); }
+void ToolbarPanel::setStatus(const QString& text) {
+    statusControl_ = nullptr;
+    status_->setText(text);
+}
+
+void ToolbarPanel::setHoverStatus(QObject* control, const QString& text) {
+    status_->setText(text);
+    statusControl_ = control;
+}
 
 QString ToolbarPanel::status() const { return status_->text(); }
 
@@ -110,10 +119,12 @@ void ToolbarPanel::resizeEvent(QResizeEvent* event) {
 }
 
 bool ToolbarPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A control that goes away takes its hover text with it.
+    if (event->type() == QEvent::Hide && watched == statusControl_) setStatus(QString());
     if (event->type() == QEvent::Enter) {
         auto found = buttonStatus_.find(watched);
         if (found != buttonStatus_.end()) {
-            setStatus(found->second ? found->second() : QString());
+            setHoverStatus(watched, found->second ? found->second() : QString());
         } else {
             for (QWidget* widget : clearing_) {
                 if (widget == watched) setStatus(QString());

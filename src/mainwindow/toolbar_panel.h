@@ -2,7 +2,8 @@
 // the buttons of the current display or pick mode, and the status line
 // along the bottom with the progress bar of long loads and saves. The
 // status line shows the hover text of the control under the mouse; moving
-// onto the panel's background or the status line clears it.
+// onto the panel's background or the status line clears it, and so does
+// the control itself going away (a button hidden when its display closes).
 #pragma once
 
 #include <QFrame>
@@ -48,6 +49,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The hover text of `control`, which the status line keeps while it shows.
+    void setHoverStatus(QObject* control, const QString& text);
+
     QHBoxLayout* icons_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;
     QWidget* statusRow_ = nullptr;
@@ -55,6 +59,7 @@ private:
     QProgressBar* progress_ = nullptr;
     std::map<QObject*, std::function<QString()>> buttonStatus_;
     std::vector<QWidget*> clearing_;
+    QObject* statusControl_ = nullptr;  // whose hover text the status line shows
 };
 
 }  // namespace gorvane

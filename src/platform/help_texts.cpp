@@ -132,6 +132,8 @@ const TopicText kTopics[] = {
 "index list - print the list of people\n"
 "relationship - find how two people are related (double-click: same first person as last time)\n"
 "traditional tree, compact chart, ancestry chart - show a chart (double-click: show the last one again)\n"
+"print tree - print a traditional family tree: the tree on the screen, or you are asked for the person "
+"(double-click: print the last one again)\n"
 "addresses - list addresses and telephone numbers\n"
 "tree options - what charts and trees include\n"
 "name option - the religious/foreign name option\n"

@@ -7,8 +7,13 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "platform/choice_dialog.h"
 #include "platform/date_check_dialog.h"
@@ -162,6 +167,27 @@ MessageAnswer QtPrompter::messageWithDefault(std::string_view text, std::string_
     return *fromQtButton(qtButtons.front());
 }
 
+namespace {
+
+// Widens an input box's text box to show its proposed text whole (a tree's
+// title, for instance), measured in the text box's own font; at most most
+// of the screen's width.
+void fitTextBox(QInputDialog& dialog) {
+    auto* edit = dialog.findChild<QLineEdit*>();
+    if (!edit) return;
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    const int inner = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width();
+    const int outer = edit->sizeHint().width();
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + (outer - std::min(inner, outer)) +
+                       edit->fontMetrics().averageCharWidth() * 2;
+    const QScreen* screen = dialog.screen();
+    const int most = screen ? screen->availableGeometry().width() * 9 / 10 : needed;
+    edit->setMinimumWidth(std::min(needed, most));
+}
+
+}  // namespace
+
 std::optional<std::string> QtPrompter::input(std::string_view prompt, std::string_view caption,
                                              std::string_view defaultText) {
     NormalPointer normal(*this);
@@ -170,6 +196,7 @@ std::optional<std::string> QtPrompter::input(std::string_view prompt, std::strin
     dialog.setWindowTitle(fromUtf8(caption));
     dialog.setLabelText(displayText(fromUtf8(prompt)));
     dialog.setTextValue(fromUtf8(defaultText));
+    fitTextBox(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }

@@ -1,10 +1,9 @@
-// "Printer Set&up ... ": Qt's print dialog, in which the user picks the
-// printer, the paper size and the orientation. The choice becomes the
+// "Printer Set&up ... ": the printer setup dialog, in which the user picks
+// the printer, the paper size and the orientation. The choice becomes the
 // printer of every later chart and printout; the dialogs that list printer
 // fonts are told to rebuild their lists. Every failure is ignored.
 #pragma once
 
-#include <QPrinter>
 #include <functional>
 
 #include "platform/printing/printer_choice.h"
@@ -13,10 +12,12 @@ class QWidget;
 
 namespace gorvane {
 
-// Shows the dialog on a printer set up as `choice`; false when nothing
-// changed. `dialog` replaces Qt's dialog (tests); it answers whether the
-// user accepted, leaving the choice in the printer.
-using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
-bool runPrinterSetup(PrinterChoice& choice, QWidget* parent, const PrintDialogRunner& dialog = {});
+class PrinterSetupDialog;
+
+// Shows the dialog set up as `choice`; false when it was cancelled (the
+// choice is then unchanged). `answer` replaces the modal run (tests): it
+// works the dialog's controls and says whether O.K. was pressed.
+using PrinterSetupAnswer = std::function<bool(PrinterSetupDialog& dialog)>;
+bool runPrinterSetup(PrinterChoice& choice, QWidget* parent, const PrinterSetupAnswer& answer = {});
 
 }  // namespace gorvane

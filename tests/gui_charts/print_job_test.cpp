@@ -2,8 +2,13 @@
 // writing a PDF when the system has no printer, and printer setup.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +22,7 @@
 #include "platform/printing/painter_surface.h"
 #include "platform/printing/print_job.h"
 #include "settings/printer_setup.h"
+#include "settings/printer_setup_dialog.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 
@@ -146,6 +152,60 @@ TEST(PrintJob, TreeToPdfHoldsTheTitleNamesAndFooters) {
     EXPECT_EQ(prompter.lastPrompt(), "Printing complete .... please select from the menu or toolbar");
 }
 
+// A UTF-8 family with Hebrew names: a couple and their son.
+std::string writeHebrewFamily(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("hebrew.ged"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(R"(0 HEAD
+1 CHAR UTF-8
+0 @I1@ INDI
+1 NAME אברהם /כהן/
+1 SEX M
+1 FAMS @F1@
+0 @I2@ INDI
+1 NAME שרה /לוי/
+1 SEX F
+1 FAMS @F1@
+0 @I3@ INDI
+1 NAME יצחק /כהן/
+1 SEX M
+1 FAMC @F1@
+0 @F1@ FAM
+1 HUSB @I1@
+1 WIFE @I2@
+1 CHIL @I3@
+0 TRLR
+)");
+    return path.toStdString();
+}
+
+TEST(PrintJob, RightToLeftNamesPrintInOrderWithTheirSpaces) {
+    QTemporaryDir dir;
+    LoadedFile file(writeHebrewFamily(dir));
+    ScriptedPrompter prompter;
+    prompter.inputAnswers.push_back(std::string("Family Tree for אברהם כהן"));
+    PrinterChoice choice;
+    PrintJob job(choice, prompter);
+    const QString pdf = dir.filePath(QStringLiteral("hebrew.pdf"));
+    job.writePdfTo(pdf);
+    int16_t pickmode = 0;
+    ASSERT_EQ(printTree(file, job, prompter, 1, pickmode).result, TreeResult::Printed);
+    // pdftotext marks right-to-left text with embedding marks; only the
+    // order of the words matters here.
+    const QString text = pdfText(pdf)
+                             .remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")))
+                             .replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+    // Each name reads forenames first with the space kept, the partner's
+    // after the marriage symbol.
+    for (const char* wanted : {"אברהם כהן", "m שרה לוי", "Family Tree for אברהם כהן"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted << "\n" << text.toStdString();
+    }
+    for (const char* unwanted : {"כהןאברהם", "לוישרה", "כהן אברהם"}) {
+        EXPECT_FALSE(text.contains(QString::fromUtf8(unwanted))) << unwanted << "\n" << text.toStdString();
+    }
+}
+
 TEST(PrintJob, CancelledSaveDialogPrintsNothing) {
     if (systemHasPrinter()) GTEST_SKIP() << "a system printer is installed; no PDF is written";
     QTemporaryDir dir;
@@ -199,9 +259,9 @@ TEST(PrintJob, AbortDiscardsThePdf) {
 
 TEST(PrinterSetup, TheChoiceReachesLaterPrintJobs) {
     PrinterChoice choice;
-    const bool changed = runPrinterSetup(choice, nullptr, [](QPrinter& printer, QWidget*) {
-        printer.setPageSize(QPageSize(QPageSize::A5));
-        printer.setPageOrientation(QPageLayout::Landscape);
+    const bool changed = runPrinterSetup(choice, nullptr, [](PrinterSetupDialog& dialog) {
+        EXPECT_TRUE(dialog.selectPaper(QPageSize::A5));
+        dialog.landscapeButton()->setChecked(true);
         return true;
     });
     ASSERT_TRUE(changed);
@@ -214,7 +274,35 @@ TEST(PrinterSetup, TheChoiceReachesLaterPrintJobs) {
     EXPECT_NEAR(job.pageWidth(), (8.27 - 0.5) * 12, 0.5);
     EXPECT_NEAR(job.pageHeight(), (5.83 - 0.5) * 6, 0.5);
 
+    // Shown again, the dialog starts from the choice made.
+    runPrinterSetup(choice, nullptr, [](PrinterSetupDialog& dialog) {
+        EXPECT_TRUE(dialog.paperBox()->currentData().value<QPageSize>().isEquivalentTo(QPageSize(QPageSize::A5)));
+        EXPECT_TRUE(dialog.landscapeButton()->isChecked());
+        return false;
+    });
+
     PrinterChoice untouched;
-    EXPECT_FALSE(runPrinterSetup(untouched, nullptr, [](QPrinter&, QWidget*) { return false; }));
+    EXPECT_FALSE(runPrinterSetup(untouched, nullptr, [](PrinterSetupDialog& dialog) {
+        dialog.landscapeButton()->setChecked(true);
+        return false;
+    }));
     EXPECT_FALSE(untouched.layoutChosen);
+}
+
+TEST(PrinterSetup, OffersOnlyPrinterPaperAndOrientationWithOkAndCancel) {
+    PrinterSetupDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Printer Setup"));
+    EXPECT_GE(dialog.printerBox()->count(), 1);
+    EXPECT_GE(dialog.paperBox()->count(), 1);
+    QStringList buttons;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons.append(button->text());
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("O.K."), QStringLiteral("Cancel")}));
+    // Nothing of a print dialog: no copies, page range or output file.
+    EXPECT_TRUE(dialog.findChildren<QSpinBox*>().isEmpty());
+    EXPECT_TRUE(dialog.findChildren<QLineEdit*>().isEmpty());
+    EXPECT_EQ(dialog.findChildren<QComboBox*>().size(), 2);
+    EXPECT_EQ(dialog.findChildren<QRadioButton*>().size(), 2);
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        EXPECT_EQ(dialog.printerBox()->currentText(), QStringLiteral("PDF file (no printer installed)"));
+    }
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -132,9 +133,13 @@ TEST(TreeWindow, DisplayWaitsForANameThenShowsTheGrid) {
     EXPECT_EQ(grid->item(1, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignTop));
     EXPECT_EQ(grid->currentRow(), 1);
     EXPECT_EQ(grid->currentColumn(), 1);
-    // Six lines of text high, and as wide as "----------------  ".
+    // At least six lines of text high (more when a cell's lines need it),
+    // and as wide as "----------------  ".
     const QFontMetrics metrics(grid->item(1, 1)->font());
-    EXPECT_EQ(grid->rowHeight(1), 6 * metrics.height());
+    qsizetype tallest = 6;
+    for (int c = 1; c < grid->columnCount(); ++c) tallest = std::max(tallest, grid->cellLines(1, c).size());
+    EXPECT_EQ(grid->rowHeight(1), tallest * metrics.height());
+    EXPECT_EQ(grid->rowHeight(3), 6 * metrics.height());  // short cells: six lines
     EXPECT_EQ(grid->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("----------------  ")));
     EXPECT_TRUE(w.tree->closeTreeButton()->isVisible());
     EXPECT_TRUE(w.tree->printTreeButton()->isVisible());
@@ -231,6 +236,17 @@ TEST(TreeWindow, PrintTreeWritesAPdfOfTheTreeOnScreen) {
     for (const char* wanted : {"Smiths of Leeds", "John SMITH", "Kit", "Printed on 15-Jun-24 using Gorvane v4.10"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted;
     }
+}
+
+TEST(TreeWindow, ThePdfNameIsProposedInTheFolderOfTheFileInMemory) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is installed";
+    TreeWindow w;
+    w.showTreeOf(1);
+    w.prompter.inputAnswers.push_back(std::string("Smiths of Leeds"));
+    w.tree->printTreeButton()->click();  // the PDF dialog is cancelled
+    ASSERT_EQ(w.prompter.saveRequests.size(), 1u);
+    const QString folder = QFileInfo(QString::fromStdString(dataPath("charts/three-generations.ged"))).absolutePath();
+    EXPECT_EQ(w.prompter.saveRequests[0].initialName, (folder + QStringLiteral("/Smiths of Leeds.pdf")).toStdString());
 }
 
 TEST(TreeWindow, SendToPrinterWithoutATreeWaitsForAName) {

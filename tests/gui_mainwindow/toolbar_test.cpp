@@ -1,6 +1,8 @@
 // The toolbar icons: status texts, which icons show, clicks, releases,
 // double-clicks, other mouse buttons and errors.
+#include <QAbstractButton>
 #include <QEnterEvent>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <stdexcept>
 
@@ -159,6 +161,63 @@ TEST(Toolbar, TheHelpIconAndTheHelpMenuShowTheirTexts) {
     items.front()->trigger();
     ASSERT_EQ(h.prompter.messages.size(), 2u);
     EXPECT_FALSE(h.prompter.messages[1].text.empty());
+}
+
+TEST(Toolbar, AnIconPressedAndDraggedOffComesUpAndDoesNothing) {
+    WindowHarness h;
+    h.open(smallFamily());
+    auto* button = qobject_cast<QAbstractButton*>(h.icon(ToolIcon::IdList));
+    ASSERT_NE(button, nullptr);
+    const int linesBefore = h.list(NameSource::IdList)->count();
+    const QPoint outside(button->width() + 40, button->height() / 2);
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    EXPECT_TRUE(button->isDown());
+    QMouseEvent drag(QEvent::MouseMove, QPointF(outside), QPointF(button->mapToGlobal(outside)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &drag);
+    EXPECT_FALSE(button->isDown());
+    QTest::mouseRelease(button, Qt::LeftButton, {}, outside);
+    EXPECT_FALSE(button->isDown());
+    EXPECT_EQ(h.list(NameSource::IdList)->count(), linesBefore);
+    EXPECT_EQ(h.state.lists.currentlist, kAlphabeticList);
+
+    // Released without a move in between, away from the icon: up as well.
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    QTest::mouseRelease(button, Qt::LeftButton, {}, outside);
+    EXPECT_FALSE(button->isDown());
+}
+
+TEST(Toolbar, AHoverTextGoesWithItsControl) {
+    WindowHarness h;
+    QPushButton* close = h.window->addPanelButton(QStringLiteral("Close Tree"),
+                                                  QStringLiteral("Hide traditional family tree"));
+    close->show();
+    hover(close);
+    EXPECT_EQ(h.statusLine(), "Hide traditional family tree");
+    close->hide();
+    EXPECT_EQ(h.statusLine(), "");
+
+    // An icon hidden while its text shows (the file in memory went away).
+    h.open(smallFamily());
+    hover(h.icon(ToolIcon::Save));
+    EXPECT_EQ(h.statusLine(), "Save data (and option selections) to GEDCOM file on disk");
+    h.window->setDataCommandsEnabled(false);
+    EXPECT_EQ(h.statusLine(), "");
+
+    // Another control's text stays when an unrelated button hides.
+    close->show();
+    hover(h.icon(ToolIcon::Open));
+    close->hide();
+    EXPECT_EQ(h.statusLine(), "Open existing GEDCOM file");
+}
+
+TEST(Toolbar, TheToolbarHelpNamesEveryIcon) {
+    const std::string help = helpText(HelpTopic::Toolbar).toStdString();
+    for (const char* name : {"new", "open", "append", "save", "branch", "quit", "add person", "family group", "1-9",
+                             "A-Z", "index list", "relationship", "traditional tree", "print tree", "compact chart",
+                             "ancestry chart", "addresses", "tree options", "name option", "printer", "page setup"}) {
+        EXPECT_NE(help.find(name), std::string::npos) << name;
+    }
 }
 
 TEST(Toolbar, TheQuitIconRunsExit) {

@@ -124,6 +124,13 @@ TEST(HelpTexts, AHelpMenuCanShowItsTopicsThroughThePrompter) {
     EXPECT_EQ(prompter.messages[0].caption, helpTitle(HelpTopic::IndividualDates).toStdString());
 }
 
+TEST(QuickTutor, LessonOneDescribesTheListAnOpenShows) {
+    // An open shows the alphabetic list (the ID-order list is one click away).
+    const QString text = lessonText(1);
+    EXPECT_FALSE(text.contains(QStringLiteral("listed by ID number")));
+    EXPECT_TRUE(text.contains(QStringLiteral("listed alphabetically by surname")));
+}
+
 TEST(QuickTutor, ItsMenuOpensEachLesson) {
     QMainWindow window;
     QuickTutor tutor(&window);

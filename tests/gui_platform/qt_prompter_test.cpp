@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -163,6 +165,26 @@ TEST(QtPrompter, InputBoxGivesTheTextOrNothingWhenCancelled) {
 
     onModal([](QWidget* widget) { static_cast<QDialog*>(widget)->reject(); });
     EXPECT_EQ(prompter.input("Name please", "Input", ""), std::nullopt);
+}
+
+TEST(QtPrompter, InputBoxIsWideEnoughForItsProposedText) {
+    // The tree's proposed title shows whole, not scrolled to its end.
+    QtPrompter prompter;
+    const QString title = QStringLiteral("Family Tree for Thomas Edward ASHDOWN");
+    int needed = 0;
+    int shown = 0;
+    onModal([&](QWidget* widget) {
+        auto* edit = widget->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        needed = edit->fontMetrics().horizontalAdvance(title);
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        shown = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width();
+        static_cast<QDialog*>(widget)->reject();
+    });
+    prompter.input("Enter title for tree", "Tree Title", title.toStdString());
+    EXPECT_GT(needed, 0);
+    EXPECT_GE(shown, needed);
 }
 
 TEST(QtPrompter, OpenDialogUsesCaptionFilterAndStartingFolder) {

@@ -232,20 +232,76 @@ TEST(IdOrderList, LastRangeEndsAtTheLastId) {
     EXPECT_EQ(idFromIdOrderLine(lines->back()), 27000);
 }
 
-TEST(IdOrderList, RangeTooBigForTheListIsNotOfferedAgain) {
-    Database db = databaseWithRoom(30000);
+TEST(IdOrderList, RangeTooBigForTheListIsOfferedInParts) {
+    // "over 12000" of a 32,000-person file holds 20,000 IDs, more than the
+    // list can show: it is offered again as parts that each fit.
+    Database db = databaseWithRoom(32000);
     ListState state;
+    state.idpartition = true;
     ScriptedPrompter prompter;
-    prompter.choiceAnswers = {6, 6, 5};  // "over 12000" holds 18000 lines
+    prompter.choiceAnswers = {6, 1};
     const auto lines = buildIdOrderList(db, state, prompter);
     ASSERT_EQ(prompter.choices.size(), 2u);
     EXPECT_TRUE(prompter.choices[0].enabled[6]);
-    EXPECT_FALSE(prompter.choices[1].enabled[6]);
-    EXPECT_EQ(prompter.choices[1].initial, 0);
-    // The refused answer falls back to the first range; the third answer is never asked for.
-    EXPECT_EQ(state.idrangechoice, 0);
-    EXPECT_EQ(idFromIdOrderLine(lines->front()), 1);
-    EXPECT_EQ(lines->size(), 2000u);
+    EXPECT_EQ(prompter.choices[1].caption, "Very Large File");
+    EXPECT_EQ(prompter.choices[1].choices, (std::vector<std::string>{"12001 - 24000", "over 24000"}));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->size(), 8000u);
+    EXPECT_EQ(idFromIdOrderLine(lines->front()), 24001);
+    EXPECT_EQ(idFromIdOrderLine(lines->back()), 32000);
+    EXPECT_EQ(state.idrangechoice, 6);
+    EXPECT_EQ(state.idpartchoice, 1);
+
+    // The next build preselects both answers; a new file forgets them.
+    prompter.choiceAnswers = {6, 0};
+    const auto again = buildIdOrderList(db, state, prompter);
+    ASSERT_EQ(prompter.choices.size(), 4u);
+    EXPECT_EQ(prompter.choices[2].initial, 6);
+    EXPECT_EQ(prompter.choices[3].initial, 1);
+    EXPECT_EQ(idFromIdOrderLine(again->front()), 12001);
+    EXPECT_EQ(idFromIdOrderLine(again->back()), 24000);
+    state.resetForNewDatabase();
+    EXPECT_EQ(state.idpartchoice, 0);
+}
+
+TEST(IdOrderList, EveryIdOfTheLargestFileIsReachable) {
+    Database db = databaseWithRoom(kHighestNumber);
+    ListState state;
+    state.idpartition = true;
+    std::vector<bool> listed(static_cast<std::size_t>(kHighestNumber) + 1, false);
+    for (int choice = 0; choice < kIdRangeChoices; ++choice) {
+        for (int part = 0; part < 3; ++part) {
+            ScriptedPrompter prompter;
+            prompter.choiceAnswers = {choice, part};
+            const auto lines = buildIdOrderList(db, state, prompter);
+            ASSERT_TRUE(lines);
+            EXPECT_LE(lines->size(), kListCapacity);
+            for (const std::string& line : *lines) listed[static_cast<std::size_t>(idFromIdOrderLine(line))] = true;
+        }
+    }
+    for (int id = 1; id <= kHighestNumber; ++id) ASSERT_TRUE(listed[static_cast<std::size_t>(id)]) << id;
+}
+
+TEST(IdOrderList, SplitRanges) {
+    struct Case {
+        IdRange range;
+        std::vector<std::pair<int, int>> parts;
+    };
+    const std::vector<Case> cases = {
+        {{12001, 20000}, {{12001, 20000}}},
+        {{12001, 28000}, {{12001, 28000}}},  // exactly the list's capacity
+        {{12001, 28001}, {{12001, 24000}, {24001, 28001}}},
+        {{12001, 32767}, {{12001, 24000}, {24001, 32767}}},
+        {{1, 30000}, {{1, 12000}, {12001, 24000}, {24001, 30000}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<int, int>> parts;
+        for (const IdRange& part : splitIdRange(c.range)) parts.emplace_back(part.first, part.last);
+        EXPECT_EQ(parts, c.parts) << c.range.first << ".." << c.range.last;
+    }
+    const std::vector<IdRange> three = splitIdRange({1, 30000});
+    EXPECT_EQ(idPartRequest(three, 0).choices,
+              (std::vector<std::string>{"1 - 12000", "12001 - 24000", "over 24000"}));
 }
 
 TEST(AlphabeticList, OverflowAsksForALargeFileRange) {

@@ -110,6 +110,8 @@ TEST(OpenCommand, CancelledDialogChangesNothing) {
               "Load cancelled ... no file was selected ... please select from the menu or toolbar");
     EXPECT_EQ(s.prompter.lastPrompt(), outcome.promptLine);
     EXPECT_EQ(dumpAll(s.db, s.params), before);
+    // Cancelling the dialog is the user's own doing: no message box.
+    EXPECT_TRUE(s.prompter.messages.empty());
 }
 
 TEST(OpenCommand, MissingFileIsACancelledLoad) {
@@ -123,6 +125,8 @@ TEST(OpenCommand, MissingFileIsACancelledLoad) {
               "Load cancelled ... the file nothere.ged could not be read ... please select from the menu or toolbar");
     EXPECT_EQ(s.prompter.busyDepth, 0);
     EXPECT_EQ(dumpAll(s.db, s.params), before);
+    ASSERT_EQ(s.prompter.messages.size(), 1u);
+    EXPECT_EQ(s.prompter.messages[0].text, outcome.promptLine);
 }
 
 class FailedLoad : public ::testing::TestWithParam<LoadMode> {};
@@ -146,6 +150,11 @@ TEST_P(FailedLoad, LeavesTheDatabaseAndFileStateAsTheyWere) {
     EXPECT_EQ(dumpAll(s.db, s.params), before);
     EXPECT_EQ(s.db.currentfile, "earlier.ged");
     EXPECT_TRUE(s.db.datachanged);
+    // The refusal is also shown in a message box, so it cannot be missed.
+    ASSERT_EQ(s.prompter.messages.size(), 1u);
+    EXPECT_EQ(s.prompter.messages[0].text, outcome.promptLine);
+    EXPECT_EQ(s.prompter.messages[0].caption, "File not loaded");
+    EXPECT_EQ(s.prompter.messages[0].icon, MessageIcon::Exclamation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, FailedLoad, ::testing::Values(LoadMode::Open, LoadMode::Append));

@@ -68,6 +68,7 @@ void ScriptedPrompter::headerForm(HeaderFields& fields) {
 
 int ScriptedPrompter::choice(const ChoiceRequest& request) {
     choices.push_back(request);
+    if (whileChoosing) whileChoosing(request);
     return takeFront(choiceAnswers, request.initial);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     std::deque<DateCheckResult> dateCheckAnswers;
     std::deque<HeaderFields> headerAnswers;  // empty: the form is closed unchanged
     std::deque<int> choiceAnswers;  // empty: the preselected choice
+    // Runs while an option-button dialog shows (to look at the window then).
+    std::function<void(const ChoiceRequest&)> whileChoosing;
 
     // What was shown.
     std::vector<RecordedMessage> messages;

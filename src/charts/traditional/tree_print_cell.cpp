@@ -119,20 +119,20 @@ private:
                 s_.setForeColour(colours_.highlight);
             }
         }
+        // The pieces of a line go out together, so that a right-to-left
+        // name keeps its order and spaces.
         const double width = s_.textWidth(a + b + c);
         if (width > g_.column - 5) {
             s_.setCurrentX(g_.x - s_.textWidth(a) / 2);
             s_.print(a);
             s_.printLine();
             s_.setCurrentX(g_.x - s_.textWidth(b + c) / 2);
+            s_.printRuns({{b, male()}, {c, false}});
         } else {
             s_.setCurrentX(g_.x - width / 2 - (male() ? 1 : 0));
-            s_.print(a);
+            s_.printRuns({{a, false}, {b, male()}, {c, false}});
         }
-        if (male()) s_.setBold(true);
-        s_.print(b);
         s_.setBold(false);
-        s_.print(c);
     }
 
     void printDetails() {

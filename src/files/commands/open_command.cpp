@@ -13,6 +13,13 @@ OpenOutcome cancelled(OpenOutcome outcome, Prompter& prompter, std::string_view 
     return outcome;
 }
 
+// A file that could not be read or was refused: the prompt line alone is
+// easy to miss, so the same text comes in a message box too.
+OpenOutcome refused(OpenOutcome outcome, Prompter& prompter) {
+    prompter.message(outcome.promptLine, kLoadCancelledCaption, MessageIcon::Exclamation);
+    return outcome;
+}
+
 }  // namespace
 
 std::string fileLineText(std::string_view currentfile) {
@@ -62,7 +69,8 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
     std::string bytes;
     if (!readWholeFile(path, bytes)) {
         prompter.busy(false);
-        return cancelled(std::move(outcome), prompter, "the file " + fileNameOnly(path) + " could not be read");
+        return refused(cancelled(std::move(outcome), prompter, "the file " + fileNameOnly(path) + " could not be read"),
+                       prompter);
     }
 
     Database& db = context.database;
@@ -82,7 +90,7 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
     if (!outcome.load.loaded) {
         prompter.busy(false);
         outcome.promptLine = outcome.load.promptLine;
-        return outcome;
+        return refused(std::move(outcome), prompter);
     }
 
     db = std::move(loaded);

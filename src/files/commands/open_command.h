@@ -26,6 +26,8 @@ inline constexpr std::string_view kOpenPrompt = "Select file for loading  ...  t
 inline constexpr std::string_view kAppendPrompt = "Select file to be appended ...  then wait while file loads!!";
 inline constexpr std::string_view kLoadingPrompt = "Data is being loaded .... Please wait!";
 inline constexpr std::string_view kUntitledFile = "untitled.ged";
+// The caption of the message box repeating a refused file's prompt line.
+inline constexpr std::string_view kLoadCancelledCaption = "File not loaded";
 // Qt form of "Gedcom files|*.ged;*.paf|Gedcom backup files|*.bkg|all files (*.*)|*.*"
 inline constexpr std::string_view kOpenFilter =
     "Gedcom files (*.ged *.paf);;Gedcom backup files (*.bkg);;all files (*)";

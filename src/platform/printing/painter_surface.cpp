@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPen>
+#include <QTextLayout>
+#include <limits>
 
 #include "interfaces/palette.h"
 #include "platform/printing/picture_surface.h"
@@ -88,6 +90,41 @@ void PainterSurface::print(std::string_view text) {
         painter_->drawText(QPointF(at.x(), at.y() + metrics.ascent()), qs(text));
     }
     x_ += textWidth(text);
+}
+
+void PainterSurface::printRuns(const std::vector<TextRun>& runs) {
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    for (const TextRun& run : runs) {
+        const QString piece = qs(run.text);
+        QTextLayout::FormatRange range;
+        range.start = static_cast<int>(text.size());
+        range.length = static_cast<int>(piece.size());
+        range.format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+        formats.append(range);
+        text += piece;
+    }
+    QTextLayout layout(text, qfont(), device_);
+    QTextOption option;
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    option.setWrapMode(QTextOption::NoWrap);
+    // The line starts at the current position whatever its direction.
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    layout.setTextOption(option);
+    layout.setFormats(formats);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(std::numeric_limits<int>::max() / 4.0);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    const double width = line.isValid() ? line.naturalTextWidth() : 0;
+    if (painter_ && !text.isEmpty()) {
+        painter_->setPen(qcolour(fore_));
+        layout.draw(painter_, toDevice(x_, y_));
+    }
+    x_ += width / dotsX();
 }
 
 void PainterSurface::printLine(std::string_view text) {

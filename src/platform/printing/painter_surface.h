@@ -47,6 +47,9 @@ public:
     double textHeight(std::string_view text) override;
     double averageCharWidth() override;
     void print(std::string_view text) override;
+    // One QTextLayout over all the pieces: Qt's bidirectional layout orders
+    // them by the paragraph's direction (its first strong character).
+    void printRuns(const std::vector<TextRun>& runs) override;
     void printLine(std::string_view text = {}) override;
     void line(double x1, double y1, double x2, double y2) override;
     bool beginDocument(std::string_view title) override;

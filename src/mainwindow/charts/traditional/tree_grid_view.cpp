@@ -5,8 +5,9 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <limits>
+#include <algorithm>
 
+#include "mainwindow/charts/traditional/tree_cell_text.h"
 #include "platform/printing/painter_surface.h"
 
 namespace gorvane {
@@ -21,10 +22,12 @@ QFont chartFont(const std::string& name) {
     return font;
 }
 
-// Draws a cell's lines centred from its top, a name wider than the column
-// broken onto a further line, and whatever does not fit cut off at the
-// cell's bottom (never elided): the last drop line then runs on to the next
-// row's sibling bar.
+// The lines of a cell as set out for its column (see setOutCell).
+constexpr int kSetOutRole = Qt::UserRole + 1;
+
+// Draws a cell's set-out lines centred from its top. A cell whose text ends
+// with its drop line draws that line on to the cell's bottom, where the next
+// row's sibling bar lies, however much taller the row is than the cell.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -38,12 +41,31 @@ public:
         painter->setFont(font.isValid() ? font.value<QFont>() : option.font);
         const QVariant colour = index.data(Qt::ForegroundRole);
         painter->setPen(colour.isValid() ? colour.value<QBrush>().color() : option.palette.color(QPalette::Text));
-        QRect area = option.rect;
-        area.setHeight(std::numeric_limits<short>::max());
-        painter->drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+        const QFontMetrics metrics(painter->font());
+        const int height = metrics.height();
+        QRect line(option.rect.left(), option.rect.top(), option.rect.width(), height);
+        for (const QString& text : index.data(kSetOutRole).toStringList()) {
+            painter->drawText(line, Qt::AlignHCenter | Qt::AlignTop, text);
+            line.translate(0, height);
+        }
+        if (endsWithDropLine(text)) {
+            for (; line.top() < option.rect.bottom(); line.translate(0, height)) {
+                painter->drawText(line, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral(" | "));
+            }
+        }
         painter->restore();
     }
 };
+
+// The lines of a cell that say something (not its bars and drop lines): the
+// hover text of a cell whose name had to be shortened.
+QString spokenLines(const QString& text) {
+    QStringList kept;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.isLetterOrNumber(); })) kept.append(line);
+    }
+    return kept.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -53,7 +75,7 @@ TreeGridView::TreeGridView(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // No selection colours: a cell keeps its own colour when clicked.
     setSelectionMode(QAbstractItemView::NoSelection);
-    // A name wider than its column breaks onto a second line of the cell.
+    // A name wider than its column breaks onto further lines of the cell.
     setWordWrap(true);
     setItemDelegate(new CellDelegate(this));
     horizontalHeader()->hide();
@@ -77,23 +99,34 @@ void TreeGridView::showTree(const ScreenTree& tree) {
     setRowHeight(0, 1);
     setColumnWidth(0, 1);
     const int columnWidth = metrics.horizontalAdvance(QString::fromUtf8(kScreenColumnSample.data(), kScreenColumnSample.size()));
-    const int rowHeight = kScreenRowLines * metrics.height();
     for (int c = 1; c <= tree.columns; ++c) setColumnWidth(c, columnWidth);
     for (int g = 1; g <= tree.generations; ++g) {
-        setRowHeight(g, rowHeight);
+        // Every row is at least six lines high, and as high as its tallest cell.
+        qsizetype tallest = kScreenRowLines;
         for (int c = 1; c <= tree.columns; ++c) {
             const ScreenCell& cell = tree.at(g, c);
-            auto* item = new QTableWidgetItem(QString::fromStdString(cell.text));
+            const QString text = QString::fromStdString(cell.text);
+            const CellText setOut = setOutCell(text, metrics, columnWidth);
+            auto* item = new QTableWidgetItem(text);
+            item->setData(kSetOutRole, setOut.lines);
+            if (setOut.shortened) item->setToolTip(spokenLines(text));
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
             item->setForeground(PainterSurface::qcolour(cell.colour));
             item->setFont(font);
             setItem(g, c, item);
+            tallest = std::max(tallest, setOut.lines.size());
         }
+        setRowHeight(g, static_cast<int>(tallest) * metrics.height());
     }
     if (tree.generations > 0 && tree.subjectColumn >= 1 && tree.subjectColumn <= tree.columns) {
         setCurrentCell(1, tree.subjectColumn);
         scrollToItem(item(1, tree.subjectColumn), QAbstractItemView::PositionAtCenter);
     }
+}
+
+QStringList TreeGridView::cellLines(int g, int c) const {
+    const QTableWidgetItem* cell = item(g, c);
+    return cell ? cell->data(kSetOutRole).toStringList() : QStringList();
 }
 
 QString TreeGridView::cellText(int g, int c) const {
