@@ -150,6 +150,10 @@ TEST(TreeGrid, CellTextIsBrokenAtSpacesToTheColumn) {
     EXPECT_GT(broken.lines.size(), 1);
     EXPECT_EQ(broken.lines.join(QLatin1Char(' ')), QStringLiteral("Mary Ann Elizabeth Josephine CROSSLEY [2]"));
     for (const QString& line : broken.lines) EXPECT_LE(metrics.horizontalAdvance(line), width);
+    // The link mark after a name keeps to the name's last word.
+    const int narrow = metrics.horizontalAdvance(QStringLiteral("Harold [21]."));
+    EXPECT_EQ(setOutCell(QStringLiteral("Harold [21]. ."), metrics, narrow).lines,
+              (QStringList{"Harold", "[21]. ."}));
     EXPECT_TRUE(endsWithDropLine(QStringLiteral("x\n | ")));
     EXPECT_FALSE(endsWithDropLine(QStringLiteral("x [3]")));
 }

@@ -17,18 +17,21 @@ void breakLine(const QString& line, const QFontMetrics& metrics, int width, Cell
         out.lines.append(line);
         return;
     }
-    QString current;
+    QStringList current;
     for (const QString& piece : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString word = fitWord(piece, metrics, width, out.shortened);
-        const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-        if (current.isEmpty() || metrics.horizontalAdvance(joined) <= width) {
-            current = joined;
-        } else {
-            out.lines.append(current);
-            current = word;
+        if (current.isEmpty() || metrics.horizontalAdvance((current + QStringList{word}).join(QLatin1Char(' '))) <= width) {
+            current.append(word);
+            continue;
         }
+        // The partner link mark (". .") goes down with the word before it
+        // rather than stand alone on a line.
+        QStringList next{word};
+        if (word == QStringLiteral(".") && current.size() > 1) next.prepend(current.takeLast());
+        out.lines.append(current.join(QLatin1Char(' ')));
+        current = next;
     }
-    out.lines.append(current);
+    out.lines.append(current.join(QLatin1Char(' ')));
 }
 
 }  // namespace
