@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     if (const auto status = gorvane::answerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gorvane"));
+    // The installed desktop entry, so that the desktop shows the program's icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.gorvane.Gorvane"));
 
     gorvane::AppState state;
     state.dateorder = gorvane::systemDateOrder();
