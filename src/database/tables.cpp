@@ -9,6 +9,10 @@ void Individual::setSurname(std::string_view text) { surname = cutToWidth(text, 
 void Individual::setBirthdate(std::string_view text) { birthdate = cutToWidth(text, kDateWidth); }
 void Individual::setDeathdate(std::string_view text) { deathdate = cutToWidth(text, kDateWidth); }
 
+bool Individual::hasNameOrLink() const {
+    return !trim(forenames).empty() || !trim(surname).empty() || spousecount > 0 || parentfamily != 0;
+}
+
 void Family::setMarriagedate(std::string_view text) { marriagedate = cutToWidth(text, kDateWidth); }
 
 bool Family::divorced() const { return containsNoCase(familynote, "DIV"); }
@@ -36,6 +40,7 @@ bool Database::makeRoomForFamily(int n) {
 }
 
 int16_t Database::newIndividualId() {
+    if (individualNumbersUsedUp()) return 0;
     const int n = maxindividual + 1;
     if (n >= individualBound()) growIndividuals();
     maxindividual = static_cast<int16_t>(n);
@@ -43,6 +48,7 @@ int16_t Database::newIndividualId() {
 }
 
 int16_t Database::newFamilyNumber() {
+    if (familyNumbersUsedUp()) return 0;
     const int n = maxfamily + 1;
     if (n >= familyBound()) growFamilies();
     maxfamily = static_cast<int16_t>(n);

@@ -45,6 +45,10 @@ struct AppState {
     // The subject of the chart now on screen.
     int screensubject = 0;
     RedisplayMemories memories;
+    // A print is running and yields to the window system between items:
+    // only Cancel Print and commands that change neither the tables nor the
+    // walk may act meanwhile (MainWindow::setPrintRunning).
+    bool printrunning = false;
     // Members of the family group being built by clicks (slots 1..20).
     std::array<int16_t, 21> groupmembers{};
 };

@@ -1,0 +1,36 @@
+#include "files/options/options_companion.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "database/text.h"
+#include "files/options/options_file.h"
+
+namespace gorvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) { return a.size() == b.size() && upper(a) == upper(b); }
+
+}  // namespace
+
+std::string companionOptionsPath(std::string_view gedcomPath) {
+    const std::string expected = optionsPathFor(gedcomPath);
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(expected, error))) return expected;
+
+    const std::size_t slash = expected.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : expected.substr(0, slash + 1);
+    const std::string wanted = slash == std::string::npos ? expected : expected.substr(slash + 1);
+    std::optional<std::string> found;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (sameIgnoringCase(name, wanted) && (!found || name < *found)) found = name;
+    }
+    if (!found) return expected;
+    return slash == std::string::npos ? *found : folder + *found;
+}
+
+}  // namespace gorvane
