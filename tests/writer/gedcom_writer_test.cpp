@@ -274,7 +274,8 @@ TEST(GedcomWriter, FamilyEventLinesFollowWhatTheFamilyHolds) {
         c.fill(db.family(1));
         ScriptedPrompter prompter;
         const std::vector<std::string> lines = test::splitLines(write(db, ordinarySelection(db), prompter).bytes);
-        std::vector<std::string> expected = {"0 @F1@ FAM", "1 CHIL @I3@"};
+        // Nobody is written: an empty person record lets the reader reach the family.
+        std::vector<std::string> expected = {"0 @I1@ INDI", "0 @F1@ FAM", "1 CHIL @I3@"};
         expected.insert(expected.end(), c.tail.begin(), c.tail.end());
         expected.push_back("0 TRLR");
         EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(kHeader.size()), lines.end()), expected)

@@ -79,7 +79,9 @@ TEST(NoteLines, EveryLineFitsAndTheReaderGetsTheWordsBack) {
     for (std::size_t k = 0; k < lines.size(); ++k) {
         EXPECT_LE(charCount(lines[k].text), kNoteLineChars) << "line " << k;
         EXPECT_FALSE(lines[k].concatenated) << "line " << k;
-        if (k > 0) EXPECT_EQ(lines[k].text.front(), ' ') << "line " << k;
+        if (k > 0) {
+            EXPECT_EQ(lines[k].text.front(), ' ') << "line " << k;
+        }
     }
     EXPECT_EQ(joinedBack(lines), note);
 }
