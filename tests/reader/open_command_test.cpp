@@ -176,6 +176,8 @@ TEST(OpenCommand, AnOptionsFileNamedInCapitalsIsFound) {
     writer.db.person(3).tagflags = kTagHighlight;
     writer.params[11].set(7);
     folder.write("F.GVP", optionsText(writer.db, writer.params));
+    writer.params[11].set(5);
+    folder.write("f.gvp", optionsText(writer.db, writer.params));  // the options of another file, "f.ged"
 
     Session s;
     const OpenOutcome outcome = loadGedcomFile(path, s.context(), LoadMode::Open);

@@ -11,8 +11,9 @@ namespace gorvane {
 
 // The options file of `gedcomPath` as it is on disc: the file named as
 // optionsPathFor() gives when there is one, else a file in the same folder
-// whose name differs from that only in letter case (the first in name
-// order when there are several), else the name optionsPathFor() gives.
+// whose name differs from that only in letter case (one differing only in
+// its extension first, then the first in name order), else the name
+// optionsPathFor() gives.
 // Reading and writing both use it, so a save writes back to the file an
 // open read.
 std::string companionOptionsPath(std::string_view gedcomPath);
