@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "database/tables.h"
+#include "database/text.h"
 #include "files/gedcom/gedcom_reader.h"
 #include "files/gedcom/gedcom_writer.h"
 #include "files/gedcom/write_selection.h"
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (peopleWritten(second) != peopleWritten(first)) __builtin_trap();                         // people lost or made up
     if (familiesWritten(second) != familiesWritten(first)) __builtin_trap();
     for (int id : gorvane::ordinarySelection(first).people) {
-        if (gorvane::displayName(second.person(id)).size() != gorvane::displayName(first.person(id)).size()) {
+        if (gorvane::charCount(gorvane::displayName(second.person(id))) !=
+            gorvane::charCount(gorvane::displayName(first.person(id)))) {
             __builtin_trap();  // a name changed length (only its case may change)
         }
     }

@@ -10,7 +10,12 @@ void Individual::setBirthdate(std::string_view text) { birthdate = cutToWidth(te
 void Individual::setDeathdate(std::string_view text) { deathdate = cutToWidth(text, kDateWidth); }
 
 bool Individual::hasNameOrLink() const {
-    return !trim(forenames).empty() || !trim(surname).empty() || spousecount > 0 || parentfamily != 0;
+    if (!trim(forenames).empty() || !trim(surname).empty() || parentfamily != 0) return true;
+    // A spouse slot holding 0 (a FAMS line whose number could not be read) is no link.
+    for (int k = 1; k <= spousecount && k <= kMaxSpouseFamilies; ++k) {
+        if (spousefamilies[static_cast<std::size_t>(k)] != 0) return true;
+    }
+    return false;
 }
 
 void Family::setMarriagedate(std::string_view text) { marriagedate = cutToWidth(text, kDateWidth); }

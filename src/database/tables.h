@@ -63,7 +63,8 @@ struct Individual {
 
     // The slot holds a person: one of known sex or of sex "U".
     bool valid() const { return sex == "M" || sex == "F" || sex == "U"; }
-    // Forenames or surname not blank, or a link to a family.
+    // Forenames or surname not blank, or a link to a family (a non-zero
+    // parent family or spouse family).
     bool hasNameOrLink() const;
     bool highlighted() const { return (tagflags & kTagHighlight) != 0; }
     bool descendantsHidden() const { return (tagflags & kTagHideDescendants) != 0; }

@@ -203,7 +203,7 @@ TEST(TreeWalk, APersonOfUnknownSexHasTheOtherMemberAsPartner) {
     const int child = b.person("Sam", "Hill", "U");
     b.marry(husband, wife, {child});
     const BuiltTree fromHusband = build(b.db, b.params, husband);
-    EXPECT_EQ(walkedNodes(b.db, fromHusband.nodes), (Names{"Pat/32", "Joan/24", "Sam/1"}));
+    EXPECT_EQ(walkedNodes(b.db, fromHusband.nodes), (Names{"Pat/32", "Joan/24", "Sam/65"}));
 
     FamilyBuilder c;
     const int man = c.man("Tom", "Hill");

@@ -138,8 +138,13 @@ std::u32string folded(std::string_view text) {
     return out;
 }
 
+// A person is written when it has a name or a family number to point to.
 bool hasNameOrLink(const Individual& p) {
-    return !plain(p.forenames).empty() || !plain(p.surname).empty() || p.spousecount > 0 || p.parentfamily != 0;
+    if (!plain(p.forenames).empty() || !plain(p.surname).empty() || p.parentfamily != 0) return true;
+    for (int k = 1; k <= p.spousecount; ++k) {
+        if (p.spousefamilies[static_cast<std::size_t>(k)] != 0) return true;
+    }
+    return false;
 }
 
 std::vector<int> nonZero(const int16_t* first, int count) {

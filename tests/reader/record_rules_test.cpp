@@ -74,11 +74,13 @@ TEST_P(SexLines, AnySexLineMakesAPersonAndOnlyMOrFAKnownSex) {
 
 TEST(RecordRules, APersonWithoutASexLineIsAPersonOfUnknownSex) {
     const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 NAME Ann /Lee/", "0 @I2@ INDI", "1 FAMS @F1@",
-                                          "0 @I3@ INDI", "0 @F1@ FAM", "1 WIFE @I2@"}));
+                                          "0 @I3@ INDI", "0 @I4@ INDI", "1 FAMS @FAMILY@", "0 @F1@ FAM",
+                                          "1 WIFE @I2@"}));
     ASSERT_TRUE(loaded.outcome.loaded) << loaded.outcome.promptLine;
     EXPECT_EQ(loaded.db.person(1).sex, "U");  // a name
     EXPECT_EQ(loaded.db.person(2).sex, "U");  // a link
     EXPECT_EQ(loaded.db.person(3).sex, "");   // neither: an empty slot, as the writer's fillers are
+    EXPECT_EQ(loaded.db.person(4).sex, "");   // a family number that reads as 0 is no link
     EXPECT_TRUE(loaded.db.isValidPerson(1));
     EXPECT_TRUE(loaded.db.isValidPerson(2));
     EXPECT_FALSE(loaded.db.isValidPerson(3));
