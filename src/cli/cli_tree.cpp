@@ -8,6 +8,7 @@
 #include "charts/traditional/traditional_tree.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
+#include "database/id_number.h"
 #include "files/options/params.h"
 
 namespace gorvane::cli {
@@ -64,18 +65,23 @@ int tree(const Args& args) {
             break;
         }
     }
-    const int id = static_cast<int>(leadingNumber(idText));
     if (file.empty() || idText.empty()) {
         std::cerr << "usage: gorvane-cli tree FILE ID [--text]\n";
         return 2;
     }
+    const std::optional<int> parsed = parseIdNumber(idText);
+    if (!parsed) {
+        std::cerr << "gorvane-cli: " << idText << " is not an ID number (1 to 32767)\n";
+        return 2;
+    }
+    const int id = *parsed;
     CliSession session;
     const OpenOutcome opened = openForCli(session, file);
     if (!opened.loaded) {
         std::cerr << opened.promptLine << '\n';
         return 1;
     }
-    if (id < 1 || id > session.database.maxindividual) {
+    if (id > session.database.maxindividual) {
         std::cerr << "gorvane-cli: no individual " << idText << '\n';
         return 1;
     }

@@ -9,6 +9,15 @@ void Individual::setSurname(std::string_view text) { surname = cutToWidth(text, 
 void Individual::setBirthdate(std::string_view text) { birthdate = cutToWidth(text, kDateWidth); }
 void Individual::setDeathdate(std::string_view text) { deathdate = cutToWidth(text, kDateWidth); }
 
+bool Individual::hasNameOrLink() const {
+    if (!trim(forenames).empty() || !trim(surname).empty() || parentfamily != 0) return true;
+    // A spouse slot holding 0 (a FAMS line whose number could not be read) is no link.
+    for (int k = 1; k <= spousecount && k <= kMaxSpouseFamilies; ++k) {
+        if (spousefamilies[static_cast<std::size_t>(k)] != 0) return true;
+    }
+    return false;
+}
+
 void Family::setMarriagedate(std::string_view text) { marriagedate = cutToWidth(text, kDateWidth); }
 
 bool Family::divorced() const { return containsNoCase(familynote, "DIV"); }
@@ -36,6 +45,7 @@ bool Database::makeRoomForFamily(int n) {
 }
 
 int16_t Database::newIndividualId() {
+    if (individualNumbersUsedUp()) return 0;
     const int n = maxindividual + 1;
     if (n >= individualBound()) growIndividuals();
     maxindividual = static_cast<int16_t>(n);
@@ -43,6 +53,7 @@ int16_t Database::newIndividualId() {
 }
 
 int16_t Database::newFamilyNumber() {
+    if (familyNumbersUsedUp()) return 0;
     const int n = maxfamily + 1;
     if (n >= familyBound()) growFamilies();
     maxfamily = static_cast<int16_t>(n);

@@ -14,6 +14,8 @@
 
 namespace gorvane {
 
+inline constexpr std::string_view kUnknownSex = "U";
+
 constexpr std::size_t kForenamesWidth = 20;
 constexpr std::size_t kSurnameWidth = 25;
 constexpr std::size_t kDateWidth = 20;
@@ -32,7 +34,7 @@ constexpr int16_t kTagHighlight = 2;
 struct Individual {
     // The fields every walk over the tables reads come first, so that they
     // share the record's first cache lines.
-    std::string sex;  // "M" or "F" for a valid person
+    std::string sex;  // "M", "F", or "U" (not known) for a person; empty in an empty slot
     int16_t parentfamily = 0;
     int16_t spousecount = 0;
     int16_t tagflags = 0;
@@ -59,7 +61,11 @@ struct Individual {
     void setBirthdate(std::string_view text);
     void setDeathdate(std::string_view text);
 
-    bool valid() const { return sex == "M" || sex == "F"; }
+    // The slot holds a person: one of known sex or of sex "U".
+    bool valid() const { return sex == "M" || sex == "F" || sex == "U"; }
+    // Forenames or surname not blank, or a link to a family (a non-zero
+    // parent family or spouse family).
+    bool hasNameOrLink() const;
     bool highlighted() const { return (tagflags & kTagHighlight) != 0; }
     bool descendantsHidden() const { return (tagflags & kTagHideDescendants) != 0; }
 };
@@ -121,9 +127,13 @@ struct Database {
     bool makeRoomForIndividual(int n);
     bool makeRoomForFamily(int n);
 
-    // maxindividual + 1 (growing the table first when needed).
+    // maxindividual + 1 (growing the table first when needed). 0 when the
+    // numbers are used up (32767 is the highest): nothing changes then, and
+    // the caller shows kNoMoreIndividualsMessage or kNoMoreFamiliesMessage.
     int16_t newIndividualId();
     int16_t newFamilyNumber();
+    bool individualNumbersUsedUp() const { return maxindividual >= kHighestNumber; }
+    bool familyNumbersUsedUp() const { return maxfamily >= kHighestNumber; }
 
     bool isValidPerson(int id) const {
         return id > 0 && id < static_cast<int>(individuals.size()) && individuals[static_cast<std::size_t>(id)].valid();
@@ -137,6 +147,14 @@ struct Database {
     Family& family(int f) { return families[static_cast<std::size_t>(f)]; }
     const Family& family(int f) const { return families[static_cast<std::size_t>(f)]; }
 };
+
+// What a command that would add a person or a family says when the
+// numbers are used up; it then changes nothing.
+inline constexpr std::string_view kNumbersUsedUpCaption = "File is full";
+inline constexpr std::string_view kNoMoreIndividualsMessage =
+    "No more individuals can be added: ID numbers cannot go above 32767";
+inline constexpr std::string_view kNoMoreFamiliesMessage =
+    "No more families can be added: family numbers cannot go above 32767";
 
 // forenames trimmed, one space, surname trimmed.
 std::string displayName(const Individual& person);

@@ -51,6 +51,10 @@ struct AppState {
     RedisplayMemories memories;
     // The linking step between the data-entry forms and the family they show.
     LinkingState linking;
+    // A print is running and yields to the window system between items:
+    // only Cancel Print and commands that change neither the tables nor the
+    // walk may act meanwhile (MainWindow::setPrintRunning).
+    bool printrunning = false;
     // Members of the family group being built by clicks (slots 1..20).
     std::array<int16_t, 21> groupmembers{};
 };

@@ -231,6 +231,7 @@ void MainWindow::hideProgressBar() { panel_->progressBar()->hide(); }
 bool MainWindow::progressBarVisible() const { return !panel_->progressBar()->isHidden(); }
 
 void MainWindow::runGuarded(const std::function<void()>& command, const std::string& errorOpening) {
+    if (heldByPrint()) return;
     try {
         command();
     } catch (const std::exception& error) {
@@ -333,7 +334,7 @@ void MainWindow::updateIconVisibility() {
 
 void MainWindow::iconPressed(ToolIcon icon) {
     IconEntry* entry = iconEntry(icon);
-    if (!entry || (entry->spec.needsData && !dataEnabled_)) return;
+    if (!entry || (entry->spec.needsData && !dataEnabled_) || heldByPrint()) return;
     pressVisibleCancel();
     setStatus(QString());
     entry->button->setDown(true);
@@ -384,6 +385,32 @@ void MainWindow::addDisplayCloser(std::function<void(int pickmode)> closer) {
 
 void MainWindow::setCloseDisplayEnabled(bool on) {
     if (QAction* action = menus_->action(MenuPlace::CloseTreeDisplay)) action->setEnabled(on);
+}
+
+// ---- Printing
+
+void MainWindow::setPrintRunning(bool on, QPushButton* stillLive) {
+    if (on == state_.printrunning) return;
+    state_.printrunning = on;
+    if (on) {
+        // The panel's buttons call their commands directly: disable them.
+        for (QPushButton* button : panel_->findChildren<QPushButton*>()) {
+            if (button == stillLive || !button->isEnabled()) continue;
+            button->setEnabled(false);
+            heldButtons_.push_back(button);
+        }
+        setStatus(qt(texts::kPrintRunningStatus));
+        return;
+    }
+    for (QPushButton* button : heldButtons_) button->setEnabled(true);
+    heldButtons_.clear();
+    if (statusText() == qt(texts::kPrintRunningStatus)) setStatus(QString());
+}
+
+bool MainWindow::heldByPrint() {
+    if (!state_.printrunning) return false;
+    setStatus(qt(texts::kPrintRunningStatus));
+    return true;
 }
 
 }  // namespace gorvane

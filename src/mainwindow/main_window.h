@@ -175,6 +175,14 @@ public:
     // Enables "&Close Tree Display" (while a display is open).
     void setCloseDisplayEnabled(bool on);
 
+    // ---- Printing
+    // While a print runs, every menu command, icon, panel button, name click
+    // and pop-up item is held off with a word on the status line; only
+    // `stillLive` (the Cancel Print button) and the help and tutor menus
+    // stay live. The chart's print command sets it around its run.
+    void setPrintRunning(bool on, QPushButton* stillLive = nullptr);
+    bool printRunning() const { return state_.printrunning; }
+
     // ---- The background lists
     ListViews& lists() { return *lists_; }
     void buildIdOrderList();
@@ -230,6 +238,9 @@ private:
     void iconReleased(ToolIcon icon, Qt::MouseButton button);
     void iconDoubleClicked(ToolIcon icon);
     void runGuarded(const std::function<void()>& command, const std::string& errorOpening);
+    // True (and says so on the status line) while a print runs.
+    bool heldByPrint();
+    std::vector<QPushButton*> heldButtons_;
     void updateIconVisibility();
 
     PickRouter router_;

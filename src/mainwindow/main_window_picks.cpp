@@ -50,7 +50,7 @@ void MainWindow::startPickMode(int code, const QString& prompt) {
 }
 
 void MainWindow::pressVisibleCancel() {
-    if (!cancel_->isHidden()) cancelPick();
+    if (!cancel_->isHidden() && !heldByPrint()) cancelPick();
 }
 
 void MainWindow::cancelPick() {
@@ -94,6 +94,7 @@ void MainWindow::addCancelHook(std::function<void(int oldPickmode)> hook) { canc
 // ---- Name clicks
 
 void MainWindow::nameClicked(const NameClick& click) {
+    if (heldByPrint()) return;  // a click would reach the print's own pick routine
     const int id = pickedId(click, state_.database, dataEnabled_);
     if (id == 0) return;
     state_.currentperson = id;
@@ -114,6 +115,7 @@ void MainWindow::routeClick(const NameClick& click) {
 }
 
 void MainWindow::nameDoubleClicked(const NameClick& click) {
+    if (heldByPrint()) return;
     // The pop-up of the first click gives way to the form.
     if (popupTimer_->isActive()) {
         popupTimer_->stop();

@@ -16,6 +16,10 @@ inline constexpr const char* kMultipleBranchCancelled =
 inline constexpr const char* kFamilyGroupCancelled = "Family group cancelled - please select from menu or toolbar ...";
 inline constexpr const char* kErrorClosing = " ... please select from the menu or toolbar";
 
+// Status line while a print runs and another command is held off
+inline constexpr const char* kPrintRunningStatus =
+    "Printing in progress ... other commands must wait until it ends (or press Cancel Print)";
+
 // File line
 inline constexpr const char* kNoFileLine = "No file currently in memory";
 

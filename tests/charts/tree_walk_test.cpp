@@ -195,3 +195,20 @@ TEST(TreeWalk, DamagedLinksAreTreatedAsAbsent) {
     const BuiltTree tree = build(b.db, b.params, s);
     EXPECT_EQ(walkedNodes(b.db, tree.nodes), (Names{"John/32", "Mary/24", "Al/65"}));
 }
+
+TEST(TreeWalk, APersonOfUnknownSexHasTheOtherMemberAsPartner) {
+    FamilyBuilder b;
+    const int husband = b.person("Pat", "Hill", "U");
+    const int wife = b.woman("Joan", "Dale");
+    const int child = b.person("Sam", "Hill", "U");
+    b.marry(husband, wife, {child});
+    const BuiltTree fromHusband = build(b.db, b.params, husband);
+    EXPECT_EQ(walkedNodes(b.db, fromHusband.nodes), (Names{"Pat/32", "Joan/24", "Sam/65"}));
+
+    FamilyBuilder c;
+    const int man = c.man("Tom", "Hill");
+    const int unknown = c.person("Lee", "Dale", "U");
+    c.marry(man, unknown);
+    const BuiltTree fromWife = build(c.db, c.params, unknown);
+    EXPECT_EQ(walkedNodes(c.db, fromWife.nodes), (Names{"Lee/32", "Tom/16"}));
+}

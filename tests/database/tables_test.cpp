@@ -42,6 +42,28 @@ TEST(Tables, NewNumbersFollowTheHighestInUseAndGrowTheTable) {
     EXPECT_EQ(db.familyBound(), 500);
 }
 
+TEST(Tables, NoNumberIsGivenPast32767AndNothingChanges) {
+    Database db;
+    db.createEmpty(0, 0);
+    db.individuals.resize(32768 + 1);
+    db.families.resize(32768 + 1);
+    db.maxindividual = 32766;
+    db.maxfamily = 32766;
+    EXPECT_EQ(db.newIndividualId(), 32767);
+    EXPECT_EQ(db.newFamilyNumber(), 32767);
+    EXPECT_TRUE(db.individualNumbersUsedUp());
+    EXPECT_TRUE(db.familyNumbersUsedUp());
+
+    const std::size_t individuals = db.individuals.size();
+    const std::size_t families = db.families.size();
+    EXPECT_EQ(db.newIndividualId(), 0);
+    EXPECT_EQ(db.newFamilyNumber(), 0);
+    EXPECT_EQ(db.maxindividual, 32767);
+    EXPECT_EQ(db.maxfamily, 32767);
+    EXPECT_EQ(db.individuals.size(), individuals);
+    EXPECT_EQ(db.families.size(), families);
+}
+
 TEST(Tables, FixedWidthFieldsAreCutByCharactersNotBytes) {
     Individual person;
     person.setForenames("Abcdefghijklmnopqrstuvwxyz");
@@ -57,9 +79,11 @@ TEST(Tables, ValidPersonAndPresentFamilyRules) {
     Database db;
     db.createEmpty(0, 0);
     db.person(1).sex = "M";
-    db.person(2).sex = "U";
+    db.person(2).sex = "U";  // sex not known: a person all the same
+    db.person(3).sex = "";   // an empty slot
     EXPECT_TRUE(db.isValidPerson(1));
-    EXPECT_FALSE(db.isValidPerson(2));
+    EXPECT_TRUE(db.isValidPerson(2));
+    EXPECT_FALSE(db.isValidPerson(3));
     EXPECT_FALSE(db.isValidPerson(0));
 
     db.family(1).wife() = 2;  // husband assumed to exist

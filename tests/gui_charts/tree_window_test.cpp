@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "listings/list_lines.h"
@@ -247,6 +248,47 @@ TEST(TreeWindow, ThePdfNameIsProposedInTheFolderOfTheFileInMemory) {
     ASSERT_EQ(w.prompter.saveRequests.size(), 1u);
     const QString folder = QFileInfo(QString::fromStdString(dataPath("charts/three-generations.ged"))).absolutePath();
     EXPECT_EQ(w.prompter.saveRequests[0].initialName, (folder + QStringLiteral("/Smiths of Leeds.pdf")).toStdString());
+TEST(TreeWindow, WhileAPrintRunsOnlyCancelPrintActs) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is installed";
+    TreeWindow w;
+    w.showTreeOf(1);
+    QTemporaryDir dir;
+    w.prompter.inputAnswers.push_back(std::string("Smiths"));
+    w.prompter.saveAnswers.push_back(dir.filePath(QStringLiteral("tree.pdf")).toStdString());
+    w.prompter.openAnswers.push_back(dataPath("charts/three-generations.ged"));
+
+    // Runs at the print's first yield to the window system.
+    bool ranDuringPrint = false;
+    bool cancelLive = false;
+    bool printTreeLive = true;
+    QString status;
+    QTimer::singleShot(0, w.window.get(), [&] {
+        ranDuringPrint = w.window->printRunning();
+        w.window->menuAction(MenuPlace::OpenFile)->trigger();
+        w.window->menuAction(MenuPlace::NewFile)->trigger();
+        w.action("tree.print")->trigger();
+        w.clickPerson(2);  // would start a second print of the same walk
+        w.tree->printTreeButton()->click();
+        cancelLive = w.tree->cancelPrint().button()->isEnabled();
+        printTreeLive = w.tree->printTreeButton()->isEnabled();
+        status = w.window->statusText();
+    });
+    w.tree->printTreeButton()->click();
+
+    EXPECT_TRUE(ranDuringPrint);
+    EXPECT_TRUE(cancelLive);
+    EXPECT_FALSE(printTreeLive);
+    EXPECT_EQ(status.toStdString(),
+              "Printing in progress ... other commands must wait until it ends (or press Cancel Print)");
+    EXPECT_TRUE(w.prompter.openRequests.empty());
+    EXPECT_EQ(w.prompter.saveRequests.size(), 1u);  // one print, one PDF name
+    EXPECT_EQ(w.prompt(), "Printing complete .... please select from the menu or toolbar");
+    EXPECT_FALSE(w.window->printRunning());
+    EXPECT_TRUE(w.tree->printTreeButton()->isEnabled());
+
+    // Once the print is over the commands act again.
+    w.window->menuAction(MenuPlace::OpenFile)->trigger();
+    EXPECT_EQ(w.prompter.openRequests.size(), 1u);
 }
 
 TEST(TreeWindow, SendToPrinterWithoutATreeWaitsForAName) {

@@ -1,6 +1,9 @@
 // The open and append commands: dialog, file state, options file, and a
 // failed load that leaves everything as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "files/gedcom/database_dump.h"
 #include "files/commands/open_command.h"
@@ -127,6 +130,65 @@ TEST(OpenCommand, MissingFileIsACancelledLoad) {
     EXPECT_EQ(dumpAll(s.db, s.params), before);
     ASSERT_EQ(s.prompter.messages.size(), 1u);
     EXPECT_EQ(s.prompter.messages[0].text, outcome.promptLine);
+}
+
+TEST(OpenCommand, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnce) {
+    test::TempFolder folder;
+    std::filesystem::create_directory(folder.file("folder.ged"));
+    ASSERT_EQ(::mkfifo(folder.file("pipe.ged").c_str(), 0600), 0);  // opening it for reading would wait for ever
+    struct Case {
+        std::string path;
+        std::string description;
+    };
+    const Case cases[] = {
+        {folder.file("folder.ged"), "folder.ged is a folder, not a file"},
+        {folder.file("folder.ged") + "/", "folder.ged is a folder, not a file"},
+        {folder.file("pipe.ged"), "pipe.ged is not a file that can be read (a device or a pipe)"},
+        {"/dev/zero", "zero is not a file that can be read (a device or a pipe)"},
+    };
+    for (const LoadMode mode : {LoadMode::Open, LoadMode::Append}) {
+        for (const Case& c : cases) {
+            Session s;
+            fillEarlierDatabase(s.db);
+            const std::string before = dumpAll(s.db, s.params);
+            const OpenOutcome outcome = loadGedcomFile(c.path, s.context(), mode);
+            EXPECT_FALSE(outcome.loaded) << c.path;
+            EXPECT_EQ(outcome.promptLine,
+                      "Load cancelled ... " + c.description + " ... please select from the menu or toolbar");
+            EXPECT_EQ(s.prompter.busyDepth, 0);
+            EXPECT_EQ(dumpAll(s.db, s.params), before) << c.path;
+        }
+    }
+}
+
+TEST(OpenCommand, AnOptionsFileThatIsAPipeIsNotWaitedOn) {
+    test::TempFolder folder;
+    const std::string path = folder.write("family.ged", kFamilyFile);
+    ASSERT_EQ(::mkfifo(folder.file("family.gvp").c_str(), 0600), 0);
+    Session s;
+    const OpenOutcome outcome = loadGedcomFile(path, s.context(), LoadMode::Open);
+    ASSERT_TRUE(outcome.loaded) << outcome.promptLine;
+    EXPECT_EQ(outcome.options, OptionsOutcome::NotFound);
+}
+
+TEST(OpenCommand, AnOptionsFileNamedInCapitalsIsFound) {
+    test::TempFolder folder;
+    const std::string path = folder.write("F.GED", kFamilyFile);
+    Session writer;
+    writer.db.createEmpty(3, 0);
+    writer.db.maxindividual = 3;
+    writer.db.person(3).tagflags = kTagHighlight;
+    writer.params[11].set(7);
+    folder.write("F.GVP", optionsText(writer.db, writer.params));
+    writer.params[11].set(5);
+    folder.write("f.gvp", optionsText(writer.db, writer.params));  // the options of another file, "f.ged"
+
+    Session s;
+    const OpenOutcome outcome = loadGedcomFile(path, s.context(), LoadMode::Open);
+    ASSERT_TRUE(outcome.loaded) << outcome.promptLine;
+    EXPECT_EQ(outcome.options, OptionsOutcome::Applied);
+    EXPECT_EQ(s.db.person(3).tagflags, kTagHighlight);
+    EXPECT_EQ(s.params.num(11), 7);
 }
 
 class FailedLoad : public ::testing::TestWithParam<LoadMode> {};

@@ -1,6 +1,9 @@
 // The line rules inside individual and family records.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "database/text.h"
 #include "reader_support.h"
 
@@ -63,10 +66,24 @@ struct SexCase {
 
 class SexLines : public ::testing::TestWithParam<SexCase> {};
 
-TEST_P(SexLines, OnlyMOrFMakeAValidPerson) {
+TEST_P(SexLines, AnySexLineMakesAPersonAndOnlyMOrFAKnownSex) {
     const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", GetParam().line}));
     EXPECT_EQ(first(loaded).sex, GetParam().stored);
-    EXPECT_EQ(first(loaded).valid(), std::string(GetParam().stored) != "U");
+    EXPECT_TRUE(first(loaded).valid());
+}
+
+TEST(RecordRules, APersonWithoutASexLineIsAPersonOfUnknownSex) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 NAME Ann /Lee/", "0 @I2@ INDI", "1 FAMS @F1@",
+                                          "0 @I3@ INDI", "0 @I4@ INDI", "1 FAMS @FAMILY@", "0 @F1@ FAM",
+                                          "1 WIFE @I2@"}));
+    ASSERT_TRUE(loaded.outcome.loaded) << loaded.outcome.promptLine;
+    EXPECT_EQ(loaded.db.person(1).sex, "U");  // a name
+    EXPECT_EQ(loaded.db.person(2).sex, "U");  // a link
+    EXPECT_EQ(loaded.db.person(3).sex, "");   // neither: an empty slot, as the writer's fillers are
+    EXPECT_EQ(loaded.db.person(4).sex, "");   // a family number that reads as 0 is no link
+    EXPECT_TRUE(loaded.db.isValidPerson(1));
+    EXPECT_TRUE(loaded.db.isValidPerson(2));
+    EXPECT_FALSE(loaded.db.isValidPerson(3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, SexLines,
@@ -141,14 +158,51 @@ TEST(RecordRules, AddressContinuationAndNoteContinuation) {
 TEST(RecordRules, NotesOfAPersonGatherInTheHiddenNote) {
     const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 NOTE Tree part/", "2 CONC hidden part", "1 BIRT",
                                           "2 NOTE  born early  ", "3 CONT yes", "1 NOTE again"}));
-    // NOTE lines follow directly; CONT and CONC add one space.
-    EXPECT_EQ(first(loaded).hiddennote, "Tree part/ hidden partborn early yesagain");
+    // NOTE lines follow directly; CONT adds one space, CONC none.
+    EXPECT_EQ(first(loaded).hiddennote, "Tree part/hidden partborn early yesagain");
 }
 
 TEST(RecordRules, FamilyNoteIsReplacedByALaterNote) {
     const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "0 @F1@ FAM", "1 NOTE first", "2 CONT more", "1 NOTE second",
                                           "2 CONC end"}));
-    EXPECT_EQ(loaded.db.family(1).familynote, "second end");
+    EXPECT_EQ(loaded.db.family(1).familynote, "secondend");
+}
+
+struct ContinuationCase {
+    const char* what;
+    std::vector<std::string_view> lines;
+    const char* note;
+};
+
+class Continuations : public ::testing::TestWithParam<ContinuationCase> {};
+
+TEST_P(Continuations, ConcJoinsWithoutASpaceAndContWithOne) {
+    std::string file = gedcom({"0 @I1@ INDI"});
+    for (std::string_view line : GetParam().lines) file += std::string(line) + "\r\n";
+    const auto loaded = loadFresh(file);
+    ASSERT_TRUE(loaded.outcome.loaded) << loaded.outcome.promptLine;
+    EXPECT_EQ(first(loaded).hiddennote, GetParam().note) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, Continuations,
+    ::testing::Values(
+        ContinuationCase{"a word cut hard", {"1 NOTE see www.example.com/jfkp52", "2 CONC bw.jpg"},
+                         "see www.example.com/jfkp52bw.jpg"},
+        ContinuationCase{"cut after a space that ends the line", {"1 NOTE Born in the ", "2 CONC old mill"},
+                         "Born in the old mill"},
+        ContinuationCase{"cut before a space that begins the line", {"1 NOTE Born in the", "2 CONC  old mill"},
+                         "Born in the old mill"},
+        ContinuationCase{"CONT is a new line, read as one space", {"1 NOTE Moved", "2 CONT in 1920"},
+                         "Moved in 1920"},
+        ContinuationCase{"both kinds", {"1 NOTE ab", "2 CONC cd", "2 CONT ef", "2 CONC gh"}, "abcd efgh"},
+        ContinuationCase{"lower case", {"1 NOTE ab", "2 conc cd"}, "abcd"}));
+
+TEST(RecordRules, ConcContinuesAnAddressAndAFamilyNoteToo) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 ADDR 12 Long", "2 CONC acre Road", "0 @F1@ FAM",
+                                          "1 NOTE Married at St Mary", "2 CONC 's"}));
+    EXPECT_EQ(first(loaded).address, "12 Longacre Road");
+    EXPECT_EQ(loaded.db.family(1).familynote, "Married at St Mary's");
 }
 
 TEST(RecordRules, DivorceAppendsItsMarkOnce) {

@@ -24,6 +24,15 @@ GedcomHeader testHeader() {
     return header;
 }
 
+std::string crlfLines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (std::string_view line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
 GedcomText write(Database& db, const WriteSelection& selection, ScriptedPrompter& prompter) {
     DateChecker dates(prompter, DateOrder::DayFirst);
     return writeGedcomText(db, selection, testHeader(), dates);
@@ -265,7 +274,8 @@ TEST(GedcomWriter, FamilyEventLinesFollowWhatTheFamilyHolds) {
         c.fill(db.family(1));
         ScriptedPrompter prompter;
         const std::vector<std::string> lines = test::splitLines(write(db, ordinarySelection(db), prompter).bytes);
-        std::vector<std::string> expected = {"0 @F1@ FAM", "1 CHIL @I3@"};
+        // Nobody is written: an empty person record lets the reader reach the family.
+        std::vector<std::string> expected = {"0 @I1@ INDI", "0 @F1@ FAM", "1 CHIL @I3@"};
         expected.insert(expected.end(), c.tail.begin(), c.tail.end());
         expected.push_back("0 TRLR");
         EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(kHeader.size()), lines.end()), expected)
@@ -275,7 +285,7 @@ TEST(GedcomWriter, FamilyEventLinesFollowWhatTheFamilyHolds) {
 
 TEST(GedcomWriter, PeopleWhoDoNotQualifyAreLeftOutButPointersToThemStay) {
     Database db = test::smallFamily();
-    db.person(2).sex = "";  // Mary's slot no longer holds a valid person
+    db.person(2) = Individual{};  // Mary's slot no longer holds a person
     ScriptedPrompter prompter;
     const std::string bytes = write(db, ordinarySelection(db), prompter).bytes;
     EXPECT_EQ(bytes.find("0 @I2@ INDI"), std::string::npos);
@@ -283,6 +293,61 @@ TEST(GedcomWriter, PeopleWhoDoNotQualifyAreLeftOutButPointersToThemStay) {
     EXPECT_EQ(bytes.find("0 @I3@ INDI"), std::string::npos);  // gap
     EXPECT_NE(bytes.find("1 WIFE @I2@"), std::string::npos);
     EXPECT_EQ(bytes.find("0 @F3@ FAM"), std::string::npos);   // not present
+}
+
+TEST(GedcomWriter, PeopleOfUnknownSexAreWrittenAsU) {
+    Database db = test::smallFamily();
+    db.person(1).sex = "";   // no sex line was read
+    db.person(2).sex = "U";
+    db.person(5).sex = "X";
+    ScriptedPrompter prompter;
+    const std::string bytes = write(db, ordinarySelection(db), prompter).bytes;
+    for (const char* record : {"0 @I1@ INDI\r\n1 NAME John /SMITH/\r\n1 ALIA Jack\r\n1 NAMR Yochanan\r\n1 SEX U\r\n",
+                               "0 @I2@ INDI\r\n1 NAME Mary /BROWN/\r\n1 SEX U\r\n",
+                               "0 @I5@ INDI\r\n1 NAME Ann /SMITH/\r\n1 SEX U\r\n"}) {
+        EXPECT_NE(bytes.find(record), std::string::npos) << record;
+    }
+    EXPECT_EQ(bytes.find("0 @I4@ INDI"), std::string::npos);  // deleted
+    EXPECT_EQ(bytes.find("0 @I3@ INDI"), std::string::npos);  // empty slot
+}
+
+TEST(GedcomWriter, ACoupleWithoutSexLinesKeepsThemselvesAndTheirMarriage) {
+    const std::string file = crlfLines({"0 HEAD", "0 @I1@ INDI", "1 NAME Tom /Hill/", "1 FAMS @F1@",
+                                              "0 @I2@ INDI", "1 NAME Joan /Dale/", "1 FAMS @F1@", "0 @F1@ FAM",
+                                              "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR", "2 PLAC Leeds", "0 TRLR"});
+    Database db;
+    db.createEmpty(1, 0);
+    ASSERT_TRUE(readGedcom(file, db, {}).loaded);
+    for (int round = 0; round < 2; ++round) {
+        ScriptedPrompter prompter;
+        const std::string bytes = write(db, ordinarySelection(db), prompter).bytes;
+        db = Database{};
+        db.createEmpty(1, 0);
+        ASSERT_TRUE(readGedcom(bytes, db, {}).loaded);
+        EXPECT_EQ(displayName(db.person(1)), "Tom HILL") << round;
+        EXPECT_EQ(displayName(db.person(2)), "Joan DALE") << round;
+        EXPECT_EQ(db.person(1).sex, "U");
+        EXPECT_EQ(db.family(1).husband(), 1) << round;
+        EXPECT_EQ(db.family(1).wife(), 2) << round;
+        EXPECT_EQ(db.family(1).marriageplace, "Leeds") << round;
+    }
+}
+
+TEST(GedcomWriter, FamiliesWithNobodyToWriteAreStillReadBack) {
+    Database db;
+    db.createEmpty(0, 0);
+    db.maxindividual = 3;
+    db.maxfamily = 1;
+    db.family(1).husband() = 3;  // a person the file never defined
+    db.family(1).marriageplace = "Leeds";
+    ScriptedPrompter prompter;
+    const std::string bytes = write(db, ordinarySelection(db), prompter).bytes;
+    Database reread;
+    reread.createEmpty(1, 0);
+    ASSERT_TRUE(readGedcom(bytes, reread, {}).loaded);
+    EXPECT_EQ(reread.family(1).husband(), 3);
+    EXPECT_EQ(reread.family(1).marriageplace, "Leeds");
+    EXPECT_FALSE(reread.isValidPerson(1));
 }
 
 TEST(GedcomWriter, ALongRunOfUnwrittenNumbersDoesNotStopTheFileFromOpeningAgain) {

@@ -1,4 +1,4 @@
-// Long notes cut into a "1 NOTE" line and "2 CONT" lines.
+// Long notes cut into a "1 NOTE" line and "2 CONT" and "2 CONC" lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,49 +16,74 @@ std::string rep(const std::string& piece, int times) {
     return out;
 }
 
-std::vector<std::string> pieces(const std::string& text) { return noteLines(text); }
+// The note as the reader puts it back together: a "2 CONT" line joined
+// with one space, a "2 CONC" line joined as it is.
+std::string joinedBack(const std::vector<NoteLine>& lines) {
+    std::string joined;
+    for (const NoteLine& line : lines) {
+        if (!joined.empty() && !line.concatenated) joined += ' ';
+        joined += trim(line.text);
+    }
+    return joined;
+}
+
+NoteLine cont(std::string text) { return NoteLine{std::move(text), false}; }
+NoteLine conc(std::string text) { return NoteLine{std::move(text), true}; }
 
 TEST(NoteLines, CutBelowSeventyCharacters) {
     struct Case {
         const char* what;
         std::string text;
-        std::vector<std::string> lines;
+        std::vector<NoteLine> lines;
     };
     const std::string a69 = rep("a", 69);
     const Case cases[] = {
-        {"69 characters: one line", a69, {a69}},
+        {"69 characters: one line", a69, {cont(a69)}},
         {"70 characters: cut at the last space", rep("a", 60) + " " + rep("b", 9),
-         {rep("a", 60), " " + rep("b", 9)}},
-        {"a space as character 70", a69 + " bbb", {a69, " bbb"}},
+         {cont(rep("a", 60)), cont(" " + rep("b", 9))}},
+        {"a space as character 70", a69 + " bbb", {cont(a69), cont(" bbb")}},
         {"a space as character 71 is too late", rep("a", 60) + " " + rep("c", 9) + " dd",
-         {rep("a", 60), " " + rep("c", 9) + " dd"}},
-        {"no space at all: hard cuts at 69, continued after a space", rep("x", 150),
-         {rep("x", 69), " " + rep("x", 68), " " + rep("x", 13)}},
-        {"a long word after a cut", "see " + rep("h", 100), {"see", " " + rep("h", 68), " " + rep("h", 32)}},
-        {"characters, not bytes", rep("é", 75), {rep("é", 69), " " + rep("é", 6)}},
-        {"a short note keeps its spaces", "a  b   c", {"a  b   c"}},
+         {cont(rep("a", 60)), cont(" " + rep("c", 9) + " dd")}},
+        {"no space at all: hard cuts after 69, the rest concatenated", rep("x", 150),
+         {cont(rep("x", 69)), conc(rep("x", 69)), conc(rep("x", 12))}},
+        {"a long word after a cut", "see " + rep("h", 100),
+         {cont("see"), cont(" " + rep("h", 68)), conc(rep("h", 32))}},
+        {"characters, not bytes", rep("é", 75), {cont(rep("é", 69)), conc(rep("é", 6))}},
+        {"a short note keeps its spaces", "a  b   c", {cont("a  b   c")}},
         {"a long note has single spaces", rep("a", 40) + "    " + rep("b", 40),
-         {rep("a", 40), " " + rep("b", 40)}},
+         {cont(rep("a", 40)), cont(" " + rep("b", 40))}},
     };
-    for (const Case& c : cases) EXPECT_EQ(pieces(c.text), c.lines) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(noteLines(c.text), c.lines) << c.what;
+}
+
+TEST(NoteLines, AWebAddressComesBackWithoutASpaceInIt) {
+    const std::string address = "http://www.example.com/photos/" + rep("jfkp52bw", 8) + ".jpg";
+    const std::string note = "Photo at " + address + " taken 1921";
+    const std::vector<NoteLine> lines = noteLines(note);
+    EXPECT_EQ(joinedBack(lines), note);
+    for (const NoteLine& line : lines) {
+        EXPECT_LE(charCount(line.text), kNoteLineChars);
+        if (line.concatenated) {
+            EXPECT_NE(line.text.front(), ' ');
+            EXPECT_NE(line.text.back(), ' ');
+        }
+    }
 }
 
 TEST(NoteLines, EveryLineFitsAndTheReaderGetsTheWordsBack) {
     std::string text;
     for (int k = 0; text.size() < 2000; ++k) text += (k % 7 == 0 ? "Lincolnshire" : "word") + std::to_string(k) + " ";
     const std::string note(trim(text));
-    const std::vector<std::string> lines = noteLines(note);
+    const std::vector<NoteLine> lines = noteLines(note);
     ASSERT_GT(lines.size(), 20u);
-    std::string joined;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        EXPECT_LE(charCount(lines[k]), kNoteLineChars) << "line " << k;
+        EXPECT_LE(charCount(lines[k].text), kNoteLineChars) << "line " << k;
+        EXPECT_FALSE(lines[k].concatenated) << "line " << k;
         if (k > 0) {
-            EXPECT_EQ(lines[k].front(), ' ') << "line " << k;
-            joined += ' ';
+            EXPECT_EQ(lines[k].text.front(), ' ') << "line " << k;
         }
-        joined += trim(lines[k]);
     }
-    EXPECT_EQ(joined, note);
+    EXPECT_EQ(joinedBack(lines), note);
 }
 
 TEST(NoteLines, WhatTheReaderJoinsIsCutTheSameWayAgain) {
@@ -69,13 +94,8 @@ TEST(NoteLines, WhatTheReaderJoinsIsCutTheSameWayAgain) {
         rep("é", 68) + " " + rep("ü", 140),
     };
     for (const std::string& text : texts) {
-        const std::vector<std::string> first = noteLines(text);
-        std::string joined;
-        for (const std::string& line : first) {
-            if (!joined.empty()) joined += ' ';
-            joined += trim(line);
-        }
-        EXPECT_EQ(noteLines(joined), first) << text;
+        const std::vector<NoteLine> first = noteLines(text);
+        EXPECT_EQ(noteLines(joinedBack(first)), first) << text;
     }
 }
 

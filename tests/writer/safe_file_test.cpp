@@ -69,6 +69,43 @@ TEST(SafeFile, ACopyKeepsTheContentTheFileHadBeforeItWasReplaced) {
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"family.bkg", "family.ged"}));
 }
 
+TEST(SafeFile, ABackupOfALinkedFileIsACopyOfTheOldBytesAndTheLinkStays) {
+    test::ScratchFolder folder;
+    test::writeFile(folder.file("real.ged"), "old family");
+    test::writeFile(folder.file("older.bkg"), "older backup");
+    fs::create_symlink("real.ged", folder.file("family.ged"));
+    // A backup left as a link to the saved file by an earlier save.
+    fs::create_symlink("real.ged", folder.file("family.bkg"));
+    const FileResult result = replaceFiles(
+        {{folder.file("family.bkg"), {}, folder.file("family.ged")}, {folder.file("family.ged"), "new family", {}}});
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(fs::is_symlink(folder.file("family.ged")));
+    EXPECT_EQ(test::readFile(folder.file("real.ged")), "new family");
+    EXPECT_FALSE(fs::is_symlink(folder.file("family.bkg")));
+    EXPECT_EQ(test::readFile(folder.file("family.bkg")), "old family");
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"family.bkg", "family.ged", "older.bkg", "real.ged"}));
+}
+
+TEST(SafeFile, AFailedSaveThroughALinkPutsTheLinkedBackupBack) {
+    test::ScratchFolder folder;
+    test::writeFile(folder.file("real.ged"), "old family");
+    test::writeFile(folder.file("kept.bkg"), "older backup");
+    fs::create_symlink("real.ged", folder.file("family.ged"));
+    fs::create_symlink("kept.bkg", folder.file("family.bkg"));
+    fs::create_directory(folder.file("family.gvp"));  // the last rename fails
+    const FileResult result = replaceFiles({{folder.file("family.bkg"), {}, folder.file("family.ged")},
+                                            {folder.file("family.ged"), "new family", {}},
+                                            {folder.file("family.gvp"), "options", {}}});
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(fs::is_symlink(folder.file("family.bkg")));
+    EXPECT_EQ(test::readFile(folder.file("kept.bkg")), "older backup");
+    EXPECT_TRUE(fs::is_symlink(folder.file("family.ged")));
+    EXPECT_EQ(test::readFile(folder.file("real.ged")), "old family");
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"family.bkg", "family.ged", "family.gvp", "kept.bkg", "real.ged"}));
+}
+
 TEST(SafeFile, FileStateTellsEmptyFromMissing) {
     test::ScratchFolder folder;
     test::writeFile(folder.file("empty"), "");

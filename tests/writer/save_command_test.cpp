@@ -171,6 +171,62 @@ TEST_F(SaveCommand, OverwritingAsksFirstAndKeepsTheOldFileAsBackup) {
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.bkg", "family.ged", "family.gvp"}));
 }
 
+TEST_F(SaveCommand, SavingThroughALinkKeepsARealBackupAndTheLink) {
+    test::writeFile(folder.file("real.ged"), "old file");
+    fs::create_symlink("real.ged", folder.file("family.ged"));
+    prompter.saveAnswers = {folder.file("family.ged"), folder.file("family.ged")};
+    prompter.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
+
+    ASSERT_TRUE(run().saved);
+    const std::string firstSave = test::readFile(folder.file("real.ged"));
+    db.person(1).setForenames("Changed");
+    ASSERT_TRUE(run().saved);
+
+    EXPECT_TRUE(fs::is_symlink(folder.file("family.ged")));
+    EXPECT_EQ(test::readFile(folder.file("real.ged")).substr(0, 8), "0 HEAD\r\n");
+    EXPECT_FALSE(fs::is_symlink(folder.file("family.bkg")));
+    EXPECT_EQ(test::readFile(folder.file("family.bkg")), firstSave);
+    EXPECT_NE(test::readFile(folder.file("real.ged")), firstSave);
+}
+
+TEST_F(SaveCommand, OneSaveThroughALinkBacksUpTheOldBytes) {
+    test::writeFile(folder.file("real.ged"), "old file");
+    fs::create_symlink("real.ged", folder.file("family.ged"));
+    prompter.saveAnswers = {folder.file("family.ged")};
+    prompter.messageAnswers = {MessageAnswer::Yes};
+    ASSERT_TRUE(run().saved);
+    EXPECT_FALSE(fs::is_symlink(folder.file("family.bkg")));
+    EXPECT_EQ(test::readFile(folder.file("family.bkg")), "old file");
+    EXPECT_TRUE(fs::is_symlink(folder.file("family.ged")));
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.bkg", "family.ged", "family.gvp", "real.ged"}));
+}
+
+TEST_F(SaveCommand, AFolderIsNoFileNameAndIsAskedAgain) {
+    fs::create_directory(folder.file("dir"));
+    fs::create_directory(folder.file("old.ged"));
+    prompter.saveAnswers = {folder.file("dir/"), folder.file("old.ged"), folder.file(".")};
+    const SaveResult result = run();
+    expectFailureReported(result);  // the dialog was finally cancelled
+    EXPECT_EQ(prompter.saveRequests.size(), 4u);
+    ASSERT_GE(prompter.messages.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(prompter.messages[k].text, "Please give your file a name (a folder was chosen)");
+        EXPECT_EQ(prompter.messages[k].caption, "No file name");
+    }
+    EXPECT_TRUE(fs::is_empty(folder.file("dir")));
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"dir", "old.ged"}));
+}
+
+TEST_F(SaveCommand, TheOptionsFileIsWrittenBackUnderTheCaseItWasFoundIn) {
+    test::writeFile(folder.file("F.GED"), "old file");
+    test::writeFile(folder.file("F.GVP"), "old options");
+    prompter.saveAnswers = {folder.file("F.GED")};
+    prompter.messageAnswers = {MessageAnswer::Yes};
+    ASSERT_TRUE(run().saved);
+    EXPECT_EQ(test::readFile(folder.file("F.GVP")), optionsText(db, params));
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"F.GED", "F.GVP", "F.bkg"}));
+}
+
 TEST_F(SaveCommand, AnEmptyFileIsReplacedWithoutQuestionOrBackup) {
     const std::string path = folder.file("family.ged");
     test::writeFile(path, "");

@@ -58,6 +58,15 @@ void prefetch(const Family& family) {
 }
 
 bool isMale(const Individual& person) { return person.sex.size() == 1 && upperChar(person.sex[0]) == 'M'; }
+bool isFemale(const Individual& person) { return person.sex.size() == 1 && upperChar(person.sex[0]) == 'F'; }
+
+// Whether the person stands as the husband of this family: by sex, and for
+// a person of unknown sex by the family's slot, so the partner shown is the
+// other member and never the person again.
+bool standsAsHusband(const Individual& person, int id, const Family& family) {
+    if (isMale(person) || isFemale(person)) return isMale(person);
+    return family.husband() == id;
+}
 
 // A short list of IDs or family numbers without heap allocation.
 template <std::size_t N>
@@ -91,7 +100,6 @@ public:
 
         setFlag(result_.nodes[self], SpouseFollows);
         for (int i = 0; i < families.count; ++i) prefetch(db_.family(families[i]));
-        const bool male = isMale(person);
         const int count = families.count;
         for (int i = 1; i <= count && !result_.full; ++i) {
             const int f = families[i - 1];
@@ -101,7 +109,7 @@ public:
             here.morespouses = i < count ? 1 : 0;
             state_.familyvisits[static_cast<std::size_t>(f)] += 1;
 
-            const int partner = validId(male ? family.wife() : family.husband());
+            const int partner = validId(standsAsHusband(person, p, family) ? family.wife() : family.husband());
             here.partner = static_cast<int16_t>(partner);
             if (const int husband = validId(family.husband()); husband != 0) {
                 surnameKeyInto(db_.person(husband), here.familysurname);

@@ -8,6 +8,10 @@
 
 #include "charts/traditional/traditional_tree.h"
 #include "cli/qt/cli_print_support.h"
+#include "cli/cli_load.h"
+#include "cli/commands.h"
+#include "database/id_number.h"
+#include "files/gedcom/gedcom_writer.h"
 #include "files/options/params.h"
 #include "platform/alefbet_font.h"
 #include "platform/printing/print_job.h"
@@ -25,6 +29,11 @@ int print(const Args& args) {
         std::cerr << "usage: gorvane-cli print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";
         return 2;
     }
+    const std::optional<int> parsed = parseIdNumber(a->id);
+    if (!parsed) {
+        std::cerr << "gorvane-cli: " << a->id << " is not an ID number (1 to 32767)\n";
+        return 2;
+    }
     const std::unique_ptr<QApplication> app = ensureApplication();
     loadAlefbetFont();  // Hebrew names print in the program's own font
 
@@ -34,8 +43,8 @@ int print(const Args& args) {
         std::cerr << opened.promptLine << '\n';
         return 1;
     }
-    const int id = static_cast<int>(leadingNumber(a->id));
-    if (id < 1 || id > session.database.maxindividual) {
+    const int id = *parsed;
+    if (id > session.database.maxindividual) {
         std::cerr << "gorvane-cli: no individual " << a->id << '\n';
         return 1;
     }

@@ -1,7 +1,9 @@
 #include "files/commands/open_command.h"
 
-#include <fstream>
 #include <utility>
+
+#include "files/options/options_companion.h"
+#include "files/storage/safe_file.h"
 
 namespace gorvane {
 
@@ -20,6 +22,17 @@ OpenOutcome refused(OpenOutcome outcome, Prompter& prompter) {
     return outcome;
 }
 
+// Why the file at `path` could not be read, for the "Load cancelled ... "
+// line. Only regular files are read.
+std::string unreadableReason(const std::string& path) {
+    std::string_view trimmed(path);
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.remove_suffix(1);
+    const std::string name = fileNameOnly(trimmed);
+    if (isFolder(path)) return name + " is a folder, not a file";
+    if (fileState(path) == FileState::NotAFile) return name + " is not a file that can be read (a device or a pipe)";
+    return "the file " + name + " could not be read";
+}
+
 }  // namespace
 
 std::string fileLineText(std::string_view currentfile) {
@@ -34,17 +47,7 @@ std::string fileNameOnly(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    bytes.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(bytes.data(), size)) return false;
-    return true;
-}
+bool readWholeFile(const std::string& path, std::string& bytes) { return readFileBytes(path, bytes).ok; }
 
 OpenOutcome openGedcomCommand(OpenContext context, LoadMode mode) {
     context.prompter.prompt(mode == LoadMode::Append ? kAppendPrompt : kOpenPrompt);
@@ -69,8 +72,7 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
     std::string bytes;
     if (!readWholeFile(path, bytes)) {
         prompter.busy(false);
-        return refused(cancelled(std::move(outcome), prompter, "the file " + fileNameOnly(path) + " could not be read"),
-                       prompter);
+        return refused(cancelled(std::move(outcome), prompter, unreadableReason(path)), prompter);
     }
 
     Database& db = context.database;
@@ -101,7 +103,7 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
         db.datachanged = false;
         clearRepeatValues(context.params, context.entry);
         const OptionsResult options = readOptions(
-            optionsPathFor(path),
+            companionOptionsPath(path),
             OptionsContext{context.params, db, context.fonts, prompter, context.entry});
         outcome.options = options.outcome;
         outcome.promptLine = std::string(options.prompt);

@@ -5,6 +5,7 @@
 #include "files/gedcom/gedcom_writer.h"
 #include "files/gedcom/gedcom_writer_dates.h"
 #include "files/commands/open_command.h"
+#include "files/options/options_companion.h"
 #include "files/options/options_file.h"
 #include "files/storage/safe_file.h"
 #include "files/commands/save_file_name.h"
@@ -84,7 +85,7 @@ SaveResult runSave(SaveContext context, const SaveRequest& request) {
     if (!chosen->backupPath.empty()) files.push_back({chosen->backupPath, {}, chosen->path});
     const std::vector<int16_t> renumbering =
         selection.renumberTags ? tagRenumbering(database, selection) : std::vector<int16_t>{};
-    files.push_back({optionsPathFor(chosen->path),
+    files.push_back({companionOptionsPath(chosen->path),
                      optionsText(database, context.params, selection.renumberTags ? &renumbering : nullptr), {}});
     files.push_back({chosen->path, std::move(gedcom.bytes), {}});
     const FileResult written = replaceFiles(files);

@@ -54,6 +54,8 @@ inline constexpr const char* kSaveCompletePrompt =
     "Saving of Gedcom file complete ... please select from the menu or toolbar";
 inline constexpr const char* kUntitledMessage = "Please choose a different name for your file";
 inline constexpr const char* kUntitledCaption = "'untitled' file";
+inline constexpr const char* kNoFileNameMessage = "Please give your file a name (a folder was chosen)";
+inline constexpr const char* kNoFileNameCaption = "No file name";
 inline constexpr const char* kOverwriteQuestion =
     "File already exists, OK to overwrite? (existing file will be converted to a back-up 'bkg' file)";
 inline constexpr const char* kOverwriteCaption = "Overwrite Warning";

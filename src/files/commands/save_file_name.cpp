@@ -26,7 +26,13 @@ std::optional<ChosenSaveFile> chooseSaveFile(Prompter& prompter, const std::stri
             prompter.message(kUntitledMessage, kUntitledCaption, MessageIcon::Exclamation);
             continue;
         }
-        if (fileNameOnly(chosen.path).find('.') == std::string_view::npos) chosen.path += ".ged";
+        // A folder is no file name: adding ".ged" to "dir/" would write a hidden "dir/.ged".
+        const std::string name = fileNameOnly(chosen.path);
+        if (name.find('.') == std::string::npos && !name.empty()) chosen.path += ".ged";
+        if (name.empty() || name == "." || name == ".." || isFolder(chosen.path)) {
+            prompter.message(kNoFileNameMessage, kNoFileNameCaption, MessageIcon::Exclamation);
+            continue;
+        }
         if (fileState(chosen.path) == FileState::NonEmpty) {
             const MessageAnswer overwrite =
                 prompter.messageWithDefault(kOverwriteQuestion, kOverwriteCaption, MessageIcon::Question,

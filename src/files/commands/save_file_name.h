@@ -1,7 +1,8 @@
 // Choosing the file a save writes: the save-file dialog, repeated until the
-// name is accepted. A name containing "untitled" is refused, a name without
-// an extension gets ".ged", and an existing file is overwritten only when
-// the user agrees, its old content then becoming the "bkg" backup.
+// name is accepted. A name containing "untitled" is refused, so is a folder
+// (a path ending in "/" or naming an existing folder), a name without an
+// extension gets ".ged", and an existing file is overwritten only when the
+// user agrees, its old content then becoming the "bkg" backup.
 #pragma once
 
 #include <optional>

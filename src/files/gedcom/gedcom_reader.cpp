@@ -10,6 +10,7 @@
 #include "database/text.h"
 #include "files/gedcom/gedcom_reader_line.h"
 #include "files/gedcom/line_splitter.h"
+#include "files/gedcom/source_index.h"
 #include "files/options/options_file.h"
 
 namespace gorvane {
@@ -39,6 +40,7 @@ public:
     void readLines(std::string_view text, Prompter* prompter, long long& linesRead);
     void resolveSources();
     void coverReferences();
+    void markUnknownSexes();
     int sourceRecords() const { return static_cast<int>(sources_.size()); }
 
 private:
@@ -76,7 +78,8 @@ private:
     int spouseCounter_ = 0;
     int childCounter_ = 0;
     long long lineNumber_ = 0;
-    std::vector<std::pair<std::string, std::string>> sources_;
+    bool previousEndsInSpace_ = false;  // the line before, as in the file, ended in a space
+    SourceRecords sources_;
     Individual scratchPerson_;  // records numbered 0 are read into these and dropped
     Family scratchFamily_;
 };
@@ -178,6 +181,7 @@ void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long lon
                 break;
             default: break;
         }
+        previousEndsInSpace_ = !raw.empty() && raw.back() == ' ';
     }
 }
 
@@ -323,7 +327,7 @@ void GedcomLoader::sexLine(std::string_view line) {
     } else if (last == 'F' || last == 'f') {
         person().sex = "F";
     } else {
-        person().sex = "U";  // neither: shown on lists, never taken for M or F
+        person().sex = kUnknownSex;  // neither: a person all the same, never taken for M or F
     }
 }
 
@@ -337,16 +341,25 @@ void GedcomLoader::noteLine(std::string_view line) {
     }
 }
 
+// CONT starts a new line of the text, read as one space. CONC continues the
+// line before without a space, as GEDCOM defines it; the space of a file
+// that cut its text at a space is kept, whether it ended the line before
+// or begins this one.
 void GedcomLoader::continuationLine(std::string_view line) {
-    if (context_ == Context::Address) {
-        std::string& address = person().address;
-        address += ' ';
-        address += fromChar(line, 8);
+    const std::string_view tag = fromChar(line, 3).substr(0, 4);
+    const bool concatenated = headKey(line) == "CONC"_head || tag == "CONC" || tag == "conc";
+    std::string& text = context_ == Context::Address ? person().address
+                        : familyKind_                ? family().familynote
+                                                     : person().hiddennote;
+    if (concatenated) {
+        const std::string_view value = fromChar(line, 8);
+        const bool space = previousEndsInSpace_ || (!value.empty() && value.front() == ' ');
+        if (space && !text.empty()) text += ' ';
+        text += trimSpaces(value);
         return;
     }
-    std::string& note = familyKind_ ? family().familynote : person().hiddennote;
-    note += ' ';
-    note += trimSpaces(fromChar(line, 7));
+    text += ' ';
+    text += context_ == Context::Address ? fromChar(line, 8) : trimSpaces(fromChar(line, 7));
 }
 
 void GedcomLoader::childLine(std::string_view line) {
@@ -428,20 +441,12 @@ void GedcomLoader::resolveSources() {
     if (sources_.empty()) return;
     // Each distinct reference is looked up once: the first source whose key
     // contains the whole reference text.
+    const SourceIndex index(sources_);
     std::unordered_map<std::string, const std::string*> found;
     const auto resolve = [&](std::string& citation) {
         if (citation.empty() || citation.find("@S") == std::string::npos) return;
         auto cached = found.find(citation);
-        if (cached == found.end()) {
-            const std::string* text = nullptr;
-            for (const auto& [key, sourceText] : sources_) {
-                if (key.find(citation) != std::string::npos) {
-                    text = &sourceText;
-                    break;
-                }
-            }
-            cached = found.emplace(citation, text).first;
-        }
+        if (cached == found.end()) cached = found.emplace(citation, index.find(citation)).first;
         if (cached->second) citation = *cached->second;
     };
     for (int id = 1; id <= db_.maxindividual; ++id) {
@@ -450,6 +455,17 @@ void GedcomLoader::resolveSources() {
         resolve(p.deathsource);
     }
     for (int f = 1; f <= db_.maxfamily; ++f) resolve(db_.family(f).marriagesource);
+}
+
+// A person whose record gives no sex, or one other than M or F, is still a
+// person when it has a name or a link: sex "U". A record with neither
+// (a filler the writer puts in a long run of unused numbers) stays empty.
+void GedcomLoader::markUnknownSexes() {
+    const int last = std::min<int>(db_.maxindividual, db_.individualBound());
+    for (int id = std::max(1, options_.idOffset + 1); id <= last; ++id) {
+        Individual& p = db_.person(id);
+        if (p.sex != "M" && p.sex != "F" && p.hasNameOrLink()) p.sex = kUnknownSex;
+    }
 }
 
 // Every ID and family number a record refers to gets a slot, even when no
@@ -502,6 +518,7 @@ LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptio
     if (prompter) prompter->progress(0, 0);
     outcome.sourceRecords = loader.sourceRecords();
     loader.resolveSources();
+    loader.markUnknownSexes();
     loader.coverReferences();
     outcome.loaded = true;
     outcome.promptLine = std::string(kDataLoadedPrompt);

@@ -112,6 +112,12 @@ GedcomText writeGedcomText(Database& database, const WriteSelection& selection, 
         writeIndividualRecord(out, database.person(id), id, selection, dates);
         recordWritten();
     }
+    if (selection.people.empty() && !selection.families.empty()) {
+        // The reader takes family records only after a person's record: with
+        // nobody to write, an empty record (read back as an empty slot) keeps
+        // the families from being skipped as part of the header.
+        out.line("0 @I1@ INDI");
+    }
     ReaderTableReach families(kFirstFamilyBound, kFamilyGrowth);
     for (int f : selection.families) {
         families.reach(selection.familyNumber(f), [&](int empty) { out.line("0 @F", empty, "@ FAM"); });

@@ -26,7 +26,7 @@ void writeEvent(GedcomLines& out, const char* tag, std::string_view date, std::s
 }
 
 // Tree note, "/", hidden note: one "1 NOTE" line, or cut below 70
-// characters with "2 CONT" lines.
+// characters with "2 CONT" and "2 CONC" lines.
 void writeNote(GedcomLines& out, const Individual& person) {
     const std::string_view treenote = trim(person.treenote);
     const std::string_view hiddennote = trim(person.hiddennote);
@@ -48,9 +48,11 @@ void writeNote(GedcomLines& out, const Individual& person) {
         out.line("1 NOTE ", text);
         return;
     }
-    const std::vector<std::string> lines = noteLines(text);
-    out.line("1 NOTE ", lines.front());
-    for (std::size_t k = 1; k < lines.size(); ++k) out.line("2 CONT ", lines[k]);
+    const std::vector<NoteLine> lines = noteLines(text);
+    out.line("1 NOTE ", lines.front().text);
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        out.line(lines[k].concatenated ? "2 CONC " : "2 CONT ", lines[k].text);
+    }
 }
 
 void writePointer(GedcomLines& out, const char* prefix, int number) {
@@ -66,7 +68,8 @@ void writeIndividualRecord(GedcomLines& out, Individual& person, int id, const W
     out.line("1 NAME ", name);
     if (!blank(person.alias)) out.line("1 ALIA ", trim(person.alias));
     if (!blank(person.foreignname)) out.line("1 NAMR ", trim(person.foreignname));
-    out.line("1 SEX ", person.sex);
+    const bool knownSex = person.sex == "M" || person.sex == "F";
+    out.line("1 SEX ", knownSex ? std::string_view(person.sex) : kUnknownSex);
     if (!blank(person.occupation)) out.line("1 OCCU ", trimRight(person.occupation));
     if (!blank(person.address)) out.line("1 ADDR ", trimRight(person.address));
     if (!blank(person.phone)) out.line("2 PHON ", trimRight(person.phone));

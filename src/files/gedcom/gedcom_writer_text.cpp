@@ -154,32 +154,25 @@ std::string withSingleSpaces(std::string_view text) {
     return out;
 }
 
-// The rest of a note still to be written: `text`, after a space the reader
-// will put back when `leadingSpace` is set (the rest of a hard cut).
-struct NoteRest {
-    std::string_view text;
-    bool leadingSpace = false;
-};
-
 struct Cut {
     std::size_t bytes = 0;     // where the piece ends in the rest's text
     std::size_t chars = 0;     // characters of the rest's text in the piece
     bool hard = false;         // no space found: cut after 69 characters
 };
 
-// Where the next piece ends: at the last space among the first 70
+// Where the next piece of `rest` ends: at the last space among its first 70
 // characters that leaves something before it, else after 69 characters.
-Cut nextCut(const NoteRest& rest) {
-    std::size_t position = rest.leadingSpace ? 1 : 0;  // characters of the piece so far
-    Cut hard{rest.text.size(), 0, true};
+Cut nextCut(std::string_view rest) {
+    std::size_t position = 0;  // characters of the piece so far
+    Cut hard{rest.size(), 0, true};
     Cut atSpace;
     std::size_t chars = 0;
-    for (std::size_t i = 0; i < rest.text.size(); ++i) {
-        if (isContinuationByte(rest.text[i])) continue;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (isContinuationByte(rest[i])) continue;
         ++position;
         if (position > kNoteLineChars + 1) break;
         if (position == kNoteLineChars + 1) hard = {i, chars, true};
-        if (rest.text[i] == ' ' && position >= 2) atSpace = {i, chars, false};
+        if (rest[i] == ' ' && position >= 2) atSpace = {i, chars, false};
         ++chars;
     }
     return atSpace.bytes != 0 ? atSpace : hard;
@@ -187,29 +180,26 @@ Cut nextCut(const NoteRest& rest) {
 
 }  // namespace
 
-std::vector<std::string> noteLines(std::string_view text) {
-    if (text.size() <= kNoteLineChars) return {std::string(text)};
+std::vector<NoteLine> noteLines(std::string_view text) {
+    if (text.size() <= kNoteLineChars) return {NoteLine{std::string(text)}};
     std::size_t restChars = charCount(text);
-    if (restChars <= kNoteLineChars) return {std::string(text)};
+    if (restChars <= kNoteLineChars) return {NoteLine{std::string(text)}};
     std::string collapsed;
     if (text.find("  ") != std::string_view::npos) {
         collapsed = withSingleSpaces(text);
         restChars = charCount(collapsed);
     }
-    const std::string_view single = collapsed.empty() ? text : std::string_view(collapsed);
-    std::vector<std::string> lines;
-    NoteRest rest{single, false};
-    while (restChars + (rest.leadingSpace ? 1 : 0) > kNoteLineChars) {
+    std::vector<NoteLine> lines;
+    std::string_view rest = collapsed.empty() ? text : std::string_view(collapsed);
+    bool concatenated = false;  // the line to come continues a word cut hard
+    while (restChars > kNoteLineChars) {
         const Cut cut = nextCut(rest);
-        std::string piece = rest.leadingSpace ? " " : "";
-        piece += rest.text.substr(0, cut.bytes);
-        lines.push_back(std::move(piece));
-        rest = {rest.text.substr(cut.bytes), cut.hard};
+        lines.push_back(NoteLine{std::string(rest.substr(0, cut.bytes)), concatenated});
+        rest.remove_prefix(cut.bytes);
         restChars -= cut.chars;
+        concatenated = cut.hard;
     }
-    std::string last = rest.leadingSpace ? " " : "";
-    last += trimRight(rest.text);
-    lines.push_back(std::move(last));
+    lines.push_back(NoteLine{std::string(trimRight(rest)), concatenated});
     return lines;
 }
 

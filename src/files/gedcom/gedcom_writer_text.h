@@ -21,17 +21,26 @@ void appendUpperName(std::string& out, std::string_view text);
 // The longest note line: a note is cut into pieces of at most 69 characters.
 constexpr std::size_t kNoteLineChars = 69;
 
-// A note's lines: the first for "1 NOTE", the others for "2 CONT". A note
-// of up to 69 characters is one line, as it is. A longer one is cut at the
-// last space at or before its 70th character, and the rest again, each
-// continuation starting with the space it was cut at. The reader trims the
-// lines and joins them with one space, so that this layout reads back as
-// it was written and a second save writes the same lines:
-//  - runs of spaces in a long note are written as one space;
-//  - where no space can be found (a long word or web address) the line is
-//    cut hard at 69 characters and the next one starts with a space all
-//    the same, the space the reader puts there.
+// One line of a written note. A line that continues a word cut hard is
+// written "2 CONC" and read back joined without a space; any other
+// continuation is written "2 CONT" and read back joined with one space.
+struct NoteLine {
+    std::string text;
+    bool concatenated = false;
+
+    bool operator==(const NoteLine&) const = default;
+};
+
+// A note's lines: the first for "1 NOTE", the others for "2 CONT" or
+// "2 CONC". A note of up to 69 characters is one line, as it is. A longer
+// one is cut at the last space at or before its 70th character, and the
+// rest again, each "2 CONT" line starting with the space it was cut at;
+// the reader trims the lines and joins them with one space. Runs of spaces
+// in a long note are written as one space, so that a second save writes
+// the same lines. Where no space can be found (a long word or web address)
+// the line is cut hard after 69 characters and the rest follows on a
+// "2 CONC" line, whose text the reader joins on without a space.
 // `text` must be trimmed.
-std::vector<std::string> noteLines(std::string_view text);
+std::vector<NoteLine> noteLines(std::string_view text);
 
 }  // namespace gorvane

@@ -6,11 +6,7 @@
 
 namespace gorvane {
 
-bool qualifiesForWriting(const Individual& person) {
-    if (!person.valid()) return false;
-    if (!trim(person.forenames).empty() || !trim(person.surname).empty()) return true;
-    return person.spousecount > 0 || person.parentfamily != 0;
-}
+bool qualifiesForWriting(const Individual& person) { return person.hasNameOrLink(); }
 
 namespace {
 

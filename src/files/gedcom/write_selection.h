@@ -16,8 +16,9 @@
 
 namespace gorvane {
 
-// A person the writer writes: a valid sex and either a name or a link
-// (a deleted person keeps its sex but loses its name and links).
+// A person the writer writes: anyone with a name or a link, whatever the
+// sex. Only an empty slot and a deleted person (a blank name and no links)
+// are left out.
 bool qualifiesForWriting(const Individual& person);
 
 struct WriteSelection {

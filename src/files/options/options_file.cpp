@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "database/text.h"
+#include "files/storage/safe_file.h"
 
 namespace gorvane {
 
@@ -192,12 +193,13 @@ OptionsResult readOptionsFrom(std::istream& in, OptionsContext context) {
 }
 
 OptionsResult readOptions(const std::string& path, OptionsContext context) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::error_code ignored;
-        const bool exists = std::filesystem::exists(path, ignored);
-        return {exists ? OptionsOutcome::ReadFailed : OptionsOutcome::NotFound, kDataLoadedPrompt};
-    }
+    // Only a regular file is read: a folder or a named pipe of that name
+    // counts as no options file, and a pipe is never waited on.
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) return {OptionsOutcome::NotFound, kDataLoadedPrompt};
+    std::string bytes;
+    if (!readFileBytes(path, bytes).ok) return {OptionsOutcome::ReadFailed, kDataLoadedPrompt};
+    std::istringstream in(std::move(bytes));
     return readOptionsFrom(in, context);
 }
 

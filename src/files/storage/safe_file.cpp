@@ -83,36 +83,6 @@ FileResult writeTemporary(const std::string& folder, const std::string& target, 
     return {};
 }
 
-// A second, temporary name in `folder` for the file at `source`, or a
-// temporary copy of it where the file system has no hard links.
-FileResult copyUnderTemporaryName(const std::string& source, const std::string& folder, std::string& name) {
-    std::string reserved;
-    const int fd = createTemporary(folder, reserved);
-    if (fd < 0) return failure("cannot create a file in", folder, errno);
-    ::close(fd);
-    ::unlink(reserved.c_str());
-    if (::link(source.c_str(), reserved.c_str()) == 0) {
-        name = reserved;
-        return {};
-    }
-    std::string bytes;
-    FileResult read = readFileBytes(source, bytes);
-    if (!read.ok) return read;
-    return writeTemporary(folder, source, bytes, modeFor(source), name);
-}
-
-// Another name for the file now at `target`, so that it can be put back.
-FileResult keepAside(const std::string& target, std::string& aside) {
-    return copyUnderTemporaryName(target, folderOf(target), aside);
-}
-
-void syncFolder(const std::string& path) {
-    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // A symbolic link is followed, so that the file it names is replaced
 // rather than the link.
 std::string throughLink(const std::string& path) {
@@ -123,6 +93,37 @@ std::string throughLink(const std::string& path) {
     std::string target(resolved);
     std::free(resolved);
     return target;
+}
+
+// A second, temporary name in `folder` for the file at `source`, or a
+// temporary copy of it where the file system has no hard links.
+FileResult copyUnderTemporaryName(const std::string& source, const std::string& folder, std::string& name) {
+    std::string reserved;
+    const int fd = createTemporary(folder, reserved);
+    if (fd < 0) return failure("cannot create a file in", folder, errno);
+    ::close(fd);
+    ::unlink(reserved.c_str());
+    if (::link(source.c_str(), reserved.c_str()) == 0) {  // a link at `source` is not followed
+        name = reserved;
+        return {};
+    }
+    std::string bytes;
+    FileResult read = readFileBytes(source, bytes);
+    if (!read.ok) return read;
+    return writeTemporary(folder, source, bytes, modeFor(source), name);
+}
+
+// Another name for whatever is now at `target` (a link stays a link), so
+// that it can be put back.
+FileResult keepAside(const std::string& target, std::string& aside) {
+    return copyUnderTemporaryName(target, folderOf(target), aside);
+}
+
+void syncFolder(const std::string& path) {
+    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 struct Step {
@@ -158,12 +159,16 @@ void rollBack(std::vector<Step>& steps) {
 FileResult replaceFiles(const std::vector<FileReplacement>& files) {
     std::vector<Step> steps(files.size());
     for (std::size_t k = 0; k < files.size(); ++k) {
-        steps[k].target = throughLink(files[k].path);
-        FileResult written = files[k].copyOf.empty()
-                                 ? writeTemporary(folderOf(steps[k].target), steps[k].target, files[k].bytes,
-                                                  modeFor(steps[k].target), steps[k].temporary)
-                                 : copyUnderTemporaryName(files[k].copyOf, folderOf(steps[k].target),
-                                                          steps[k].temporary);
+        // New content replaces the file a link names and leaves the link in
+        // place. A copy (a backup) is a file of its own: it takes the bytes of
+        // the file a link at its source names, and replaces its own name even
+        // where that is a link, which could name the very file being saved.
+        const bool copy = !files[k].copyOf.empty();
+        steps[k].target = copy ? files[k].path : throughLink(files[k].path);
+        FileResult written = copy ? copyUnderTemporaryName(throughLink(files[k].copyOf), folderOf(steps[k].target),
+                                                           steps[k].temporary)
+                                  : writeTemporary(folderOf(steps[k].target), steps[k].target, files[k].bytes,
+                                                   modeFor(steps[k].target), steps[k].temporary);
         if (!written.ok) {
             removeLeftovers(steps);
             return written;
@@ -198,10 +203,23 @@ FileState fileState(const std::string& path) {
     return info.st_size > 0 ? FileState::NonEmpty : FileState::Empty;
 }
 
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 FileResult readFileBytes(const std::string& path, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
+    // Opened without waiting, so that a named pipe cannot hold the program
+    // up, and refused unless it is a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return failure("cannot read", path, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {false, path + " is not a regular file"};
+    }
     bytes.clear();
+    if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);

@@ -28,6 +28,10 @@ struct FileReplacement {
 // second name for the same file where the file system allows it (the
 // original is about to be replaced by a rename, so the two never share a
 // name afterwards), else by copying the bytes.
+//
+// Symbolic links: new content replaces the file a link names, leaving the
+// link in place; a copy takes the bytes of the file a link names and
+// replaces its own name, never a file that name links to.
 FileResult replaceFiles(const std::vector<FileReplacement>& files);
 
 enum class FileState { Missing, Empty, NonEmpty, NotAFile };
@@ -35,7 +39,11 @@ enum class FileState { Missing, Empty, NonEmpty, NotAFile };
 // Whether `path` names a regular file with something in it (links followed).
 FileState fileState(const std::string& path);
 
-// The whole content of a file.
+// Whether `path` names a folder (links followed).
+bool isFolder(const std::string& path);
+
+// The whole content of a regular file (links followed). Anything else (a
+// folder, a named pipe, a device) is refused without waiting on it.
 FileResult readFileBytes(const std::string& path, std::string& bytes);
 
 }  // namespace gorvane

@@ -15,6 +15,12 @@ CancelPrintButton::CancelPrintButton(MainWindow& window) : QObject(&window), win
     connect(button_, &QPushButton::clicked, this, [this] { press(); });
 }
 
+void CancelPrintButton::setJob(DrawingSurface* job) {
+    job_ = job;
+    // While a job prints, only this button may act in the window.
+    window_.setPrintRunning(job != nullptr, button_);
+}
+
 void CancelPrintButton::setVisible(bool on) { button_->setVisible(on); }
 
 void CancelPrintButton::press() {

@@ -19,8 +19,9 @@ class CancelPrintButton : public QObject {
 public:
     explicit CancelPrintButton(MainWindow& window);
 
-    // The job now printing, or null when none.
-    void setJob(DrawingSurface* job) { job_ = job; }
+    // The job now printing, or null when none. While a job is set the
+    // window holds off every other command (MainWindow::setPrintRunning).
+    void setJob(DrawingSurface* job);
     void setVisible(bool on);
     QPushButton* button() const { return button_; }
 

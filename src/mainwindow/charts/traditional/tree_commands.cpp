@@ -182,10 +182,16 @@ void TreeCommands::printTree(int subject) {
     run.hooks.closeDisplay = [this] { window_.closeDisplay(); };
     run.hooks.showCancelPrint = [this](bool on) { cancelPrint_->setVisible(on); };
     run.hooks.enableCloseDisplay = [this] { window_.setCloseDisplayEnabled(true); };
+    // The job is let go however the run ends, so the window's commands come back.
+    struct JobInProgress {
+        CancelPrintButton* button;
+        ~JobInProgress() {
+            button->setJob(nullptr);
+            button->setVisible(false);
+        }
+    } inProgress{cancelPrint_};
     cancelPrint_->setJob(&job);
     runTraditionalTree(run, subject);
-    cancelPrint_->setJob(nullptr);
-    cancelPrint_->setVisible(false);
 }
 
 }  // namespace gorvane
