@@ -4,6 +4,7 @@
 // the file cannot be loaded or there is no such individual.
 #include <iostream>
 
+#include "database/id_number.h"
 #include "charts/ancestry/ancestry_tables.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
@@ -22,7 +23,7 @@ int ancestry(const Args& args) {
         std::cerr << opened.promptLine << '\n';
         return 1;
     }
-    const int id = static_cast<int>(leadingNumber(args[1]));
+    const int id = parseIdNumber(args[1]).value_or(0);
     if (id < 1 || id > session.database.maxindividual) {
         std::cerr << "gorvane-cli: no individual " << args[1] << '\n';
         return 1;

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <optional>
 
+#include "database/id_number.h"
 #include "charts/ancestry/ancestry_bitmap.h"
 #include "charts/ancestry/ancestry_printout.h"
 #include "charts/ancestry/ancestry_screen.h"
@@ -71,7 +72,7 @@ int loadSubject(CliSession& session, const std::string& file, const std::string&
         std::cerr << opened.promptLine << '\n';
         return 0;
     }
-    const int id = static_cast<int>(leadingNumber(idText));
+    const int id = parseIdNumber(idText).value_or(0);
     if (id < 1 || id > session.database.maxindividual) {
         std::cerr << "gorvane-cli: no individual " << idText << '\n';
         return 0;

@@ -5,6 +5,7 @@
 // for ..." title. Exit status 1 when nothing was printed.
 #include <iostream>
 
+#include "database/id_number.h"
 #include "charts/compact/compact_chart.h"
 #include "cli/qt/cli_print_support.h"
 #include "files/options/params.h"
@@ -26,7 +27,7 @@ int printCompact(const Args& args) {
         std::cerr << opened.promptLine << '\n';
         return 1;
     }
-    const int id = static_cast<int>(leadingNumber(a->id));
+    const int id = parseIdNumber(a->id).value_or(0);
     if (id < 1 || id > session.database.maxindividual) {
         std::cerr << "gorvane-cli: no individual " << a->id << '\n';
         return 1;

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "database/id_number.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
 #include "files/gedcom/gedcom_writer.h"
@@ -84,7 +85,7 @@ std::string today() {
 
 bool printed(const ListingArgs& a, CliSession& session, YesPrompter& prompter, PrintJob& job) {
     if (a.kind == "details") {
-        const int id = static_cast<int>(leadingNumber(a.id));
+        const int id = parseIdNumber(a.id).value_or(0);
         if (id < 1 || id > session.database.maxindividual) {
             prompter.lastPrompt = "gorvane-cli: no individual " + a.id;
             return false;
