@@ -265,4 +265,17 @@ private:
     bool ended_ = false;
 };
 
+// Holds the window's commands for as long as a print without its own
+// Cancel Print button runs (it still yields to the window system).
+class PrintRunningScope {
+public:
+    explicit PrintRunningScope(MainWindow& window) : window_(window) { window_.setPrintRunning(true); }
+    ~PrintRunningScope() { window_.setPrintRunning(false); }
+    PrintRunningScope(const PrintRunningScope&) = delete;
+    PrintRunningScope& operator=(const PrintRunningScope&) = delete;
+
+private:
+    MainWindow& window_;
+};
+
 }  // namespace gorvane

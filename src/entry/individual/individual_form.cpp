@@ -529,7 +529,12 @@ void IndividualForm::save() {
         return;
     }
     if (!checkNameAndGender(true)) return;
-    if (id > db.maxindividual + 1 || id >= kHighestNumber) return;
+    if (id > db.maxindividual + 1) return;
+    if (id > kHighestNumber) {  // every ID number is taken: nothing is stored
+        session_.prompter().message(std::string(kNoMoreIndividualsMessage), std::string(kNumbersUsedUpCaption),
+                                    MessageIcon::Exclamation);
+        return;
+    }
     ensureTableRoom(id);
     const bool isNew = id == db.maxindividual + 1;
 

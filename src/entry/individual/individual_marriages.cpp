@@ -31,7 +31,12 @@ void IndividualForm::addMarriage() {
         return;
     }
     if (!checkNameAndGender(false)) return;
-    if (id > db.maxindividual + 1 || id >= kHighestNumber) return;
+    if (id > db.maxindividual + 1) return;
+    if (id > kHighestNumber) {  // every ID number is taken: nothing is stored
+        session_.prompter().message(std::string(kNoMoreIndividualsMessage), std::string(kNumbersUsedUpCaption),
+                                    MessageIcon::Exclamation);
+        return;
+    }
     if (id <= db.maxindividual && session_.refused(hasRoomForMarriage(db, id) ? LinkRefusal::None
                                                                                : LinkRefusal::TooManyMarriages))
         return;

@@ -125,6 +125,7 @@ void AddressCommands::print() {
     PrintJob job(printer_, window_.prompter());
     CancelToken never;
     ListingPrint listing{state.database, state.params, window_.prompter(), job, never, today()};
+    const PrintRunningScope running(window_);
     runAddressPrint(listing, window_.lists().lines(NameSource::AlphaList));
 }
 

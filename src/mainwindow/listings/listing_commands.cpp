@@ -37,6 +37,7 @@ void ListingCommands::printIndex() {
     PrintJob job(printer_, window_.prompter());
     CancelToken never;
     ListingPrint print{state.database, state.params, window_.prompter(), job, never, today()};
+    const PrintRunningScope running(window_);
     runIndexPrint(print, window_.lists().lines(NameSource::AlphaList));
 }
 
@@ -56,6 +57,7 @@ void ListingCommands::printDetails(int id) {
     AppState& state = window_.state();
     PrintJob job(printer_, window_.prompter());
     DetailsPrint print{state.database, state.params, window_.prompter(), job, today()};
+    const PrintRunningScope running(window_);
     runDetailsPrint(print, id);
 }
 
