@@ -16,5 +16,6 @@ int save(const Args& args);       // save IN OUT [--compact]
 int normalise(const Args& args);  // normalise [--day-first|--month-first]
 int tree(const Args& args);       // tree FILE ID [--text]
 int print(const Args& args);      // print tree FILE ID --pdf OUT [--title TEXT] [--letter]
+int importFile(const Args& args); // import IN OUT.ged [--report]
 
 }  // namespace gorvane::cli

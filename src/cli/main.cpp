@@ -15,7 +15,8 @@ void usage() {
                  "  save IN OUT [--compact]\n"
                  "  normalise [--day-first|--month-first]   (dates on standard input)\n"
                  "  tree FILE ID [--text]\n"
-                 "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";
+                 "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n"
+                 "  import IN OUT.ged [--report]\n";
 }
 
 }  // namespace
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         {"list", gorvane::cli::list},   {"save", gorvane::cli::save},
         {"normalise", gorvane::cli::normalise}, {"tree", gorvane::cli::tree},
         {"print", gorvane::cli::print},
+        {"import", gorvane::cli::importFile},
     };
     if (argc < 2) {
         usage();

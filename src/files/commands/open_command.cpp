@@ -1,5 +1,7 @@
 #include "files/commands/open_command.h"
 
+#include "files/commands/import_command.h"
+
 #include <fstream>
 #include <utility>
 
@@ -64,6 +66,17 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
         prompter.busy(false);
         return cancelled(std::move(outcome), prompter, "the file " + fileNameOnly(path) + " could not be read");
     }
+    if (context.offerImport) {
+        const std::string sentence = unkeptIdsSentence(bytes, fileNameOnly(path));
+        if (!sentence.empty()) {
+            prompter.busy(false);
+            if (askToImportInstead(prompter, sentence)) {
+                outcome.importChosen = true;
+                return outcome;
+            }
+            prompter.busy(true);
+        }
+    }
 
     Database& db = context.database;
     Database loaded;
@@ -82,6 +95,10 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
     if (!outcome.load.loaded) {
         prompter.busy(false);
         outcome.promptLine = outcome.load.promptLine;
+        if (context.offerImport &&
+            askToImportInstead(prompter, cancelledLoadSentence(mode, fileNameOnly(path), outcome.load.error))) {
+            outcome.importChosen = true;
+        }
         return outcome;
     }
 

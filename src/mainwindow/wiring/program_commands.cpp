@@ -5,7 +5,7 @@
 
 namespace gorvane {
 
-ProgramCommands::ProgramCommands(MainWindow& window) : tree_(window, printer_) {
+ProgramCommands::ProgramCommands(MainWindow& window) : tree_(window, printer_), import_(window) {
     installPrinterSetup(window, printer_);
 }
 

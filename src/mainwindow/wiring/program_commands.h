@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mainwindow/charts/traditional/tree_commands.h"
+#include "mainwindow/import/import_menu_command.h"
 #include "platform/printing/printer_choice.h"
 
 namespace gorvane {
@@ -20,6 +21,7 @@ public:
 private:
     PrinterChoice printer_;
     TreeCommands tree_;
+    ImportMenuCommand import_;
 };
 
 }  // namespace gorvane

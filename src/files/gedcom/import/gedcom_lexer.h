@@ -1,0 +1,55 @@
+// The lexer of the GEDCOM import: decoded text to a flat list of lines,
+// each with its level, optional cross-reference ID, tag and value.
+//
+// Lines may end in CR, LF, CR LF or LF CR, may begin with blanks and may be
+// of any length. A CONC line's value is joined to its superior's value as
+// it stands; a CONT line's value is joined after a line feed; neither
+// appears in the list. "@@" in a value stands for one "@". A line without a
+// level number is counted as malformed and left out, as is everything after
+// "0 TRLR".
+//
+// Values and IDs view the decoded text or the lexer's own storage (for
+// joined or unescaped values): the LexedGedcom must outlive every view, and
+// the text must outlive the LexedGedcom.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gorvane::import {
+
+struct GedcomLine {
+    int level = 0;
+    std::string_view xref;   // "@I1@" with its "@" signs; empty when none
+    std::string_view tag;    // as written ("INDI", "_UID")
+    std::string_view value;  // may hold line feeds from CONT
+    int end = 0;             // index of the first line after this line's substructures
+};
+
+struct LexedGedcom {
+    std::vector<GedcomLine> lines;
+    int malformedLines = 0;
+    std::deque<std::string> storage;  // joined and unescaped values
+};
+
+LexedGedcom lexGedcom(std::string_view text);
+
+// Whether a value is a pointer to a record ("@N12@"); "@#D..." escapes are not.
+bool isPointer(std::string_view value);
+
+// Calls f(index) for each direct substructure of line `parent`.
+template <typename F>
+void forEachChild(const LexedGedcom& gedcom, int parent, F f) {
+    const GedcomLine& line = gedcom.lines[static_cast<std::size_t>(parent)];
+    for (int i = parent + 1; i < line.end; i = gedcom.lines[static_cast<std::size_t>(i)].end) f(i);
+}
+
+// The first direct substructure of `parent` with `tag`, or -1.
+int childWithTag(const LexedGedcom& gedcom, int parent, std::string_view tag);
+
+// The value of that substructure ("" when there is none).
+std::string_view childValue(const LexedGedcom& gedcom, int parent, std::string_view tag);
+
+}  // namespace gorvane::import

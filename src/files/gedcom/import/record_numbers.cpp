@@ -1,0 +1,110 @@
+#include "files/gedcom/import/record_numbers.h"
+
+#include "database/tables.h"
+
+namespace gorvane::import {
+
+namespace {
+
+// n of "@<letter><n>@", or 0 when the ID has another form.
+int numberInId(std::string_view xref, char letter) {
+    if (xref.size() < 4 || xref[0] != '@' || xref.back() != '@') return 0;
+    if (xref[1] != letter && xref[1] != letter + ('a' - 'A')) return 0;
+    long value = 0;
+    for (std::size_t i = 2; i + 1 < xref.size(); ++i) {
+        const char c = xref[i];
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+        if (value > kHighestNumber) return 0;
+    }
+    return static_cast<int>(value);
+}
+
+// Whether every record has a distinct number of its own in the given form.
+bool numbersCanBeKept(const LexedGedcom& gedcom, const std::vector<NumberedRecord>& records, char letter,
+                      int offset) {
+    std::vector<bool> seen(kHighestNumber + 1, false);
+    for (const NumberedRecord& record : records) {
+        const int n = numberInId(gedcom.lines[static_cast<std::size_t>(record.line)].xref, letter);
+        if (n == 0 || n + offset > kHighestNumber || seen[static_cast<std::size_t>(n)]) return false;
+        seen[static_cast<std::size_t>(n)] = true;
+    }
+    return true;
+}
+
+void assign(const LexedGedcom& gedcom, std::vector<NumberedRecord>& records, bool kept, char letter, int offset,
+            std::unordered_map<std::string, int>& ids, std::unordered_set<std::string>& leftOut, int& highest,
+            int& beyondLimit, int& duplicates, ImportReport& report, const char* what) {
+    ids.reserve(records.size());
+    int next = offset;
+    for (NumberedRecord& record : records) {
+        const std::string_view xref = gedcom.lines[static_cast<std::size_t>(record.line)].xref;
+        std::string key = idKey(xref);
+        if (!key.empty() && ids.count(key) != 0) {
+            ++duplicates;
+            report.cases.push_back(std::string(what) + " " + std::string(xref) + " appears a second time; the second record is not kept");
+            continue;
+        }
+        const int number = kept ? numberInId(xref, letter) + offset : ++next;
+        if (number > kHighestNumber) {
+            ++beyondLimit;
+            report.cases.push_back(std::string(what) + " " + std::string(xref) + " is beyond " +
+                                   std::to_string(kHighestNumber) + " and is not kept");
+            if (!key.empty()) leftOut.insert(std::move(key));
+            continue;
+        }
+        record.number = number;
+        if (number > highest) highest = number;
+        if (!key.empty()) ids.emplace(std::move(key), number);
+    }
+}
+
+int resolve(std::string_view pointer, const std::unordered_map<std::string, int>& ids,
+            const std::unordered_set<std::string>& leftOut, ImportReport& report) {
+    const std::string key = idKey(pointer);
+    if (const auto found = ids.find(key); found != ids.end()) return found->second;
+    if (leftOut.count(key) != 0) {
+        ++report.pointersToLeftOut;
+    } else {
+        ++report.missingPointers;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string idKey(std::string_view xref) {
+    std::string key(xref);
+    for (char& c : key) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return key;
+}
+
+int RecordNumbers::individual(std::string_view pointer, ImportReport& report) const {
+    return resolve(pointer, individualIds, leftOutIds, report);
+}
+
+int RecordNumbers::family(std::string_view pointer, ImportReport& report) const {
+    return resolve(pointer, familyIds, leftOutIds, report);
+}
+
+RecordNumbers numberRecords(const LexedGedcom& gedcom, int idOffset, int familyOffset, ImportReport& report) {
+    RecordNumbers numbers;
+    const int count = static_cast<int>(gedcom.lines.size());
+    for (int i = 0; i < count; i = gedcom.lines[static_cast<std::size_t>(i)].end) {
+        const GedcomLine& line = gedcom.lines[static_cast<std::size_t>(i)];
+        if (line.level != 0) continue;  // a file that begins below level 0
+        if (line.tag == "INDI") numbers.individuals.push_back({i, 0});
+        if (line.tag == "FAM") numbers.families.push_back({i, 0});
+    }
+    numbers.kept = numbersCanBeKept(gedcom, numbers.individuals, 'I', idOffset) &&
+                   numbersCanBeKept(gedcom, numbers.families, 'F', familyOffset);
+    assign(gedcom, numbers.individuals, numbers.kept, 'I', idOffset, numbers.individualIds, numbers.leftOutIds,
+           numbers.highestIndividual, report.peopleBeyondLimit, report.duplicatePeople, report, "person");
+    assign(gedcom, numbers.families, numbers.kept, 'F', familyOffset, numbers.familyIds, numbers.leftOutIds,
+           numbers.highestFamily, report.familiesBeyondLimit, report.duplicateFamilies, report, "family");
+    return numbers;
+}
+
+}  // namespace gorvane::import
