@@ -138,6 +138,7 @@ struct Sample {
     const char* surname;
     const char* birthdate;
     const char* birthplace;  // its beginning
+    const char* deathplace = "";  // its beginning
 };
 
 const Individual* findPerson(const Database& db, std::string_view forenames, std::string_view surname) {
@@ -152,10 +153,10 @@ TEST(RealWorldImportCollection, SampledPeopleMatchTheirFile) {
         {"djeffrey/Lord_of_the_Rings.ged", "Frodo", "", "1368", ""},
         {"djeffrey/Norse_Gods.ged", "", "T\xC3\xBDr", "", ""},
         {"peers/macfamilytree104_sample.ged", "Rosemary", "Kennedy", "SEP 1918", "Boston, Suffolk County"},
-        {"gedcom-standard/TGC55C.ged", "Joseph Tag Jr.", "Torture", "", ""},
+        {"gedcom-standard/TGC55C.ged", "Joseph Tag", "Torture", "31 DEC 1965", "Salt Lake City, UT"},
         {"gedcom-standard/eichmann/ANSEL.GED", "code: E2 (Unicode: a", "acute accent", "",
          "\xC3\x81\x42\xCC\x81\xC4\x86"},
-        {"gedcom-standard/eichmann/ULHCL.GED", "code: E2 (Unicode: a", "acute accent", "", "\xC3\x81"},
+        {"gedcom-standard/eichmann/ULHCL.GED", "code: 0301", "ACUTE", "", "ACEGI", "\xC3\x81\xC4\x86\xC3\x89"},
         {"findmypast/Queen.ged", "Victoria", "Hanover", "24 MAY 1819", "Kensington, Palace, London"},
         {"findmypast/Queen.ged", "Elizabeth II Alexand", "Windsor", "21 APR 1926", "17 Bruton St., London"},
     };
@@ -165,6 +166,7 @@ TEST(RealWorldImportCollection, SampledPeopleMatchTheirFile) {
         ASSERT_NE(person, nullptr) << sample.file << ": " << sample.forenames << " /" << sample.surname << "/";
         EXPECT_EQ(person->birthdate, sample.birthdate) << sample.file;
         EXPECT_EQ(person->birthplace.rfind(sample.birthplace, 0), 0u) << sample.file << ": " << person->birthplace;
+        EXPECT_EQ(person->deathplace.rfind(sample.deathplace, 0), 0u) << sample.file << ": " << person->deathplace;
     }
 }
 

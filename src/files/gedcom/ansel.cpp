@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "files/gedcom/text_encoding.h"
@@ -206,29 +207,42 @@ std::string anselToUtf8(std::string_view bytes) {
             continue;
         }
         // Marks compose in whichever order Unicode has forms for (e, then
-        // circumflex, then acute gives one character); the rest follow.
-        std::array<char32_t, 8> marks{};
+        // circumflex, then acute gives one character); the rest follow in
+        // their own order.
+        std::array<char32_t, 4> marks{};
         std::size_t markCount = 0;
+        std::string extra;  // marks beyond the few a letter ever carries
         for (std::size_t k = marksBegin; k < marksEnd; ++k) {
             const char32_t mark = kMarks[static_cast<unsigned char>(bytes[k]) - 0xE0];
-            if (markCount < marks.size()) marks[markCount++] = mark;
-        }
-        for (bool joined = true; joined;) {
-            joined = false;
-            for (std::size_t k = 0; k < markCount; ++k) {
-                if (const char32_t both = composed(base, marks[k]); both != 0) {
-                    base = both;
-                    std::copy(marks.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                              marks.begin() + static_cast<std::ptrdiff_t>(markCount),
-                              marks.begin() + static_cast<std::ptrdiff_t>(k));
-                    --markCount;
-                    joined = true;
-                    break;
-                }
+            if (markCount < marks.size()) {
+                marks[markCount++] = mark;
+            } else {
+                appendUtf8Char(extra, mark);
             }
         }
+        std::array<std::size_t, 4> order{0, 1, 2, 3};
+        char32_t bestBase = base;
+        unsigned bestUsed = 0;  // bit k: mark k was composed
+        do {
+            char32_t trial = base;
+            unsigned used = 0;
+            for (std::size_t k = 0; k < markCount; ++k) {
+                if (const char32_t both = composed(trial, marks[order[k]]); both != 0) {
+                    trial = both;
+                    used |= 1u << order[k];
+                }
+            }
+            if (std::popcount(used) > std::popcount(bestUsed)) {
+                bestBase = trial;
+                bestUsed = used;
+            }
+        } while (markCount > 1 && std::next_permutation(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(markCount)));
+        base = bestBase;
         std::string trailing;
-        for (std::size_t k = 0; k < markCount; ++k) appendUtf8Char(trailing, marks[k]);
+        for (std::size_t k = 0; k < markCount; ++k) {
+            if ((bestUsed & (1u << k)) == 0) appendUtf8Char(trailing, marks[k]);
+        }
+        trailing += extra;
         if (base != 0) appendUtf8Char(out, base);
         out += trailing;
     }
