@@ -45,7 +45,7 @@ void readHeader(ImportContext& context, int header, Database& db) {
     db.filedate = oneLine(childValue(context.gedcom, header, "DATE"));
     int submitter = -1;
     if (const std::string_view pointer = trim(childValue(context.gedcom, header, "SUBM")); isPointer(pointer)) {
-        const auto found = context.otherRecords.find(idKey(pointer));
+        const auto found = context.otherRecords.find(pointer);
         if (found != context.otherRecords.end() && context.line(found->second).tag == "SUBM") submitter = found->second;
     }
     if (submitter < 0) {

@@ -42,15 +42,14 @@ ImportReport importGedcom(std::string_view fileBytes, Database& db, const Import
     report.numbersKept = numbers.kept;
 
     ImportContext context{gedcom, numbers, report, {}, std::vector<bool>(gedcom.lines.size(), false)};
+    context.otherRecords.reserve(64);
     int header = -1;
-    const int count = static_cast<int>(gedcom.lines.size());
-    for (int i = 0; i < count; i = gedcom.lines[static_cast<std::size_t>(i)].end) {
-        const GedcomLine& line = gedcom.lines[static_cast<std::size_t>(i)];
-        if (line.tag == "INDI" || line.tag == "FAM") continue;
-        if (line.tag == "HEAD" && header < 0) {
-            header = i;
-        } else if (!line.xref.empty()) {
-            context.otherRecords.emplace(idKey(line.xref), i);
+    for (const TopRecord& record : gedcom.records) {
+        if (record.tag == "INDI" || record.tag == "FAM") continue;
+        if (record.tag == "HEAD" && header < 0) {
+            header = record.line;
+        } else if (!record.xref.empty()) {
+            context.otherRecords.emplace(record.xref, record.line);
         }
     }
 
@@ -59,13 +58,11 @@ ImportReport importGedcom(std::string_view fileBytes, Database& db, const Import
     std::vector<FamilyLinks> families(static_cast<std::size_t>(numbers.highestFamily) + 1);
     for (const NumberedRecord& record : numbers.individuals) {
         if (record.number == 0) continue;
-        db.person(record.number) = Individual{};
         readPerson(context, record.line, db.person(record.number), people[static_cast<std::size_t>(record.number)]);
         ++report.people;
     }
     for (const NumberedRecord& record : numbers.families) {
         if (record.number == 0) continue;
-        db.family(record.number) = Family{};
         readFamily(context, record.line, db.family(record.number), families[static_cast<std::size_t>(record.number)]);
         ++report.families;
     }
@@ -73,12 +70,12 @@ ImportReport importGedcom(std::string_view fileBytes, Database& db, const Import
     // An append keeps the header details of the database it joins.
     if (header >= 0 && offsets.idOffset == 0 && offsets.familyOffset == 0) readHeader(context, header, db);
 
-    for (int i = 0; i < count; i = gedcom.lines[static_cast<std::size_t>(i)].end) {
-        const GedcomLine& line = gedcom.lines[static_cast<std::size_t>(i)];
-        if (line.tag == "INDI" || line.tag == "FAM" || line.tag == "HEAD" || context.used[static_cast<std::size_t>(i)]) {
+    for (const TopRecord& record : gedcom.records) {
+        if (record.tag == "INDI" || record.tag == "FAM" || record.tag == "HEAD" ||
+            context.used[static_cast<std::size_t>(record.line)]) {
             continue;
         }
-        ++report.recordsSkipped[std::string(line.tag.substr(0, 20))];
+        ++report.recordsSkipped[std::string(record.tag.substr(0, 20))];
     }
 
     db.maxindividual = static_cast<int16_t>(std::max<int>(db.maxindividual, numbers.highestIndividual));

@@ -66,7 +66,7 @@ std::string_view unescaped(std::string_view value, std::deque<std::string>& stor
 LexedGedcom lexGedcom(std::string_view text) {
     LexedGedcom result;
     std::vector<GedcomLine>& lines = result.lines;
-    lines.reserve(text.size() / 20 + 1);
+    lines.reserve(text.size() / 14 + 1);
     // The joined value of the line continuations are being added to.
     int joinedLine = -1;
     std::string* joined = nullptr;
@@ -96,6 +96,9 @@ LexedGedcom lexGedcom(std::string_view text) {
         }
         if (line.level == 0 && line.tag == "TRLR") break;
         line.value = unescaped(line.value, result.storage);
+        if (line.level == 0) {
+            result.records.push_back({static_cast<int>(lines.size()), line.xref, line.tag});
+        }
         lines.push_back(line);
     }
 

@@ -28,8 +28,16 @@ struct GedcomLine {
     int end = 0;             // index of the first line after this line's substructures
 };
 
+// A level-0 line: the start of a record.
+struct TopRecord {
+    int line = 0;
+    std::string_view xref;
+    std::string_view tag;
+};
+
 struct LexedGedcom {
     std::vector<GedcomLine> lines;
+    std::vector<TopRecord> records;  // every level-0 line, in file order
     int malformedLines = 0;
     std::deque<std::string> storage;  // joined and unescaped values
 };

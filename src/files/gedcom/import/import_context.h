@@ -18,8 +18,8 @@ struct ImportContext {
     const LexedGedcom& gedcom;
     const RecordNumbers& numbers;
     ImportReport& report;
-    // Level-0 records other than INDI and FAM, by upper-case ID.
-    std::unordered_map<std::string, int> otherRecords;
+    // Level-0 records other than INDI and FAM, by ID.
+    IdMap<int> otherRecords;
     // Whether each level-0 line's record gave something to the tables.
     std::vector<bool> used;
 

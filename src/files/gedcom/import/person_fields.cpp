@@ -134,16 +134,16 @@ void readPerson(ImportContext& context, int record, Individual& person, PersonLi
     EventFields fields;
     if (readEvent(context, events.birth >= 0 ? events.birth : events.christening, fields)) {
         storeCut(person.birthdate, fields.date, kDateWidth, report);
-        person.birthplace = fields.place;
-        person.birthsource = fields.source;
+        person.birthplace = std::move(fields.place);
+        person.birthsource = std::move(fields.source);
     }
     if (readEvent(context, events.death, fields)) {
         storeCut(person.deathdate, fields.date, kDateWidth, report);
-        person.deathplace = fields.place;
-        person.deathsource = fields.source;
+        person.deathplace = std::move(fields.place);
+        person.deathsource = std::move(fields.source);
     }
     if (readEvent(context, events.burial >= 0 ? events.burial : events.cremation, fields)) {
-        person.burialplace = fields.place;
+        person.burialplace = std::move(fields.place);
         appendText(person.deathsource, fields.source, "; ");
     }
     int address = events.address;

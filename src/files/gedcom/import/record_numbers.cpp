@@ -25,7 +25,7 @@ bool numbersCanBeKept(const LexedGedcom& gedcom, const std::vector<NumberedRecor
                       int offset) {
     std::vector<bool> seen(kHighestNumber + 1, false);
     for (const NumberedRecord& record : records) {
-        const int n = numberInId(gedcom.lines[static_cast<std::size_t>(record.line)].xref, letter);
+        const int n = numberInId(record.xref, letter);
         if (n == 0 || n + offset > kHighestNumber || seen[static_cast<std::size_t>(n)]) return false;
         seen[static_cast<std::size_t>(n)] = true;
     }
@@ -33,13 +33,13 @@ bool numbersCanBeKept(const LexedGedcom& gedcom, const std::vector<NumberedRecor
 }
 
 void assign(const LexedGedcom& gedcom, std::vector<NumberedRecord>& records, bool kept, char letter, int offset,
-            std::unordered_map<std::string, int>& ids, std::unordered_set<std::string>& leftOut, int& highest,
+            IdMap<int>& ids, IdMap<bool>& leftOut, int& highest,
             int& beyondLimit, int& duplicates, ImportReport& report, const char* what) {
     ids.reserve(records.size());
     int next = offset;
     for (NumberedRecord& record : records) {
-        const std::string_view xref = gedcom.lines[static_cast<std::size_t>(record.line)].xref;
-        std::string key = idKey(xref);
+        const std::string_view xref = record.xref;
+        const std::string_view key = xref;
         if (!key.empty() && ids.count(key) != 0) {
             ++duplicates;
             report.cases.push_back(std::string(what) + " " + std::string(xref) + " appears a second time; the second record is not kept");
@@ -50,20 +50,18 @@ void assign(const LexedGedcom& gedcom, std::vector<NumberedRecord>& records, boo
             ++beyondLimit;
             report.cases.push_back(std::string(what) + " " + std::string(xref) + " is beyond " +
                                    std::to_string(kHighestNumber) + " and is not kept");
-            if (!key.empty()) leftOut.insert(std::move(key));
+            if (!key.empty()) leftOut.emplace(key, true);
             continue;
         }
         record.number = number;
         if (number > highest) highest = number;
-        if (!key.empty()) ids.emplace(std::move(key), number);
+        if (!key.empty()) ids.emplace(key, number);
     }
 }
 
-int resolve(std::string_view pointer, const std::unordered_map<std::string, int>& ids,
-            const std::unordered_set<std::string>& leftOut, ImportReport& report) {
-    const std::string key = idKey(pointer);
-    if (const auto found = ids.find(key); found != ids.end()) return found->second;
-    if (leftOut.count(key) != 0) {
+int resolve(std::string_view pointer, const IdMap<int>& ids, const IdMap<bool>& leftOut, ImportReport& report) {
+    if (const auto found = ids.find(pointer); found != ids.end()) return found->second;
+    if (leftOut.count(pointer) != 0) {
         ++report.pointersToLeftOut;
     } else {
         ++report.missingPointers;
@@ -72,14 +70,6 @@ int resolve(std::string_view pointer, const std::unordered_map<std::string, int>
 }
 
 }  // namespace
-
-std::string idKey(std::string_view xref) {
-    std::string key(xref);
-    for (char& c : key) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return key;
-}
 
 int RecordNumbers::individual(std::string_view pointer, ImportReport& report) const {
     return resolve(pointer, individualIds, leftOutIds, report);
@@ -91,12 +81,9 @@ int RecordNumbers::family(std::string_view pointer, ImportReport& report) const 
 
 RecordNumbers numberRecords(const LexedGedcom& gedcom, int idOffset, int familyOffset, ImportReport& report) {
     RecordNumbers numbers;
-    const int count = static_cast<int>(gedcom.lines.size());
-    for (int i = 0; i < count; i = gedcom.lines[static_cast<std::size_t>(i)].end) {
-        const GedcomLine& line = gedcom.lines[static_cast<std::size_t>(i)];
-        if (line.level != 0) continue;  // a file that begins below level 0
-        if (line.tag == "INDI") numbers.individuals.push_back({i, 0});
-        if (line.tag == "FAM") numbers.families.push_back({i, 0});
+    for (const TopRecord& record : gedcom.records) {
+        if (record.tag == "INDI") numbers.individuals.push_back({record.line, 0, record.xref});
+        if (record.tag == "FAM") numbers.families.push_back({record.line, 0, record.xref});
     }
     numbers.kept = numbersCanBeKept(gedcom, numbers.individuals, 'I', idOffset) &&
                    numbersCanBeKept(gedcom, numbers.families, 'F', familyOffset);

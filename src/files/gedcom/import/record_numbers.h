@@ -8,13 +8,13 @@
 // An append adds the numbers already in use before either rule.
 //
 // IDs are matched without regard to letter case, as files and their
-// pointers do not always agree on it.
+// pointers do not always agree on it. The maps view the IDs in the lexed
+// file, which must outlive them.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "files/gedcom/import/gedcom_lexer.h"
@@ -22,9 +22,39 @@
 
 namespace gorvane::import {
 
+// Hash and equality of IDs, whatever their letter case.
+struct IdHash {
+    std::size_t operator()(std::string_view id) const {
+        std::size_t hash = 14695981039346656037ULL;
+        for (char c : id) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        }
+        return hash;
+    }
+};
+
+struct IdEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            char x = a[i];
+            char y = b[i];
+            if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+            if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+            if (x != y) return false;
+        }
+        return true;
+    }
+};
+
+template <typename Value>
+using IdMap = std::unordered_map<std::string_view, Value, IdHash, IdEqual>;
+
 struct NumberedRecord {
     int line = 0;    // the record's line in the lexed file
     int number = 0;  // its number in the tables; 0 = not kept
+    std::string_view xref;
 };
 
 struct RecordNumbers {
@@ -39,13 +69,10 @@ struct RecordNumbers {
     int individual(std::string_view pointer, ImportReport& report) const;
     int family(std::string_view pointer, ImportReport& report) const;
 
-    std::unordered_map<std::string, int> individualIds;  // upper-case ID -> number
-    std::unordered_map<std::string, int> familyIds;
-    std::unordered_set<std::string> leftOutIds;  // IDs of INDI / FAM records not kept
+    IdMap<int> individualIds;  // ID -> number
+    IdMap<int> familyIds;
+    IdMap<bool> leftOutIds;  // IDs of INDI / FAM records not kept
 };
-
-// The ID in upper case, the form every lookup uses.
-std::string idKey(std::string_view xref);
 
 RecordNumbers numberRecords(const LexedGedcom& gedcom, int idOffset, int familyOffset, ImportReport& report);
 
