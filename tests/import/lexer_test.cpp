@@ -18,12 +18,14 @@ TEST(ImportLexer, SplitsLevelIdTagAndValue) {
     const LexedGedcom lexed = lexGedcom(text);
     ASSERT_EQ(lexed.lines.size(), 6u);
     EXPECT_EQ(lexed.lines[1].level, 1);
-    EXPECT_EQ(lexed.lines[1].tag, "CHAR");
+    EXPECT_EQ(lexed.lines[1].tag(), "CHAR");
     EXPECT_EQ(lexed.lines[1].value, "UTF-8");
-    EXPECT_EQ(lexed.lines[2].xref, "@I1@");
-    EXPECT_EQ(lexed.lines[2].tag, "INDI");
+    ASSERT_EQ(lexed.records.size(), 3u);
+    EXPECT_EQ(lexed.records[1].line, 2);
+    EXPECT_EQ(lexed.records[1].xref, "@I1@");
+    EXPECT_EQ(lexed.records[1].tag, "INDI");
     EXPECT_EQ(lexed.lines[3].value, "John /Smith/");
-    EXPECT_EQ(lexed.lines[4].xref, "@NoTe ref@");
+    EXPECT_EQ(lexed.records[2].xref, "@NoTe ref@");
     EXPECT_EQ(lexed.lines[4].value, "shared text");
     EXPECT_EQ(lexed.lines[5].value, "12 34");
     EXPECT_EQ(lexed.lines[0].end, 2);  // HEAD holds CHAR
@@ -91,7 +93,7 @@ TEST(ImportLexer, CountsWhatItCannotReadAndStopsAtTrailer) {
         lexGedcom(test::lines({"0 HEAD", "no level here", "", "2 CONC stray", "0 @I1@ INDI", "0 TRLR", "0 @I2@ INDI"}));
     EXPECT_EQ(lexed.malformedLines, 2);
     ASSERT_EQ(lexed.lines.size(), 2u);
-    EXPECT_EQ(lexed.lines[1].xref, "@I1@");
+    EXPECT_EQ(lexed.records.back().xref, "@I1@");
 }
 
 TEST(ImportLexer, PointersAndEscapes) {

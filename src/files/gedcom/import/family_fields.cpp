@@ -14,7 +14,7 @@ void readFamily(ImportContext& context, int record, Family& family, FamilyLinks&
     bool divorce = false;
     forEachChild(context.gedcom, record, [&](int i) {
         const GedcomLine& line = context.line(i);
-        const std::string_view tag = line.tag;
+        const std::string_view tag = line.tag();
         if (tag == "HUSB" || tag == "WIFE") {
             const int id = context.numbers.individual(trim(line.value), report);
             int& slot = tag == "HUSB" ? links.husband : links.wife;
@@ -46,11 +46,11 @@ void readHeader(ImportContext& context, int header, Database& db) {
     int submitter = -1;
     if (const std::string_view pointer = trim(childValue(context.gedcom, header, "SUBM")); isPointer(pointer)) {
         const auto found = context.otherRecords.find(pointer);
-        if (found != context.otherRecords.end() && context.line(found->second).tag == "SUBM") submitter = found->second;
+        if (found != context.otherRecords.end() && context.line(found->second).tag() == "SUBM") submitter = found->second;
     }
     if (submitter < 0) {
         for (const auto& [id, line] : context.otherRecords) {
-            if (context.line(line).tag == "SUBM" && (submitter < 0 || line < submitter)) submitter = line;
+            if (context.line(line).tag() == "SUBM" && (submitter < 0 || line < submitter)) submitter = line;
         }
     }
     if (submitter < 0) return;

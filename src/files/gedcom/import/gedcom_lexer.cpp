@@ -16,7 +16,7 @@ std::string_view skipBlanks(std::string_view text) {
 }
 
 // Splits one physical line; false when it has no level number.
-bool splitLine(std::string_view raw, GedcomLine& line) {
+bool splitLine(std::string_view raw, GedcomLine& line, std::string_view& xref) {
     std::string_view rest = skipBlanks(raw);
     // A byte-order mark left inside the text (files joined together) is no level.
     if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
@@ -31,18 +31,19 @@ bool splitLine(std::string_view raw, GedcomLine& line) {
     rest = rest.substr(digits);
     if (!rest.empty() && !isBlank(rest.front())) return false;
     rest = skipBlanks(rest);
-    line.level = level;
-    line.xref = {};
+    line.level = static_cast<std::int16_t>(level);
+    xref = {};
     if (!rest.empty() && rest.front() == '@') {
         const std::size_t close = rest.find('@', 1);
         if (close == std::string_view::npos) return false;
-        line.xref = rest.substr(0, close + 1);
+        xref = rest.substr(0, close + 1);
         rest = skipBlanks(rest.substr(close + 1));
     }
     std::size_t tagEnd = 0;
     while (tagEnd < rest.size() && !isBlank(rest[tagEnd])) ++tagEnd;
-    if (tagEnd == 0) return false;
-    line.tag = rest.substr(0, tagEnd);
+    if (tagEnd == 0 || tagEnd > 0xFFFF) return false;
+    line.tagData = rest.data();
+    line.tagSize = static_cast<std::uint16_t>(tagEnd);
     rest = rest.substr(tagEnd);
     // One delimiter; further blanks belong to the value (they matter in CONC).
     if (!rest.empty()) rest.remove_prefix(1);
@@ -73,14 +74,15 @@ LexedGedcom lexGedcom(std::string_view text) {
     LineSplitter splitter(text);
     std::string_view raw;
     GedcomLine line;
+    std::string_view xref;
     while (splitter.next(raw)) {
-        if (!splitLine(raw, line)) {
+        if (!splitLine(raw, line, xref)) {
             if (!skipBlanks(raw).empty()) ++result.malformedLines;
             continue;
         }
-        const bool conc = line.tag == "CONC";
-        if (conc || line.tag == "CONT") {
-            if (!lines.empty() && line.level == lines.back().level + 1 && line.xref.empty()) {
+        const bool conc = line.tag() == "CONC";
+        if (conc || line.tag() == "CONT") {
+            if (!lines.empty() && line.level == lines.back().level + 1 && xref.empty()) {
                 GedcomLine& target = lines.back();
                 if (joinedLine != static_cast<int>(lines.size()) - 1) {
                     joined = &result.storage.emplace_back(target.value);
@@ -94,10 +96,10 @@ LexedGedcom lexGedcom(std::string_view text) {
             }
             continue;
         }
-        if (line.level == 0 && line.tag == "TRLR") break;
+        if (line.level == 0 && line.tag() == "TRLR") break;
         line.value = unescaped(line.value, result.storage);
         if (line.level == 0) {
-            result.records.push_back({static_cast<int>(lines.size()), line.xref, line.tag});
+            result.records.push_back({static_cast<int>(lines.size()), xref, line.tag()});
         }
         lines.push_back(line);
     }
@@ -125,7 +127,7 @@ int childWithTag(const LexedGedcom& gedcom, int parent, std::string_view tag) {
     int found = -1;
     const GedcomLine& line = gedcom.lines[static_cast<std::size_t>(parent)];
     for (int i = parent + 1; i < line.end; i = gedcom.lines[static_cast<std::size_t>(i)].end) {
-        if (gedcom.lines[static_cast<std::size_t>(i)].tag == tag) {
+        if (gedcom.lines[static_cast<std::size_t>(i)].tag() == tag) {
             found = i;
             break;
         }

@@ -13,6 +13,7 @@
 // the text must outlive the LexedGedcom.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -20,12 +21,16 @@
 
 namespace gorvane::import {
 
+// One line, kept small: a large file has hundreds of thousands. A record's
+// ID is in its TopRecord.
 struct GedcomLine {
-    int level = 0;
-    std::string_view xref;   // "@I1@" with its "@" signs; empty when none
-    std::string_view tag;    // as written ("INDI", "_UID")
-    std::string_view value;  // may hold line feeds from CONT
-    int end = 0;             // index of the first line after this line's substructures
+    std::string_view value;         // may hold line feeds from CONT
+    const char* tagData = nullptr;  // the tag as written ("INDI", "_UID")
+    std::uint16_t tagSize = 0;
+    std::int16_t level = 0;
+    int end = 0;  // index of the first line after this line's substructures
+
+    std::string_view tag() const { return {tagData, tagSize}; }
 };
 
 // A level-0 line: the start of a record.

@@ -6,7 +6,7 @@ namespace gorvane::import {
 
 int ImportContext::pointedRecord(std::string_view pointer, std::string_view tag) {
     const auto found = otherRecords.find(pointer);
-    if (found == otherRecords.end() || line(found->second).tag != tag) {
+    if (found == otherRecords.end() || line(found->second).tag() != tag) {
         ++report.missingPointers;
         return -1;
     }

@@ -80,7 +80,7 @@ void readPerson(ImportContext& context, int record, Individual& person, PersonLi
     std::vector<int> otherParents;
     forEachChild(context.gedcom, record, [&](int i) {
         const GedcomLine& line = context.line(i);
-        const std::string_view tag = line.tag;
+        const std::string_view tag = line.tag();
         if (tag == "NAME") {
             const PersonName name = nameOf(context, i);
             if (names++ == 0) {

@@ -21,8 +21,7 @@ int numberInId(std::string_view xref, char letter) {
 }
 
 // Whether every record has a distinct number of its own in the given form.
-bool numbersCanBeKept(const LexedGedcom& gedcom, const std::vector<NumberedRecord>& records, char letter,
-                      int offset) {
+bool numbersCanBeKept(const std::vector<NumberedRecord>& records, char letter, int offset) {
     std::vector<bool> seen(kHighestNumber + 1, false);
     for (const NumberedRecord& record : records) {
         const int n = numberInId(record.xref, letter);
@@ -32,7 +31,7 @@ bool numbersCanBeKept(const LexedGedcom& gedcom, const std::vector<NumberedRecor
     return true;
 }
 
-void assign(const LexedGedcom& gedcom, std::vector<NumberedRecord>& records, bool kept, char letter, int offset,
+void assign(std::vector<NumberedRecord>& records, bool kept, char letter, int offset,
             IdMap<int>& ids, IdMap<bool>& leftOut, int& highest,
             int& beyondLimit, int& duplicates, ImportReport& report, const char* what) {
     ids.reserve(records.size());
@@ -85,11 +84,11 @@ RecordNumbers numberRecords(const LexedGedcom& gedcom, int idOffset, int familyO
         if (record.tag == "INDI") numbers.individuals.push_back({record.line, 0, record.xref});
         if (record.tag == "FAM") numbers.families.push_back({record.line, 0, record.xref});
     }
-    numbers.kept = numbersCanBeKept(gedcom, numbers.individuals, 'I', idOffset) &&
-                   numbersCanBeKept(gedcom, numbers.families, 'F', familyOffset);
-    assign(gedcom, numbers.individuals, numbers.kept, 'I', idOffset, numbers.individualIds, numbers.leftOutIds,
+    numbers.kept = numbersCanBeKept(numbers.individuals, 'I', idOffset) &&
+                   numbersCanBeKept(numbers.families, 'F', familyOffset);
+    assign(numbers.individuals, numbers.kept, 'I', idOffset, numbers.individualIds, numbers.leftOutIds,
            numbers.highestIndividual, report.peopleBeyondLimit, report.duplicatePeople, report, "person");
-    assign(gedcom, numbers.families, numbers.kept, 'F', familyOffset, numbers.familyIds, numbers.leftOutIds,
+    assign(numbers.families, numbers.kept, 'F', familyOffset, numbers.familyIds, numbers.leftOutIds,
            numbers.highestFamily, report.familiesBeyondLimit, report.duplicateFamilies, report, "family");
     return numbers;
 }

@@ -33,13 +33,13 @@ bool readEvent(ImportContext& context, int event, EventFields& fields) {
     if (event < 0) return false;
     forEachChild(context.gedcom, event, [&](int i) {
         const GedcomLine& line = context.line(i);
-        if (line.tag == "DATE" && fields.date.empty()) {
+        if (line.tag() == "DATE" && fields.date.empty()) {
             fields.date = oneLine(line.value);
             constexpr std::string_view kGregorian = "@#DGREGORIAN@";
             if (fields.date.rfind(kGregorian, 0) == 0) fields.date = trim(fields.date.substr(kGregorian.size()));
-        } else if (line.tag == "PLAC" && fields.place.empty()) {
+        } else if (line.tag() == "PLAC" && fields.place.empty()) {
             fields.place = oneLine(line.value);
-        } else if (line.tag == "SOUR") {
+        } else if (line.tag() == "SOUR") {
             const std::string text = citationText(context, i);
             if (fields.source.find(text) == std::string::npos) appendText(fields.source, text, "; ");
         }
