@@ -26,5 +26,6 @@ int print(const Args& args);      // print tree|compact FILE ID --pdf OUT [--tit
 int compact(const Args& args);    // compact FILE ID
 int relate(const Args& args);     // relate FILE A B
 int branch(const Args& args);     // branch FILE OUT ROOT... [--keep-ids]
+int importFile(const Args& args); // import IN OUT.ged [--report]
 
 }  // namespace gorvane::cli

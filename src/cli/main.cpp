@@ -15,6 +15,7 @@ constexpr const char* kCommands =
     "  dump FILE\n"
     "  list --id|--alpha|--roots FILE\n"
     "  save IN OUT [--compact]\n"
+    "  import IN OUT.ged [--report]\n"
     "  normalise [--day-first|--month-first]   (dates on standard input)\n"
     "  tree FILE ID [--text]\n"
     "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         {"compact", gorvane::cli::compact},
         {"relate", gorvane::cli::relate},
         {"branch", gorvane::cli::branch},
+        {"import", gorvane::cli::importFile},
     };
     // Commands that draw through Qt run in gorvane-cli-print.
     const char* const qtCommands[] = {"print", "bitmap"};

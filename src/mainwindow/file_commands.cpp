@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "files/gedcom/gedcom_writer.h"
+#include "files/commands/import_command.h"
 #include "files/commands/open_command.h"
 #include "files/options/options_file.h"
 #include "files/commands/save_command.h"
@@ -81,14 +82,42 @@ void finishLoad(MainWindow& window, const OpenOutcome& outcome) {
     window.setDataCommandsEnabled(true);
 }
 
+// An import replaces the database (or extends it, standing in for an
+// append) as a load does, then shows its report.
+void runImport(MainWindow& window, LoadMode mode, const std::string* path) {
+    AppState& state = window.state();
+    const ListsShown before = listsShown(window);
+    if (mode == LoadMode::Append) state.pickmode = kPickAppend;
+    const ImportOutcome outcome =
+        path ? importGedcomFile(*path, openContext(window), mode) : importGedcomCommand(openContext(window), mode);
+    state.pickmode = kPickNone;
+    if (!outcome.imported) {
+        showLists(window, before);
+        return;
+    }
+    state.lists.resetForNewDatabase();
+    state.memories.clear();
+    window.buildAlphabeticList();
+    window.setDataCommandsEnabled(true);
+    window.setFileLine(qt(outcome.fileLine));
+    window.prompter().message(reportForMessage(outcome.report), kImportCaption, MessageIcon::Information,
+                              MessageButtons::Ok);
+    window.setPrompt(qt(outcome.promptLine));
+}
+
 void runLoad(MainWindow& window, LoadMode mode, const std::string* path) {
     AppState& state = window.state();
     prepareForLoad(window);
     const ListsShown before = listsShown(window);
     if (mode == LoadMode::Append) state.pickmode = kPickAppend;
-    const OpenOutcome outcome =
-        path ? loadGedcomFile(*path, openContext(window), mode) : openGedcomCommand(openContext(window), mode);
+    OpenContext context = openContext(window);
+    context.offerImport = true;
+    const OpenOutcome outcome = path ? loadGedcomFile(*path, context, mode) : openGedcomCommand(context, mode);
     state.pickmode = kPickNone;
+    if (outcome.importChosen) {
+        runImport(window, mode, &outcome.path);
+        return;
+    }
     if (outcome.loaded) {
         if (mode == LoadMode::Open) {
             state.folders.fileInMemoryAt(absolutePath(outcome.path));
@@ -149,6 +178,11 @@ void newFileCommand(MainWindow& window) {
 void openFileCommand(MainWindow& window) { runLoad(window, LoadMode::Open, nullptr); }
 
 void appendFileCommand(MainWindow& window) { runLoad(window, LoadMode::Append, nullptr); }
+
+void importFileCommand(MainWindow& window) {
+    prepareForLoad(window);
+    runImport(window, LoadMode::Open, nullptr);
+}
 
 bool openNamedFile(MainWindow& window, const std::string& path) {
     runLoad(window, LoadMode::Open, &path);

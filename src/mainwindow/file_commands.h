@@ -15,6 +15,8 @@ void newFileCommand(MainWindow& window);
 // "&Open Gedcom file ..." and "App&end Gedcom file ...".
 void openFileCommand(MainWindow& window);
 void appendFileCommand(MainWindow& window);
+// "&Import GEDCOM from another program ...": asks for a file and imports it.
+void importFileCommand(MainWindow& window);
 // Opens `path` as "&Open Gedcom file ..." would after its file dialog
 // (the file named on the command line). Returns whether it loaded.
 bool openNamedFile(MainWindow& window, const std::string& path);

@@ -13,7 +13,8 @@ int groupOf(MenuPlace place) {
     switch (place) {
         case MenuPlace::NewFile:
         case MenuPlace::OpenFile:
-        case MenuPlace::AppendFile: return 0;
+        case MenuPlace::AppendFile:
+        case MenuPlace::ImportFile: return 0;
         case MenuPlace::SaveFile:
         case MenuPlace::SaveCompacted: return 1;
         case MenuPlace::SaveBranch:

@@ -23,6 +23,7 @@ enum class MenuPlace {
     NewFile,
     OpenFile,
     AppendFile,
+    ImportFile,  // "&Import GEDCOM from another program ..."
     SaveFile,
     SaveCompacted,
     SaveBranch,            // submenu "Save &branch as Gedcom file"

@@ -73,8 +73,12 @@ TEST(OpenFile, AFailedLoadChangesNothing) {
     h.open(smallFamily());
     const auto linesBefore = h.window->lists().lines(NameSource::AlphaList);
 
+    // The offer to import the file instead is declined.
+    h.prompter.messageAnswers.push_back(MessageAnswer::No);
     h.open(dataPath("gui_mainwindow/broken.ged"));
 
+    ASSERT_EQ(h.prompter.messages.size(), 1u);
+    EXPECT_EQ(h.prompter.messages[0].caption, "Import GEDCOM");
     EXPECT_EQ(h.promptLine().rfind("Load cancelled ... ", 0), 0u) << h.promptLine();
     EXPECT_NE(h.promptLine().find(" ... please select from the menu or toolbar"), std::string::npos);
     // The same text in a message box, so that the refusal is seen.

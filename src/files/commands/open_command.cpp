@@ -1,5 +1,8 @@
 #include "files/commands/open_command.h"
 
+#include "files/commands/import_command.h"
+
+#include <fstream>
 #include <utility>
 
 #include "files/options/options_companion.h"
@@ -74,6 +77,17 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
         prompter.busy(false);
         return refused(cancelled(std::move(outcome), prompter, unreadableReason(path)), prompter);
     }
+    if (context.offerImport) {
+        const std::string sentence = unkeptIdsSentence(bytes, fileNameOnly(path));
+        if (!sentence.empty()) {
+            prompter.busy(false);
+            if (askToImportInstead(prompter, sentence)) {
+                outcome.importChosen = true;
+                return outcome;
+            }
+            prompter.busy(true);
+        }
+    }
 
     Database& db = context.database;
     Database loaded;
@@ -92,7 +106,12 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
     if (!outcome.load.loaded) {
         prompter.busy(false);
         outcome.promptLine = outcome.load.promptLine;
-        return refused(std::move(outcome), prompter);
+        // The refusal is said once: in the offer to import, or else in a box.
+        if (!context.offerImport) return refused(std::move(outcome), prompter);
+        if (askToImportInstead(prompter, cancelledLoadSentence(mode, fileNameOnly(path), outcome.load.error))) {
+            outcome.importChosen = true;
+        }
+        return outcome;
     }
 
     db = std::move(loaded);

@@ -38,6 +38,9 @@ struct OpenContext {
     EntryOptions& entry;
     FontService& fonts;
     Prompter& prompter;
+    // Offer an import for a file the load would cancel or whose people's
+    // IDs it cannot keep (see import_command.h); Yes sets importChosen.
+    bool offerImport = false;
 };
 
 enum class LoadMode { Open, Append };
@@ -50,6 +53,7 @@ struct OpenOutcome {
     std::string fileLine;          // the file line to show, when loaded
     OptionsOutcome options = OptionsOutcome::NotFound;  // after an open
     LoadOutcome load;              // what the reader found
+    bool importChosen = false;     // the user chose to import the file instead
 };
 
 // The whole command: prompt, file dialog, load.

@@ -1,5 +1,7 @@
 #include "files/gedcom/text_encoding.h"
 
+#include "files/gedcom/ansel.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -239,9 +241,12 @@ std::string_view encodingName(TextEncoding encoding) {
         case TextEncoding::Utf16BE: return "UTF-16BE";
         case TextEncoding::Cp437: return "CP437";
         case TextEncoding::Cp1252: return "CP1252";
+        case TextEncoding::Ansel: return "ANSEL";
     }
     return "UTF-8";
 }
+
+void appendUtf8Char(std::string& out, char32_t c) { appendUtf8(out, c); }
 
 bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
@@ -342,6 +347,13 @@ DecodedText decodeFileBytes(std::string_view bytes) {
         result.encoding = TextEncoding::Cp437;
     } else if (set == "ANSI" || set == "WINDOWS") {
         result.encoding = TextEncoding::Cp1252;
+    } else if (set == "ANSEL" && !isValidUtf8(bytes)) {
+        result.encoding = TextEncoding::Ansel;
+        result.converted = true;
+        result.convertedText = anselToUtf8(bytes);
+    } else if (set == "ANSEL") {
+        // Valid UTF-8 in a file that says ANSEL: ANSEL's marks before ASCII
+        // letters are never valid UTF-8, so the bytes are UTF-8 (or ASCII).
     } else if (!isValidUtf8(bytes)) {
         result.encoding = TextEncoding::Cp1252;
     }

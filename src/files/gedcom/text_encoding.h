@@ -3,8 +3,10 @@
 //  - a byte-order mark decides first (UTF-8, UTF-16 little or big endian);
 //  - UTF-16 without a mark is recognised by its NUL bytes;
 //  - otherwise the header's "1 CHAR" line: UTF-8 and UNICODE as UTF-8,
-//    IBMPC as code page 437, ANSI and WINDOWS as code page 1252;
-//  - an undeclared or unknown set (ANSEL and ASCII included) is read as UTF-8
+//    IBMPC as code page 437, ANSI and WINDOWS as code page 1252, ANSEL as
+//    ANSEL (see ansel.h) unless the bytes are valid UTF-8, as many files
+//    that declare ANSEL are;
+//  - an undeclared or unknown set (ASCII included) is read as UTF-8
 //    when the bytes are valid UTF-8, else as code page 1252.
 // Decoding never fails: every byte sequence gives valid UTF-8.
 #pragma once
@@ -14,7 +16,7 @@
 
 namespace gorvane {
 
-enum class TextEncoding { Utf8, Utf16LE, Utf16BE, Cp437, Cp1252 };
+enum class TextEncoding { Utf8, Utf16LE, Utf16BE, Cp437, Cp1252, Ansel };
 
 // A short name for messages and dumps: "UTF-8", "UTF-16LE", "CP437" ...
 std::string_view encodingName(TextEncoding encoding);
@@ -40,6 +42,9 @@ std::string decodeToUtf8(std::string_view bytes);
 std::string declaredCharset(std::string_view bytes);
 
 bool isValidUtf8(std::string_view bytes);
+
+// Appends one code point to UTF-8 text.
+void appendUtf8Char(std::string& out, char32_t c);
 
 // Single conversions, exposed for the writer and for tests.
 std::string cp437ToUtf8(std::string_view bytes);

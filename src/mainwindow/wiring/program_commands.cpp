@@ -19,7 +19,8 @@ ProgramCommands::ProgramCommands(MainWindow& window)
       entry_(window),
       relationship_(window),
       familyGroup_(window),
-      branch_(window) {
+      branch_(window),
+      import_(window) {
     installPrinterSetup(window, printer_);
     registerTreeRefresh(window, tree_, refresh_);
     refresh_.add({DisplayKind::AncestryChart, [this] { return ancestry_.chartShown(); }, [this] { ancestry_.redraw(); }});

@@ -16,6 +16,7 @@
 #include "mainwindow/listings/listing_commands.h"
 #include "mainwindow/settings/display_refresh.h"
 #include "mainwindow/settings/settings_commands.h"
+#include "mainwindow/import/import_menu_command.h"
 #include "platform/printing/printer_choice.h"
 
 namespace gorvane {
@@ -52,6 +53,7 @@ private:
     RelationshipCommands relationship_;
     FamilyGroupCommands familyGroup_;
     BranchCommands branch_;
+    ImportMenuCommand import_;
 };
 
 }  // namespace gorvane

@@ -1,0 +1,68 @@
+// The lexer of the GEDCOM import: decoded text to a flat list of lines,
+// each with its level, optional cross-reference ID, tag and value.
+//
+// Lines may end in CR, LF, CR LF or LF CR, may begin with blanks and may be
+// of any length. A CONC line's value is joined to its superior's value as
+// it stands; a CONT line's value is joined after a line feed; neither
+// appears in the list. "@@" in a value stands for one "@". A line without a
+// level number is counted as malformed and left out, as is everything after
+// "0 TRLR".
+//
+// Values and IDs view the decoded text or the lexer's own storage (for
+// joined or unescaped values): the LexedGedcom must outlive every view, and
+// the text must outlive the LexedGedcom.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gorvane::import {
+
+// One line, kept small: a large file has hundreds of thousands. A record's
+// ID is in its TopRecord.
+struct GedcomLine {
+    std::string_view value;         // may hold line feeds from CONT
+    const char* tagData = nullptr;  // the tag as written ("INDI", "_UID")
+    std::uint16_t tagSize = 0;
+    std::int16_t level = 0;
+    int end = 0;  // index of the first line after this line's substructures
+
+    std::string_view tag() const { return {tagData, tagSize}; }
+};
+
+// A level-0 line: the start of a record.
+struct TopRecord {
+    int line = 0;
+    std::string_view xref;
+    std::string_view tag;
+};
+
+struct LexedGedcom {
+    std::vector<GedcomLine> lines;
+    std::vector<TopRecord> records;  // every level-0 line, in file order
+    int malformedLines = 0;
+    std::deque<std::string> storage;  // joined and unescaped values
+};
+
+LexedGedcom lexGedcom(std::string_view text);
+
+// Whether a value is a pointer to a record ("@N12@"); "@#D..." escapes are not.
+bool isPointer(std::string_view value);
+
+// Calls f(index) for each direct substructure of line `parent`.
+template <typename F>
+void forEachChild(const LexedGedcom& gedcom, int parent, F f) {
+    const GedcomLine& line = gedcom.lines[static_cast<std::size_t>(parent)];
+    for (int i = parent + 1; i < line.end; i = gedcom.lines[static_cast<std::size_t>(i)].end) f(i);
+}
+
+// The first direct substructure of `parent` with `tag`, or -1.
+int childWithTag(const LexedGedcom& gedcom, int parent, std::string_view tag);
+
+// The value of that substructure ("" when there is none).
+std::string_view childValue(const LexedGedcom& gedcom, int parent, std::string_view tag);
+
+}  // namespace gorvane::import

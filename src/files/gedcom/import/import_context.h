@@ -1,0 +1,42 @@
+// The state one GEDCOM import shares between its steps: the lexed file, the
+// record numbers, the records that INDI and FAM records point to, and the
+// report being written.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "files/gedcom/import/gedcom_lexer.h"
+#include "files/gedcom/import/import_report.h"
+#include "files/gedcom/import/record_numbers.h"
+
+namespace gorvane::import {
+
+struct ImportContext {
+    const LexedGedcom& gedcom;
+    const RecordNumbers& numbers;
+    ImportReport& report;
+    // Level-0 records other than INDI and FAM, by ID.
+    IdMap<int> otherRecords;
+    // Whether each level-0 line's record gave something to the tables.
+    std::vector<bool> used;
+
+    const GedcomLine& line(int i) const { return gedcom.lines[static_cast<std::size_t>(i)]; }
+
+    // The record a pointer leads to when it has `tag` (SOUR, NOTE ...), or -1
+    // (counted as a pointer to a missing record). The record counts as used.
+    int pointedRecord(std::string_view pointer, std::string_view tag);
+};
+
+// A value as one line: line feeds from CONT become spaces; trimmed.
+std::string oneLine(std::string_view value);
+
+// Joins `text` to `field` with `separator` (nothing when either is empty).
+void appendText(std::string& field, std::string_view text, std::string_view separator);
+
+// Stores `text` in a fixed-width field, cut to `width`; a cut is counted.
+void storeCut(std::string& field, std::string_view text, std::size_t width, ImportReport& report);
+
+}  // namespace gorvane::import

@@ -1,0 +1,28 @@
+// Puts the links read from INDI and FAM records into the tables, both
+// directions agreeing, within the tables' limits.
+//
+// A family's HUSB, WIFE and CHIL lines and its members' FAMS and FAMC lines
+// are joined: a FAMC names its person a child of the family, a FAMS puts its
+// person in the family's free partner slot. What the tables cannot hold is
+// kept by notes and named in the report:
+//  - a 21st child stays out of the family's child slots; the child's note
+//    says "child 21 of family N (...)" and the family's note names it;
+//  - a person's 10th partner family loses that partner the same way;
+//  - of several parent families the first (a birth family if any) is kept.
+#pragma once
+
+#include <vector>
+
+#include "database/tables.h"
+#include "files/gedcom/import/import_fields.h"
+#include "files/gedcom/import/import_report.h"
+
+namespace gorvane::import {
+
+// people[id] and families[number] are indexed like the tables; entries of
+// numbers with no record are empty. Only people from `firstId` and families
+// from `firstFamily` on are written (an append leaves the others alone).
+void storeLinks(std::vector<PersonLinks>& people, std::vector<FamilyLinks>& families, int firstId, int firstFamily,
+                Database& db, ImportReport& report);
+
+}  // namespace gorvane::import

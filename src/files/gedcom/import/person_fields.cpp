@@ -1,0 +1,163 @@
+// An INDI record's fields. Where a table has one field and the file several
+// values (occupations, notes, sources), the values are joined.
+#include <algorithm>
+
+#include "database/text.h"
+#include "files/gedcom/import/import_fields.h"
+#include "files/gedcom/import/source_text.h"
+
+namespace gorvane::import {
+
+namespace {
+
+struct PersonName {
+    std::string forenames;
+    std::string surname;
+};
+
+// "Given /Surname/ suffix"; without slashes every word is a given name; an
+// empty value takes its parts from NPFX, GIVN, NSFX, SPFX and SURN.
+PersonName nameOf(const ImportContext& context, int line) {
+    PersonName name;
+    const std::string value = oneLine(context.line(line).value);
+    const std::size_t slash = value.find('/');
+    if (slash == std::string::npos) {
+        name.forenames = value;
+    } else {
+        const std::string_view rest = std::string_view(value).substr(slash + 1);
+        const std::size_t close = rest.find('/');
+        name.surname = trim(rest.substr(0, close));
+        name.forenames = trim(std::string_view(value).substr(0, slash));
+        if (close != std::string_view::npos) appendText(name.forenames, trim(rest.substr(close + 1)), " ");
+    }
+    if (name.forenames.empty() && name.surname.empty()) {
+        for (const char* part : {"NPFX", "GIVN", "NSFX"}) {
+            appendText(name.forenames, oneLine(childValue(context.gedcom, line, part)), " ");
+        }
+        for (const char* part : {"SPFX", "SURN"}) {
+            appendText(name.surname, oneLine(childValue(context.gedcom, line, part)), " ");
+        }
+    }
+    return name;
+}
+
+std::string nameAsText(const PersonName& name) {
+    std::string text = name.forenames;
+    appendText(text, name.surname, " ");
+    return text;
+}
+
+struct Events {
+    int birth = -1;
+    int christening = -1;
+    int death = -1;
+    int burial = -1;
+    int cremation = -1;
+    int address = -1;
+    int residence = -1;
+};
+
+void keepFirst(int& slot, int line) {
+    if (slot < 0) slot = line;
+}
+
+// ADDR's value and its CONT lines, or else its ADR1 .. CTRY parts.
+std::string addressText(const ImportContext& context, int line) {
+    std::string text = oneLine(context.line(line).value);
+    if (!text.empty()) return text;
+    for (const char* part : {"ADR1", "ADR2", "ADR3", "CITY", "STAE", "POST", "CTRY"}) {
+        appendText(text, oneLine(childValue(context.gedcom, line, part)), ", ");
+    }
+    return text;
+}
+
+}  // namespace
+
+void readPerson(ImportContext& context, int record, Individual& person, PersonLinks& links) {
+    ImportReport& report = context.report;
+    Events events;
+    int names = 0;
+    std::vector<int> otherParents;
+    forEachChild(context.gedcom, record, [&](int i) {
+        const GedcomLine& line = context.line(i);
+        const std::string_view tag = line.tag();
+        if (tag == "NAME") {
+            const PersonName name = nameOf(context, i);
+            if (names++ == 0) {
+                storeCut(person.forenames, name.forenames, kForenamesWidth, report);
+                storeCut(person.surname, name.surname, kSurnameWidth, report);
+            } else if (person.alias.empty()) {
+                person.alias = nameAsText(name);
+            }
+        } else if (tag == "SEX") {
+            const std::string_view sex = trim(line.value);
+            const char letter = sex.empty() ? ' ' : sex.front();
+            person.sex = letter == 'M' || letter == 'm' ? "M" : letter == 'F' || letter == 'f' ? "F" : "U";
+        } else if (tag == "BIRT") {
+            keepFirst(events.birth, i);
+        } else if (tag == "CHR" || tag == "BAPM") {
+            keepFirst(events.christening, i);
+        } else if (tag == "DEAT") {
+            keepFirst(events.death, i);
+        } else if (tag == "BURI") {
+            keepFirst(events.burial, i);
+        } else if (tag == "CREM") {
+            keepFirst(events.cremation, i);
+        } else if (tag == "ADDR") {
+            keepFirst(events.address, i);
+        } else if (tag == "RESI") {
+            if (childWithTag(context.gedcom, i, "ADDR") >= 0 || childWithTag(context.gedcom, i, "PHON") >= 0) {
+                keepFirst(events.residence, i);
+            }
+        } else if (tag == "OCCU") {
+            appendText(person.occupation, oneLine(line.value), "; ");
+        } else if (tag == "PHON") {
+            if (person.phone.empty()) person.phone = oneLine(line.value);
+        } else if (tag == "NOTE") {
+            appendText(person.hiddennote, noteText(context, line.value), " ");
+        } else if (tag == "ALIA") {
+            if (!isPointer(trim(line.value)) && person.alias.empty()) person.alias = oneLine(line.value);
+        } else if (tag == "FAMS") {
+            if (const int f = context.numbers.family(trim(line.value), report); f != 0) {
+                links.spouseFamilies.push_back(f);
+            }
+        } else if (tag == "FAMC") {
+            if (const int f = context.numbers.family(trim(line.value), report); f != 0) {
+                const std::string pedigree = upper(trim(childValue(context.gedcom, i, "PEDI")));
+                (pedigree.empty() || pedigree == "BIRTH" ? links.parentFamilies : otherParents).push_back(f);
+            }
+        }
+    });
+    links.parentFamilies.insert(links.parentFamilies.end(), otherParents.begin(), otherParents.end());
+    if (person.sex.empty()) person.sex = "U";
+
+    EventFields fields;
+    if (readEvent(context, events.birth >= 0 ? events.birth : events.christening, fields)) {
+        storeCut(person.birthdate, fields.date, kDateWidth, report);
+        person.birthplace = std::move(fields.place);
+        person.birthsource = std::move(fields.source);
+    }
+    if (readEvent(context, events.death, fields)) {
+        storeCut(person.deathdate, fields.date, kDateWidth, report);
+        person.deathplace = std::move(fields.place);
+        person.deathsource = std::move(fields.source);
+    }
+    if (readEvent(context, events.burial >= 0 ? events.burial : events.cremation, fields)) {
+        person.burialplace = std::move(fields.place);
+        appendText(person.deathsource, fields.source, "; ");
+    }
+    int address = events.address;
+    int phoneHolder = record;
+    if (address < 0 && events.residence >= 0) {
+        address = childWithTag(context.gedcom, events.residence, "ADDR");
+        phoneHolder = events.residence;
+    }
+    if (address >= 0) person.address = addressText(context, address);
+    if (person.phone.empty()) {
+        std::string_view phone = address >= 0 ? childValue(context.gedcom, address, "PHON") : std::string_view();
+        if (phone.empty()) phone = childValue(context.gedcom, phoneHolder, "PHON");
+        person.phone = oneLine(phone);
+    }
+}
+
+}  // namespace gorvane::import

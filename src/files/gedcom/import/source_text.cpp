@@ -1,0 +1,50 @@
+#include "files/gedcom/import/source_text.h"
+
+#include "database/text.h"
+
+namespace gorvane::import {
+
+std::string noteText(ImportContext& context, std::string_view value) {
+    const std::string_view trimmed = trim(value);
+    if (!isPointer(trimmed)) return oneLine(value);
+    const int record = context.pointedRecord(trimmed, "NOTE");
+    return record < 0 ? std::string() : oneLine(context.line(record).value);
+}
+
+std::string citationText(ImportContext& context, int citation) {
+    const std::string_view value = trim(context.line(citation).value);
+    if (!isPointer(value)) {
+        std::string text = oneLine(value);
+        if (text.empty()) text = oneLine(childValue(context.gedcom, citation, "TEXT"));
+        return text;
+    }
+    const int record = context.pointedRecord(value, "SOUR");
+    if (record < 0) return {};
+    for (const char* tag : {"TITL", "ABBR"}) {
+        if (std::string title = oneLine(childValue(context.gedcom, record, tag)); !title.empty()) return title;
+    }
+    if (std::string own = oneLine(context.line(record).value); !own.empty()) return own;
+    const GedcomLine& line = context.line(record);
+    return record + 1 < line.end ? oneLine(context.line(record + 1).value) : std::string();
+}
+
+bool readEvent(ImportContext& context, int event, EventFields& fields) {
+    fields = EventFields{};
+    if (event < 0) return false;
+    forEachChild(context.gedcom, event, [&](int i) {
+        const GedcomLine& line = context.line(i);
+        if (line.tag() == "DATE" && fields.date.empty()) {
+            fields.date = oneLine(line.value);
+            constexpr std::string_view kGregorian = "@#DGREGORIAN@";
+            if (fields.date.rfind(kGregorian, 0) == 0) fields.date = trim(fields.date.substr(kGregorian.size()));
+        } else if (line.tag() == "PLAC" && fields.place.empty()) {
+            fields.place = oneLine(line.value);
+        } else if (line.tag() == "SOUR") {
+            const std::string text = citationText(context, i);
+            if (fields.source.find(text) == std::string::npos) appendText(fields.source, text, "; ");
+        }
+    });
+    return true;
+}
+
+}  // namespace gorvane::import
