@@ -29,11 +29,10 @@ int compact(const Args& args) {
         return 1;
     }
     WalkState walk;
-    int16_t pickmode = kCompactShowPickmode;
     int screensubject = 0;
     int lastScreen = 0;
     int lastPrint = 0;
-    CompactRun run{session.database, session.params, session.prompter, walk, pickmode, screensubject, lastScreen,
+    CompactRun run{session.database, session.params, session.prompter, walk, ChartOutput::Screen, screensubject, lastScreen,
                    lastPrint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
     const CompactOutcome outcome = runCompactChart(run, id);
     if (outcome.result != CompactResult::Shown) {

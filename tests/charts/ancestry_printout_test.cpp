@@ -40,7 +40,7 @@ struct AncestryPrint {
         prompter.inputAnswers.push_back(title);
         int rows = 0;
         CancelToken token([this, &rows] { return cancelAtRow > 0 && ++rows >= cancelAtRow; });
-        AncestryPrintRun run{b.db, b.params, prompter, printer, token, tables, pickmode, lastPrint, "15-Jun-24",
+        AncestryPrintRun run{b.db, b.params, prompter, printer, token, tables, [this] { pickmode = 0; }, lastPrint, "15-Jun-24",
                              [this](bool on) {
                                  cancelShown = on;
                                  cancelShows += on ? 1 : 0;

@@ -34,7 +34,7 @@ struct ScreenRun {
     }
 
     void show(const FamilyBuilder& b, int subject) {
-        AncestryScreenRun run{b.db, b.params, prompter, picture, tables, pickmode, screensubject, lastScreen, {}};
+        AncestryScreenRun run{b.db, b.params, prompter, picture, tables, [this] { pickmode = 0; }, screensubject, lastScreen, {}};
         run.hooks.hideOtherDisplays = [this] { hooks.push_back("hide others"); };
         run.hooks.showPicture = [this] { hooks.push_back("show picture"); };
         run.hooks.placeLabel = [this](const AncestryLabelPlace& place) { labels.push_back(place); };

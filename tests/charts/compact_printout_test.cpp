@@ -36,7 +36,8 @@ struct CompactPrint {
     CompactOutcome print(FamilyBuilder& b, int subject, std::optional<std::string> title = std::string("Our Family")) {
         prompter.inputAnswers.push_back(title);
         pickmode = kCompactPrintPickmode;
-        CompactRun run{b.db, b.params, prompter, walk, pickmode, screensubject, lastScreen, lastPrint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
+        CompactRun run{b.db, b.params, prompter, walk, ChartOutput::Printer, screensubject, lastScreen, lastPrint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
+        run.hooks.finished = [this] { pickmode = 0; };
         run.printer = &surface;
         run.cancel = &cancel;
         run.today = "15-Jun-24";

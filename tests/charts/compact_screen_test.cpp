@@ -295,7 +295,8 @@ TEST(CompactScreen, TheRunShowsTheLinesAndRemembersTheSubject) {
     int screensubject = 0, lastScreen = 0, lastPrint = 0;
     std::vector<std::string> shown;
     bool prepared = false;
-    CompactRun run{s.b.db, s.b.params, prompter, walk, pickmode, screensubject, lastScreen, lastPrint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
+    CompactRun run{s.b.db, s.b.params, prompter, walk, ChartOutput::Screen, screensubject, lastScreen, lastPrint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
+    run.hooks.finished = [&pickmode] { pickmode = 0; };
     run.hooks.prepareList = [&] { prepared = shown.empty(); };
     run.hooks.showLines = [&](const std::vector<std::string>& lines) { shown = lines; };
     const CompactOutcome outcome = runCompactChart(run, s.peter);

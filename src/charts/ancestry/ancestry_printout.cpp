@@ -101,7 +101,7 @@ public:
         run_.prompter.prompt(kCompletePrompt);
         s_.setFontName(fontAfter);
         run_.prompter.busy(false);
-        run_.pickmode = 0;
+        if (run_.finished) run_.finished();
         return PrintOutcome::Printed;
     }
 
@@ -123,7 +123,7 @@ private:
     }
 
     PrintOutcome stopped(std::string_view description) {
-        run_.pickmode = 0;
+        if (run_.finished) run_.finished();
         run_.prompter.busy(false);
         run_.prompter.prompt("Printing Cancelled " + std::string(description) +
                              " ... please select from the menu or toolbar");

@@ -9,7 +9,7 @@
 // Prompter. The document is begun here once the title is known and ended
 // here. Before every row the chart asks the cancel token; once it answers
 // that the print was cancelled, the chart stops at once and prints nothing
-// more (whoever cancelled has discarded the job). Leaves `pickmode` at 0.
+// more (whoever cancelled has discarded the job). Calls `finished` at its end.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,7 @@ struct AncestryPrintRun {
     DrawingSurface& printer;
     CancelToken& cancel;
     AncestryTables& tables;
-    int16_t& pickmode;
+    std::function<void()> finished;  // the command is over, whatever its end; may be empty
     int& lastancestryprint;
     std::string today;                          // today's date in the medium date form
     std::function<void(bool)> showCancelPrint;  // the "Cancel Print" button; may be empty

@@ -107,7 +107,7 @@ void showAncestryChart(AncestryScreenRun& run, int subject) {
     drawAncestryRows(run.db, run.params, run.tables, s, run.hooks.placeLabel);
 
     run.prompter.busy(false);
-    run.pickmode = 0;
+    if (run.finished) run.finished();
     call(run.hooks.enableCloseDisplay);
 }
 

@@ -7,7 +7,7 @@
 //
 // Contract: draws only on the given picture surface, tells the user only
 // through the Prompter; the labels, buttons and other displays belong to the
-// window and are reached through the hooks. Leaves `pickmode` at 0.
+// window and are reached through the hooks. Calls `finished` at its end.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +53,7 @@ struct AncestryScreenRun {
     Prompter& prompter;
     DrawingSurface& picture;
     AncestryTables& tables;
-    int16_t& pickmode;
+    std::function<void()> finished;  // the command is over, whatever its end; may be empty
     int& screensubject;
     int& lastancestryscreen;
     AncestryScreenHooks hooks;

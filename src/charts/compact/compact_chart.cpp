@@ -15,9 +15,13 @@ std::string nameOf(const Individual& p) {
     return std::string(trimRight(p.forenames)) + " " + std::string(trimRight(p.surname));
 }
 
+void finish(CompactRun& run) {
+    if (run.hooks.finished) run.hooks.finished();
+}
+
 void finishFailed(CompactRun& run, bool printing, std::string_view description) {
     run.walk.clearSurnames();
-    run.pickmode = 0;
+    finish(run);
     run.prompter.busy(false);
     if (printing && run.hooks.showCancelPrint) run.hooks.showCancelPrint(false);
     if (run.hooks.enableCloseDisplay) run.hooks.enableCloseDisplay();
@@ -35,7 +39,7 @@ void showChart(CompactRun& run, int subject, CompactOutcome& outcome) {
     outcome.lines = compactScreenLines(run.db, run.params, subject, run.walk);
     if (run.hooks.showLines) run.hooks.showLines(outcome.lines);
     run.prompter.busy(false);
-    run.pickmode = 0;
+    finish(run);
     outcome.result = CompactResult::Shown;
 }
 
@@ -51,16 +55,16 @@ void printChart(CompactRun& run, int subject, CompactOutcome& outcome) {
         case CompactPrintOutcome::Failed: outcome.result = CompactResult::Failed; break;
     }
     run.walk.clearSurnames();
-    run.pickmode = 0;
+    finish(run);
 }
 
 }  // namespace
 
 CompactOutcome runCompactChart(CompactRun& run, int subject) {
     CompactOutcome outcome;
-    const bool printing = run.pickmode == kCompactPrintPickmode;
+    const bool printing = run.output == ChartOutput::Printer;
     if (subject <= 0 || subject > run.db.individualBound()) {
-        run.pickmode = 0;
+        finish(run);
         return outcome;
     }
     if (printing && run.printer == nullptr) {

@@ -1,6 +1,6 @@
 // The compact descendants chart command routine: makes the chart of the
-// subject on the screen (`pickmode` 26) as lines of the compact-chart list,
-// or prints it (`pickmode` 27). It always leaves `pickmode` at 0.
+// subject on the screen as lines of the compact-chart list, or prints it, as
+// `output` says. Whatever the end, it calls `hooks.finished`.
 //
 // Contract: the compact-chart list, its buttons and "Cancel Print" belong to
 // the window, reached through the hooks; everything the user is told or
@@ -19,6 +19,7 @@
 #include "database/tables.h"
 #include "files/options/params.h"
 #include "interfaces/cancel_token.h"
+#include "interfaces/chart_output.h"
 #include "interfaces/drawing_surface.h"
 #include "interfaces/prompter.h"
 
@@ -39,6 +40,8 @@ struct CompactHooks {
     std::function<void(bool)> showCancelPrint;
     // Enables "&Close Tree Display" after a failure part way.
     std::function<void()> enableCloseDisplay;
+    // The command is over, whatever its end: the window stops waiting for a name.
+    std::function<void()> finished;
 };
 
 struct CompactRun {
@@ -46,7 +49,7 @@ struct CompactRun {
     Params& params;
     Prompter& prompter;
     WalkState& walk;
-    int16_t& pickmode;
+    ChartOutput output;
     int& screensubject;
     int& lastdescendantscreen;
     int& lastdescendantprint;

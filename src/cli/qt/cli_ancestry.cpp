@@ -123,9 +123,8 @@ int printAncestry(const Args& args) {
 
     AncestryTables tables;
     CancelToken never;
-    int16_t pickmode = kPickPrintAncestry;
     int lastPrint = 0;
-    AncestryPrintRun run{session.database, session.params, prompter, job, never, tables, pickmode, lastPrint,
+    AncestryPrintRun run{session.database, session.params, prompter, job, never, tables, {}, lastPrint,
                          today(), {}};
     if (printAncestryChart(run, id) != PrintOutcome::Printed) {
         std::cerr << prompter.lastPrompt << '\n';
@@ -151,12 +150,10 @@ int bitmap(const Args& args) {
     BitmapPrompter prompter;
     prompter.path = args[2];
     AncestryTables tables;
-    int16_t pickmode = kPickShowAncestry;
     int screensubject = 0;
     int lastScreen = 0;
     const auto draw = [&] {
-        pickmode = kPickShowAncestry;
-        AncestryScreenRun run{session.database, session.params, prompter, picture, tables, pickmode,
+        AncestryScreenRun run{session.database, session.params, prompter, picture, tables, {},
                               screensubject, lastScreen, {}};
         showAncestryChart(run, id);
     };

@@ -40,11 +40,10 @@ int printCompact(const Args& args) {
     job.writePdfTo(QString::fromStdString(a->pdf));
 
     WalkState walk;
-    int16_t pickmode = kCompactPrintPickmode;
     int screensubject = 0;
     int lastScreen = 0;
     int lastPrint = 0;
-    CompactRun run{session.database, session.params, prompter, walk, pickmode, screensubject, lastScreen, lastPrint,
+    CompactRun run{session.database, session.params, prompter, walk, ChartOutput::Printer, screensubject, lastScreen, lastPrint,
                    CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
     run.printer = &job;
     run.today = todayText();

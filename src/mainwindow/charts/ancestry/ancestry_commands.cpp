@@ -165,7 +165,8 @@ void AncestryCommands::showChart(int subject) {
     picture_->hideLabels();
     PictureSurface& surface = picture_->surface();
     surface.beginDrawing();
-    AncestryScreenRun run{state.database, state.params, window_.prompter(), surface, tables_, state.pickmode,
+    AncestryScreenRun run{state.database, state.params, window_.prompter(), surface, tables_,
+                          [&state] { state.pickmode = kPickNone; },
                           state.screensubject, state.memories.lastancestryscreen, AncestryScreenHooks{}};
     run.hooks.hideOtherDisplays = [this] { hideOtherDisplays(); };
     run.hooks.showPicture = [this] {
@@ -209,7 +210,8 @@ void AncestryCommands::printChart(int subject) {
         }
         return false;
     });
-    AncestryPrintRun run{state.database, state.params, window_.prompter(), job, cancel, tables_, state.pickmode,
+    AncestryPrintRun run{state.database, state.params, window_.prompter(), job, cancel, tables_,
+                         [&state] { state.pickmode = kPickNone; },
                          state.memories.lastancestryprint, today(state),
                          [this](bool on) { cancelPrint_->setVisible(on); }};
     cancelPrint_->setJob(&job);

@@ -163,8 +163,9 @@ void CompactCommands::saveTextCommand() {
 void CompactCommands::showChart(int subject) {
     AppState& state = window_.state();
     walk_.clearStack();
-    CompactRun run{state.database, state.params, window_.prompter(), walk_, state.pickmode, state.screensubject,
+    CompactRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Screen, state.screensubject,
                    state.memories.lastdescendantscreen, state.memories.lastdescendantprint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
+    run.hooks.finished = [&state] { state.pickmode = kPickNone; };
     run.hooks.prepareList = [this, &state] {
         window_.lists().hidePersonLists();
         window_.lists().setRootListVisible(false);
@@ -197,8 +198,9 @@ void CompactCommands::printChart(int subject) {
         }
         return state.pickmode == 0;
     });
-    CompactRun run{state.database, state.params, window_.prompter(), walk_, state.pickmode, state.screensubject,
+    CompactRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Printer, state.screensubject,
                    state.memories.lastdescendantscreen, state.memories.lastdescendantprint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
+    run.hooks.finished = [&state] { state.pickmode = kPickNone; };
     run.printer = &job;
     run.cancel = &cancel;
     run.today = today(state);
