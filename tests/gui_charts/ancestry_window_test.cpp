@@ -255,7 +255,8 @@ TEST(AncestryWindow, SaveAsBitmapWritesARealBmpOnWhiteAndTheGreenComesBack) {
     w.ancestry->saveBitmapButton()->click();
 
     ASSERT_EQ(w.prompter.saveRequests.size(), 1u);
-    EXPECT_EQ(w.prompter.saveRequests[0].initialName, "Kit SMITH.bmp");
+    // Proposed in the folder of the file in memory.
+    EXPECT_EQ(w.prompter.saveRequests[0].initialName, dataPath("charts/Kit SMITH.bmp"));
     EXPECT_EQ(w.prompt(), "Saving of bitmap file complete ... please select from the menu or toolbar");
     EXPECT_EQ(w.window->fileLineText().toStdString(), "Gedcom format file three-generations.ged now in memory");
     const QString saved = path + QStringLiteral(".bmp");

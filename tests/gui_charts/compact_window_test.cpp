@@ -308,7 +308,8 @@ TEST(CompactWindow, SaveAsTextFileWritesTheListedLines) {
     const QString chosen = dir.filePath(QStringLiteral("smiths"));
     w.prompter.saveAnswers.push_back(chosen.toStdString());
     w.compact->saveTextButton()->click();
-    EXPECT_EQ(w.prompter.saveRequests.back().initialName, "John SMITH.txt");
+    // Proposed in the folder of the file in memory.
+    EXPECT_EQ(w.prompter.saveRequests.back().initialName, dataPath("charts/John SMITH.txt"));
     QFile file(chosen + QStringLiteral(".txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -408,7 +409,7 @@ TEST(CompactWindow, RefreshDisplayRemakesTheChartWithTheNewOptions) {
     CompactWindow w;
     w.showChartOf(1);
     w.state.params[slot::kShowLifeDates].set(0);
-    w.refresh->showButton();
+    w.refresh->button()->show();  // as the option dialogs offer it
     ASSERT_TRUE(w.refresh->button()->isVisible());
     w.refresh->button()->click();
     EXPECT_FALSE(w.refresh->button()->isVisible());

@@ -248,6 +248,8 @@ TEST(TreeWindow, ThePdfNameIsProposedInTheFolderOfTheFileInMemory) {
     ASSERT_EQ(w.prompter.saveRequests.size(), 1u);
     const QString folder = QFileInfo(QString::fromStdString(dataPath("charts/three-generations.ged"))).absolutePath();
     EXPECT_EQ(w.prompter.saveRequests[0].initialName, (folder + QStringLiteral("/Smiths of Leeds.pdf")).toStdString());
+}
+
 TEST(TreeWindow, WhileAPrintRunsOnlyCancelPrintActs) {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is installed";
     TreeWindow w;

@@ -81,9 +81,10 @@ TEST(OpenFile, AFailedLoadChangesNothing) {
     EXPECT_EQ(h.prompter.messages[0].caption, "Import GEDCOM");
     EXPECT_EQ(h.promptLine().rfind("Load cancelled ... ", 0), 0u) << h.promptLine();
     EXPECT_NE(h.promptLine().find(" ... please select from the menu or toolbar"), std::string::npos);
-    // The same text in a message box, so that the refusal is seen.
-    ASSERT_EQ(h.prompter.messages.size(), 1u);
-    EXPECT_EQ(h.prompter.messages[0].text, h.promptLine());
+    // The refusal is seen in the box that offers the import: the same reason.
+    EXPECT_NE(h.prompter.messages[0].text.find("line 7: the name \"Nobody\" has no \"/\" before its surname"),
+              std::string::npos)
+        << h.prompter.messages[0].text;
     EXPECT_EQ(h.fileLine(), "Gedcom format file small-family.ged now in memory");
     EXPECT_EQ(h.state.database.maxindividual, 6);
     EXPECT_EQ(h.state.database.currentfile, "small-family.ged");
