@@ -1,10 +1,12 @@
-// Makes the README's picture of the main window: the program as a user
-// starts it, on the sample family, with the traditional tree of the first
-// person on the screen. Usage: gorvane-docshots SAMPLE.ged OUT.png
+// Makes pictures of the main window as a user sees it: the program started
+// on a family file, with a chart of one person on the screen, picked by a
+// click on the person's line as a user picks a name.
+// Usage: gorvane-docshots FILE.ged OUT.png [tree|compact|ancestry] [ID]
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 
 #include "listings/list_lines.h"
 #include "mainwindow/app_state.h"
@@ -34,10 +36,12 @@ bool clickPerson(gorvane::MainWindow& window, int id) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: gorvane-docshots SAMPLE.ged OUT.png\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: gorvane-docshots FILE.ged OUT.png [tree|compact|ancestry] [ID]\n");
         return 2;
     }
+    const QString chart = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("tree");
+    const int id = argc > 4 ? std::atoi(argv[4]) : 1;
     gorvane::AppState state;
     state.dateorder = gorvane::systemDateOrder();
     gorvane::QtPrompter prompter;
@@ -49,8 +53,14 @@ int main(int argc, char** argv) {
     window.show();
     if (!gorvane::openNamedFile(window, argv[1])) return 1;
     QTest::qWait(300);
-    window.actionById(QStringLiteral("tree.display"))->trigger();
-    if (!clickPerson(window, 1)) return 1;
+    if (chart == QLatin1String("compact")) {
+        commands.compact().displayCommand();
+    } else if (chart == QLatin1String("ancestry")) {
+        commands.ancestry().displayCommand();
+    } else {
+        window.actionById(QStringLiteral("tree.display"))->trigger();
+    }
+    if (!clickPerson(window, id)) return 1;
     QTest::qWait(800);  // the click waits one double-click interval before it picks
     return window.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
