@@ -83,14 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ImportLexer, LinesOfAnyLength) {
     const std::string longValue(100000, 'x');
-    const LexedGedcom lexed = lexGedcom(test::lines({"0 HEAD", "1 NOTE " + longValue, "2 CONC y"}));
+    const std::string text = test::lines({"0 HEAD", "1 NOTE " + longValue, "2 CONC y"});
+    const LexedGedcom lexed = lexGedcom(text);  // its lines point into `text`
     ASSERT_EQ(lexed.lines.size(), 2u);
     EXPECT_EQ(lexed.lines[1].value, longValue + "y");
 }
 
 TEST(ImportLexer, CountsWhatItCannotReadAndStopsAtTrailer) {
-    const LexedGedcom lexed =
-        lexGedcom(test::lines({"0 HEAD", "no level here", "", "2 CONC stray", "0 @I1@ INDI", "0 TRLR", "0 @I2@ INDI"}));
+    const std::string text =
+        test::lines({"0 HEAD", "no level here", "", "2 CONC stray", "0 @I1@ INDI", "0 TRLR", "0 @I2@ INDI"});
+    const LexedGedcom lexed = lexGedcom(text);  // its lines point into `text`
     EXPECT_EQ(lexed.malformedLines, 2);
     ASSERT_EQ(lexed.lines.size(), 2u);
     EXPECT_EQ(lexed.records.back().xref, "@I1@");

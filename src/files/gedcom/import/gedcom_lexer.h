@@ -47,6 +47,8 @@ struct LexedGedcom {
     std::deque<std::string> storage;  // joined and unescaped values
 };
 
+// The lines and records point into `text` (and into the result's own
+// storage): `text` must outlive the result.
 LexedGedcom lexGedcom(std::string_view text);
 
 // Whether a value is a pointer to a record ("@N12@"); "@#D..." escapes are not.
