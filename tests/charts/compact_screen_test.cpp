@@ -26,7 +26,7 @@ struct Couple {
     int husband, wife, family;
 };
 
-// The family of the spec'd example: John Smith and Mary Brown with Peter
+// The worked example family: John Smith and Mary Brown with Peter
 // (married to Ann Gray, no marriage date) and Paul. IDs 1, 2, 3, 4 and 7.
 struct Smiths {
     FamilyBuilder b;
