@@ -2,7 +2,6 @@
 // root IDs, saved as OUT the way the window's branch commands save it (one
 // root: "Save &branch as Gedcom file", several: "Save &multiple branches as
 // Gedcom file"), numbered from 1 in branch order or keeping the IDs.
-#include <ctime>
 #include <iostream>
 
 #include "cli/batch_prompter.h"
@@ -15,13 +14,6 @@
 namespace gorvane::cli {
 
 namespace {
-
-std::string todayMediumDate() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return mediumDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
 
 int usage() {
     std::cerr << "usage: gorvane-cli branch FILE OUT ROOT... [--keep-ids]\n";

@@ -3,7 +3,6 @@
 // the program's own writer, as the import command followed by an ordinary
 // save would. --report prints the import's report on standard output,
 // beginning "people N" and "families N".
-#include <ctime>
 #include <iostream>
 
 #include "cli/batch_prompter.h"
@@ -15,17 +14,6 @@
 #include "files/options/options_file.h"
 
 namespace gorvane::cli {
-
-namespace {
-
-std::string todayForHeader() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return mediumDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
-
-}  // namespace
 
 int importFile(const Args& args) {
     std::vector<std::string> files;
@@ -57,7 +45,7 @@ int importFile(const Args& args) {
     if (report) std::cout << import::reportText(imported.report) << std::flush;
 
     BatchPrompter prompter(files[1], std::cerr);
-    SaveContext context{session.database, session.params, prompter, order, todayForHeader()};
+    SaveContext context{session.database, session.params, prompter, order, todayMediumDate()};
     const SaveResult saved = runSave(context, SaveRequest{});
     return saved.saved ? 0 : 1;
 }

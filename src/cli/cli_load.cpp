@@ -1,7 +1,9 @@
 #include "cli/cli_load.h"
 
+#include <ctime>
 #include <iostream>
 
+#include "files/gedcom/gedcom_writer.h"
 #include "files/options/options_file.h"
 
 namespace gorvane::cli {
@@ -21,6 +23,13 @@ MessageAnswer ConsolePrompter::message(std::string_view text, std::string_view c
 OpenOutcome openForCli(CliSession& session, const std::string& path) {
     setProgramDefaults(session.params, session.fonts, session.entry);
     return loadGedcomFile(path, session.context(), LoadMode::Open);
+}
+
+std::string todayMediumDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return mediumDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 }  // namespace gorvane::cli

@@ -48,4 +48,7 @@ struct CliSession {
 // Sets the program defaults, then opens the file.
 OpenOutcome openForCli(CliSession& session, const std::string& path);
 
+// Today in the medium date form of saved headers ("13 Dec 2026").
+std::string todayMediumDate();
+
 }  // namespace gorvane::cli

@@ -1,7 +1,6 @@
 // save IN OUT [--compact] [--day-first|--month-first]: loads IN as an open
 // does and saves it as OUT with its options file, as the ordinary or the
 // compacted save would, answering every question itself (see BatchPrompter).
-#include <ctime>
 #include <iostream>
 
 #include "cli/batch_prompter.h"
@@ -11,17 +10,6 @@
 #include "files/commands/save_command.h"
 
 namespace gorvane::cli {
-
-namespace {
-
-std::string todayMediumDate() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return mediumDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
-
-}  // namespace
 
 int save(const Args& args) {
     std::vector<std::string> files;

@@ -7,7 +7,6 @@
 //     draws the chart on a picture of the window's usual size and saves it
 //     as "Save as Bitmap File" does (an existing OUT is overwritten).
 // Exit status 1 when nothing was written.
-#include <QPageSize>
 #include <iostream>
 #include <optional>
 
@@ -17,7 +16,7 @@
 #include "charts/ancestry/ancestry_screen.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
-#include "cli/qt/cli_qt_app.h"
+#include "cli/qt/cli_print_support.h"
 #include "codes/pick_codes.h"
 #include "files/options/params.h"
 #include "platform/printing/picture_surface.h"
@@ -31,39 +30,6 @@ namespace {
 // toolbar, prompt and file lines.
 constexpr int kPictureWidth = 1280;
 constexpr int kPictureHeight = 800;
-
-struct AncestryArgs {
-    std::string file;
-    std::string id;
-    std::string pdf;
-    std::optional<std::string> generations;
-    std::optional<std::string> title;
-    bool letter = false;
-};
-
-std::optional<AncestryArgs> parsePrint(const Args& args) {
-    AncestryArgs out;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--pdf" && i + 1 < args.size()) {
-            out.pdf = args[++i];
-        } else if (a == "--title" && i + 1 < args.size()) {
-            out.title = args[++i];
-        } else if (a == "--generations" && i + 1 < args.size()) {
-            out.generations = args[++i];
-        } else if (a == "--letter") {
-            out.letter = true;
-        } else if (out.file.empty()) {
-            out.file = a;
-        } else if (out.id.empty()) {
-            out.id = a;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (out.file.empty() || out.id.empty() || out.pdf.empty()) return std::nullopt;
-    return out;
-}
 
 // Loads the file; the individual's ID, or 0 after saying why not.
 int loadSubject(CliSession& session, const std::string& file, const std::string& idText) {
@@ -101,7 +67,7 @@ private:
 }  // namespace
 
 int printAncestry(const Args& args) {
-    const std::optional<AncestryArgs> a = parsePrint(args);
+    const std::optional<PrintArgs> a = parsePrintArgs(args, true);
     if (!a) {
         std::cerr << "usage: gorvane-cli print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] "
                      "[--letter]\n";
@@ -115,9 +81,7 @@ int printAncestry(const Args& args) {
 
     PrintPrompter prompter;
     prompter.title = a->title;
-    PrinterChoice choice;
-    choice.layout.setPageSize(QPageSize(a->letter ? QPageSize::Letter : QPageSize::A4));
-    choice.layoutChosen = true;
+    const PrinterChoice choice = pdfPrinterChoice(a->letter);
     PrintJob job(choice, prompter);
     job.writePdfTo(QString::fromStdString(a->pdf));
 

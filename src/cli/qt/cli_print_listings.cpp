@@ -3,17 +3,13 @@
 // the program's printing routines to a PDF file (A4, or US Letter with
 // --letter), with the options of the file's options companion. Questions
 // are answered Yes / OK. Exit status 1 when nothing was printed.
-#include <QApplication>
-#include <QDate>
-#include <QPageSize>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #include "database/id_number.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
-#include "files/gedcom/gedcom_writer.h"
+#include "cli/qt/cli_print_support.h"
 #include "files/options/params.h"
 #include "listings/addresses/address_list.h"
 #include "listings/details/details_printout.h"
@@ -65,24 +61,6 @@ std::optional<ListingArgs> parse(const Args& args) {
     return out;
 }
 
-// Fonts and the printer need an application object; without a display the
-// offscreen platform serves.
-std::unique_ptr<QApplication> ensureApplication() {
-    if (QCoreApplication::instance()) return nullptr;
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    }
-    static int argc = 1;
-    static char name[] = "gorvane-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-}
-
-std::string today() {
-    const QDate d = QDate::currentDate();
-    return mediumDate(d.year(), d.month(), d.day());
-}
-
 bool printed(const ListingArgs& a, CliSession& session, YesPrompter& prompter, PrintJob& job) {
     if (a.kind == "details") {
         const int id = parseIdNumber(a.id).value_or(0);
@@ -120,9 +98,7 @@ int printListing(const Args& args) {
         return 1;
     }
     YesPrompter prompter;
-    PrinterChoice choice;
-    choice.layout.setPageSize(QPageSize(a->letter ? QPageSize::Letter : QPageSize::A4));
-    choice.layoutChosen = true;
+    const PrinterChoice choice = pdfPrinterChoice(a->letter);
     PrintJob job(choice, prompter);
     job.writePdfTo(QString::fromStdString(a->pdf));
     if (!printed(*a, session, prompter, job)) {

@@ -2,10 +2,9 @@
 
 #include <QPageSize>
 
-
 namespace gorvane::cli {
 
-std::optional<PrintArgs> parsePrintArgs(const Args& args) {
+std::optional<PrintArgs> parsePrintArgs(const Args& args, bool withGenerations) {
     PrintArgs out;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -13,6 +12,8 @@ std::optional<PrintArgs> parsePrintArgs(const Args& args) {
             out.pdf = args[++i];
         } else if (a == "--title" && i + 1 < args.size()) {
             out.title = args[++i];
+        } else if (withGenerations && a == "--generations" && i + 1 < args.size()) {
+            out.generations = args[++i];
         } else if (a == "--letter") {
             out.letter = true;
         } else if (out.file.empty()) {

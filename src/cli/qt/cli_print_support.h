@@ -20,11 +20,13 @@ struct PrintArgs {
     std::string id;
     std::string pdf;
     std::optional<std::string> title;
+    std::optional<std::string> generations;  // --generations N, where the chart takes it
     bool letter = false;
 };
 
-// The arguments after the chart's name (args[0]); nothing when they do not fit.
-std::optional<PrintArgs> parsePrintArgs(const Args& args);
+// The arguments after the chart's name (args[0]); nothing when they do not
+// fit. `--generations N` is taken only when `withGenerations` is set.
+std::optional<PrintArgs> parsePrintArgs(const Args& args, bool withGenerations = false);
 
 // A4, or US Letter.
 PrinterChoice pdfPrinterChoice(bool letter);

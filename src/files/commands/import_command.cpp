@@ -54,7 +54,7 @@ ImportOutcome importGedcomFile(const std::string& path, OpenContext context, Loa
     std::string bytes;
     if (!readWholeFile(path, bytes)) {
         prompter.busy(false);
-        return cancelled(std::move(outcome), prompter, "the file " + fileNameOnly(path) + " could not be read");
+        return cancelled(std::move(outcome), prompter, unreadableReason(path));
     }
 
     Database& db = context.database;

@@ -25,8 +25,9 @@ OpenOutcome refused(OpenOutcome outcome, Prompter& prompter) {
     return outcome;
 }
 
-// Why the file at `path` could not be read, for the "Load cancelled ... "
-// line. Only regular files are read.
+
+}  // namespace
+
 std::string unreadableReason(const std::string& path) {
     std::string_view trimmed(path);
     while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.remove_suffix(1);
@@ -35,8 +36,6 @@ std::string unreadableReason(const std::string& path) {
     if (fileState(path) == FileState::NotAFile) return name + " is not a file that can be read (a device or a pipe)";
     return "the file " + name + " could not be read";
 }
-
-}  // namespace
 
 std::string fileLineText(std::string_view currentfile) {
     std::string text = "Gedcom format file ";

@@ -68,6 +68,10 @@ std::string fileLineText(std::string_view currentfile);
 // The file name without its folder (after the last "\" or "/").
 std::string fileNameOnly(std::string_view path);
 
+// Why the file at `path` could not be read (a folder, a pipe or device, or
+// unreadable), for the "Load cancelled ... " line: only regular files are read.
+std::string unreadableReason(const std::string& path);
+
 // The whole file's bytes; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& bytes);
 
