@@ -41,11 +41,6 @@ const std::filesystem::path& scratchFolder() {
     return folder.path();
 }
 
-std::size_t heapBytes(const std::string& text) {
-    static const std::size_t inPlace = std::string().capacity();
-    return text.capacity() > inPlace ? text.capacity() + 1 : 0;
-}
-
 
 // Descendants of a person (each family entered once).
 int countDescendants(const Database& db, int id, std::vector<char>& seen) {
@@ -114,16 +109,16 @@ void loadFamily(int people, Database& db) {
 std::size_t databaseMemory(const Database& db) {
     std::size_t bytes = db.individuals.capacity() * sizeof(Individual) + db.families.capacity() * sizeof(Family);
     for (const Individual& p : db.individuals) {
-        for (const std::string* text :
+        for (const FieldText* text :
              {&p.forenames, &p.surname, &p.sex, &p.birthdate, &p.deathdate, &p.birthplace, &p.deathplace,
               &p.burialplace, &p.birthsource, &p.deathsource, &p.occupation, &p.address, &p.phone, &p.alias,
               &p.foreignname, &p.treenote, &p.hiddennote}) {
-            bytes += heapBytes(*text);
+            bytes += text->heapBytes();
         }
     }
     for (const Family& f : db.families) {
-        for (const std::string* text : {&f.marriagedate, &f.marriageplace, &f.marriagesource, &f.familynote}) {
-            bytes += heapBytes(*text);
+        for (const FieldText* text : {&f.marriagedate, &f.marriageplace, &f.marriagesource, &f.familynote}) {
+            bytes += text->heapBytes();
         }
     }
     return bytes;

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "database/field_text.h"
+
 namespace gorvane {
 
 inline constexpr std::string_view kUnknownSex = "U";
@@ -34,27 +36,27 @@ constexpr int16_t kTagHighlight = 2;
 struct Individual {
     // The fields every walk over the tables reads come first, so that they
     // share the record's first cache lines.
-    std::string sex;  // "M", "F", or "U" (not known) for a person; empty in an empty slot
+    FieldText sex;  // "M", "F", or "U" (not known) for a person; empty in an empty slot
     int16_t parentfamily = 0;
     int16_t spousecount = 0;
     int16_t tagflags = 0;
     std::array<int16_t, kMaxSpouseFamilies + 1> spousefamilies{};  // slots 1..9 used
-    std::string forenames;  // fixed 20
-    std::string surname;    // fixed 25, stored as typed
-    std::string birthdate;  // fixed 20
-    std::string deathdate;  // fixed 20
-    std::string birthplace;
-    std::string deathplace;
-    std::string burialplace;
-    std::string birthsource;
-    std::string deathsource;
-    std::string occupation;
-    std::string address;
-    std::string phone;
-    std::string alias;
-    std::string foreignname;
-    std::string treenote;
-    std::string hiddennote;
+    FieldText forenames;  // fixed 20
+    FieldText surname;    // fixed 25, stored as typed
+    FieldText birthdate;  // fixed 20
+    FieldText deathdate;  // fixed 20
+    FieldText birthplace;
+    FieldText deathplace;
+    FieldText burialplace;
+    FieldText birthsource;
+    FieldText deathsource;
+    FieldText occupation;
+    FieldText address;
+    FieldText phone;
+    FieldText alias;
+    FieldText foreignname;
+    FieldText treenote;
+    FieldText hiddennote;
 
     void setForenames(std::string_view text);
     void setSurname(std::string_view text);
@@ -79,10 +81,10 @@ constexpr int kLastMemberSlot = 22;
 struct Family {
     std::array<int16_t, kLastMemberSlot + 1> members{};  // slot 0 unused
     int16_t childcount = 0;
-    std::string marriagedate;  // fixed 20
-    std::string marriageplace;
-    std::string marriagesource;
-    std::string familynote;
+    FieldText marriagedate;  // fixed 20
+    FieldText marriageplace;
+    FieldText marriagesource;
+    FieldText familynote;
 
     int16_t& husband() { return members[kHusbandSlot]; }
     int16_t husband() const { return members[kHusbandSlot]; }

@@ -31,7 +31,7 @@ void expectTablesSound(const Database& db) {
         ASSERT_TRUE(p.spousecount >= 0 && p.spousecount <= kMaxSpouseFamilies) << id;
         ASSERT_TRUE(inFamilies(p.parentfamily)) << id;
         for (int16_t f : p.spousefamilies) ASSERT_TRUE(inFamilies(f)) << id;
-        for (const std::string* text : {&p.forenames, &p.surname, &p.birthdate, &p.hiddennote, &p.address}) {
+        for (const FieldText* text : {&p.forenames, &p.surname, &p.birthdate, &p.hiddennote, &p.address}) {
             ASSERT_TRUE(isValidUtf8(*text)) << id;
         }
         ASSERT_TRUE(p.sex.empty() || p.sex == "M" || p.sex == "F" || p.sex == "U") << id << ": " << p.sex;

@@ -27,7 +27,7 @@ bool differs(Rule rule, const std::string& box, const std::string& stored) {
 struct FieldRef {
     Rule rule;
     std::string IndividualFields::*box;
-    std::string Individual::*field;
+    FieldText Individual::*field;
     std::size_t width;
 };
 

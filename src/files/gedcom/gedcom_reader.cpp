@@ -28,7 +28,7 @@ struct LoadError {
 constexpr long long kLinesPerProgressStep = 8192;
 
 // A fixed-width field cut inside a run of blanks keeps none of them.
-void trimFixedWidth(std::string& field) { field.resize(trimRight(field).size()); }
+void trimFixedWidth(FieldText& field) { field.resize(trimRight(field).size()); }
 
 enum class Context { None, Birth, Christening, Death, Burial, Marriage, Address, AfterAddress };
 
@@ -348,7 +348,7 @@ void GedcomLoader::noteLine(std::string_view line) {
 void GedcomLoader::continuationLine(std::string_view line) {
     const std::string_view tag = fromChar(line, 3).substr(0, 4);
     const bool concatenated = headKey(line) == "CONC"_head || tag == "CONC" || tag == "conc";
-    std::string& text = context_ == Context::Address ? person().address
+    FieldText& text = context_ == Context::Address ? person().address
                         : familyKind_                ? family().familynote
                                                      : person().hiddennote;
     if (concatenated) {
@@ -443,7 +443,7 @@ void GedcomLoader::resolveSources() {
     // contains the whole reference text.
     const SourceIndex index(sources_);
     std::unordered_map<std::string, const std::string*> found;
-    const auto resolve = [&](std::string& citation) {
+    const auto resolve = [&](FieldText& citation) {
         if (citation.empty() || citation.find("@S") == std::string::npos) return;
         auto cached = found.find(citation);
         if (cached == found.end()) cached = found.emplace(citation, index.find(citation)).first;

@@ -26,7 +26,7 @@ std::string dateCheckMessage(DateKind kind, std::string_view date, std::string_v
     return message;
 }
 
-std::string_view DateChecker::check(std::string& field, DateKind kind, std::string_view name, std::string& notes) {
+std::string_view DateChecker::check(FieldText& field, DateKind kind, std::string_view name, FieldText& notes) {
     if (!datePresent(field)) return {};
     std::string normalised = normaliseDate(trim(field), order_);
     if (dateRecognised(normalised)) {

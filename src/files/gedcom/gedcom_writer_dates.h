@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/field_text.h"
 #include "files/dates/date_reader.h"
 #include "interfaces/prompter.h"
 
@@ -26,7 +27,7 @@ public:
     // date to write, empty for none; it views `field`, which takes the
     // normalised or accepted text. A transferred date is appended to `notes`
     // and the field emptied.
-    std::string_view check(std::string& field, DateKind kind, std::string_view name, std::string& notes);
+    std::string_view check(FieldText& field, DateKind kind, std::string_view name, FieldText& notes);
 
 private:
     Prompter& prompter_;

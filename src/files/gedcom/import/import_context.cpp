@@ -22,13 +22,7 @@ std::string oneLine(std::string_view value) {
     return text;
 }
 
-void appendText(std::string& field, std::string_view text, std::string_view separator) {
-    if (text.empty()) return;
-    if (!field.empty()) field += separator;
-    field += text;
-}
-
-void storeCut(std::string& field, std::string_view text, std::size_t width, ImportReport& report) {
+void storeCut(FieldText& field, std::string_view text, std::size_t width, ImportReport& report) {
     const std::string_view trimmed = trim(text);
     field = cutToWidth(trimmed, width);
     field.resize(trimRight(field).size());

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "database/field_text.h"
 #include "files/gedcom/import/gedcom_lexer.h"
 #include "files/gedcom/import/import_report.h"
 #include "files/gedcom/import/record_numbers.h"
@@ -34,9 +35,14 @@ struct ImportContext {
 std::string oneLine(std::string_view value);
 
 // Joins `text` to `field` with `separator` (nothing when either is empty).
-void appendText(std::string& field, std::string_view text, std::string_view separator);
+template <typename Text>  // std::string or FieldText
+void appendText(Text& field, std::string_view text, std::string_view separator) {
+    if (text.empty()) return;
+    if (!field.empty()) field += separator;
+    field += text;
+}
 
 // Stores `text` in a fixed-width field, cut to `width`; a cut is counted.
-void storeCut(std::string& field, std::string_view text, std::size_t width, ImportReport& report);
+void storeCut(FieldText& field, std::string_view text, std::size_t width, ImportReport& report);
 
 }  // namespace gorvane::import

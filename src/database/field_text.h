@@ -1,0 +1,164 @@
+// The text of one field of a record, in eight bytes. Most fields of most
+// records are empty or short, and a table of 30,000 people holds nineteen
+// of them per person: an empty field costs nothing beyond its eight bytes,
+// up to seven bytes are kept in place, and longer text lives in one block
+// of its own. It reads as a std::string_view and converts to std::string.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace gorvane {
+
+class FieldText {
+public:
+    using size_type = std::size_t;
+    static constexpr size_type npos = std::string_view::npos;
+
+    FieldText() noexcept = default;
+    FieldText(std::string_view text) { assign(text); }  // NOLINT: converts like std::string
+    FieldText(const char* text) { assign(std::string_view(text)); }  // NOLINT
+    FieldText(const std::string& text) { assign(std::string_view(text)); }  // NOLINT
+    FieldText(const FieldText& other) { assign(other.view()); }
+    FieldText(FieldText&& other) noexcept : word_(other.word_) { other.word_ = 0; }
+    ~FieldText() { release(); }
+
+    FieldText& operator=(const FieldText& other) {
+        if (this != &other) assign(other.view());
+        return *this;
+    }
+    FieldText& operator=(FieldText&& other) noexcept {
+        if (this != &other) {
+            release();
+            word_ = other.word_;
+            other.word_ = 0;
+        }
+        return *this;
+    }
+    FieldText& operator=(std::string_view text) { return assign(text); }
+    FieldText& operator=(const char* text) { return assign(std::string_view(text)); }
+    FieldText& operator=(const std::string& text) { return assign(std::string_view(text)); }
+    FieldText& operator=(char c) { return assign(std::string_view(&c, 1)); }
+
+    FieldText& assign(std::string_view text);
+    FieldText& append(std::string_view text);
+    FieldText& operator+=(std::string_view text) { return append(text); }
+    FieldText& operator+=(const char* text) { return append(std::string_view(text)); }
+    FieldText& operator+=(const std::string& text) { return append(std::string_view(text)); }
+    FieldText& operator+=(const FieldText& text);
+    FieldText& operator+=(char c) { return append(std::string_view(&c, 1)); }
+    void push_back(char c) { append(std::string_view(&c, 1)); }
+
+    std::string_view view() const noexcept {
+        if (word_ == 0) return {};
+        if (inlineText()) return {inlineData(), static_cast<std::size_t>((word_ & 0xff) >> 1)};
+        const Block* block = heapBlock();
+        return {block->text(), block->size};
+    }
+    operator std::string_view() const noexcept { return view(); }  // NOLINT
+    operator std::string() const { return std::string(view()); }  // NOLINT
+    std::string str() const { return std::string(view()); }
+
+    bool empty() const noexcept { return word_ == 0; }
+    // Bytes held outside the eight in place (0 for short text).
+    std::size_t heapBytes() const noexcept {
+        return word_ == 0 || inlineText() ? 0 : sizeof(Block) + heapBlock()->room + 1;
+    }
+    size_type size() const noexcept { return view().size(); }
+    size_type length() const noexcept { return size(); }
+    const char* data() const noexcept { return view().data(); }
+    char operator[](size_type i) const noexcept { return view()[i]; }
+    char front() const noexcept { return view().front(); }
+    char back() const noexcept { return view().back(); }
+    auto begin() const noexcept { return view().begin(); }
+    auto end() const noexcept { return view().end(); }
+
+    void clear() noexcept {
+        release();
+        word_ = 0;
+    }
+    // Shortens the text to n bytes (it never lengthens).
+    void resize(size_type n);
+
+    size_type find(std::string_view s, size_type pos = 0) const noexcept { return view().find(s, pos); }
+    size_type find(char c, size_type pos = 0) const noexcept { return view().find(c, pos); }
+    size_type rfind(std::string_view s, size_type pos = npos) const noexcept { return view().rfind(s, pos); }
+    size_type rfind(char c, size_type pos = npos) const noexcept { return view().rfind(c, pos); }
+    size_type find_first_of(std::string_view s, size_type pos = 0) const noexcept {
+        return view().find_first_of(s, pos);
+    }
+    size_type find_first_not_of(std::string_view s, size_type pos = 0) const noexcept {
+        return view().find_first_not_of(s, pos);
+    }
+    size_type find_last_not_of(std::string_view s, size_type pos = npos) const noexcept {
+        return view().find_last_not_of(s, pos);
+    }
+    std::string substr(size_type pos = 0, size_type n = npos) const { return std::string(view().substr(pos, n)); }
+    bool starts_with(std::string_view s) const noexcept { return view().starts_with(s); }
+    bool starts_with(char c) const noexcept { return view().starts_with(c); }
+    bool ends_with(std::string_view s) const noexcept { return view().ends_with(s); }
+    int compare(std::string_view s) const noexcept { return view().compare(s); }
+
+    friend bool operator==(const FieldText& a, const FieldText& b) noexcept { return a.view() == b.view(); }
+    friend bool operator==(const FieldText& a, std::string_view b) noexcept { return a.view() == b; }
+    friend bool operator==(const FieldText& a, const char* b) noexcept { return a.view() == std::string_view(b); }
+    friend bool operator==(const FieldText& a, const std::string& b) noexcept { return a.view() == b; }
+    friend auto operator<=>(const FieldText& a, const FieldText& b) noexcept { return a.view() <=> b.view(); }
+    friend auto operator<=>(const FieldText& a, std::string_view b) noexcept { return a.view() <=> b; }
+    friend auto operator<=>(const FieldText& a, const std::string& b) noexcept {
+        return a.view() <=> std::string_view(b);
+    }
+
+    friend std::string operator+(const FieldText& a, std::string_view b) { return join(a.view(), b); }
+    friend std::string operator+(std::string_view a, const FieldText& b) { return join(a, b.view()); }
+    friend std::string operator+(const FieldText& a, const std::string& b) { return join(a.view(), b); }
+    friend std::string operator+(const std::string& a, const FieldText& b) { return join(a, b.view()); }
+    friend std::string operator+(std::string&& a, const FieldText& b) { return std::move(a.append(b.view())); }
+    friend std::string operator+(const FieldText& a, const char* b) { return join(a.view(), b); }
+    friend std::string operator+(const char* a, const FieldText& b) { return join(a, b.view()); }
+    friend std::string operator+(const FieldText& a, const FieldText& b) { return join(a.view(), b.view()); }
+    friend std::string operator+(const FieldText& a, char b) { return join(a.view(), std::string_view(&b, 1)); }
+    friend std::string operator+(char a, const FieldText& b) { return join(std::string_view(&a, 1), b.view()); }
+
+private:
+    static_assert(std::endian::native == std::endian::little, "the in-place tag is the word's lowest byte");
+    static_assert(sizeof(void*) == 8, "eight bytes hold a pointer or seven characters");
+
+    // A heap block: its size and room, then the text and a NUL.
+    struct Block {
+        std::uint32_t size;
+        std::uint32_t room;
+        char* text() { return reinterpret_cast<char*>(this + 1); }
+        const char* text() const { return reinterpret_cast<const char*>(this + 1); }
+    };
+    static constexpr std::size_t kInlineRoom = 7;
+
+    // Blocks are at least 8-byte aligned, so a word with its lowest bit set
+    // holds text in place: the lowest byte is (length << 1) | 1 and the
+    // other seven bytes hold the characters.
+    bool inlineText() const noexcept { return (word_ & 1) != 0; }
+    const char* inlineData() const noexcept { return reinterpret_cast<const char*>(&word_) + 1; }
+    char* inlineData() noexcept { return reinterpret_cast<char*>(&word_) + 1; }
+    Block* heapBlock() const noexcept { return reinterpret_cast<Block*>(word_); }
+    void release() noexcept;
+    static std::string join(std::string_view a, std::string_view b);
+
+    std::uintptr_t word_ = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const FieldText& text);
+
+}  // namespace gorvane
+
+template <>
+struct std::hash<gorvane::FieldText> {
+    std::size_t operator()(const gorvane::FieldText& text) const noexcept {
+        return std::hash<std::string_view>{}(text.view());
+    }
+};

@@ -1,0 +1,98 @@
+#include "database/field_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gorvane {
+namespace {
+
+// Lengths on both sides of the seven bytes kept in place.
+const std::vector<std::string> kTexts = {"", "M", "1705", "HAYWARD", "WRENFIELD", "Boston, Lincolnshire",
+                                         std::string(300, 'x')};
+
+TEST(FieldText, HoldsWhatItWasGivenAtEveryLength) {
+    for (const std::string& text : kTexts) {
+        FieldText field(text);
+        EXPECT_EQ(field.view(), text);
+        EXPECT_EQ(field.size(), text.size());
+        EXPECT_EQ(field.empty(), text.empty());
+        EXPECT_EQ(field.str(), text);
+        EXPECT_EQ(field.heapBytes() > 0, text.size() > 7) << text;
+    }
+}
+
+TEST(FieldText, AssignsAcrossTheShortAndLongForms) {
+    for (const std::string& first : kTexts) {
+        for (const std::string& second : kTexts) {
+            FieldText field(first);
+            field = second;
+            EXPECT_EQ(field, second) << first << " then " << second;
+            FieldText copy(field);
+            FieldText moved(std::move(copy));
+            EXPECT_EQ(moved, second);
+            EXPECT_TRUE(copy.empty());  // NOLINT: a moved-from field is empty
+        }
+    }
+}
+
+TEST(FieldText, AppendsLineByLineAcrossTheShortAndLongForms) {
+    FieldText note;
+    std::string expected;
+    for (int i = 0; i < 200; ++i) {
+        const std::string line = "line " + std::to_string(i);
+        if (!note.empty()) {
+            note += ' ';
+            expected += ' ';
+        }
+        note += line;
+        expected += line;
+        ASSERT_EQ(note.view(), expected);
+    }
+}
+
+TEST(FieldText, TakesItsOwnTextAsInput) {
+    for (const std::string& text : kTexts) {
+        FieldText field(text);
+        field += field;
+        EXPECT_EQ(field, text + text);
+        if (!text.empty()) {
+            field = field.view().substr(1);
+            EXPECT_EQ(field, (text + text).substr(1));
+        }
+        FieldText grown(text);
+        grown += std::string_view(grown);
+        EXPECT_EQ(grown, text + text);
+    }
+}
+
+TEST(FieldText, ShortensWithResize) {
+    FieldText long_text("Boston, Lincolnshire   ");
+    long_text.resize(20);
+    EXPECT_EQ(long_text, "Boston, Lincolnshire");
+    long_text.resize(6);
+    EXPECT_EQ(long_text, "Boston");
+    EXPECT_EQ(long_text.heapBytes(), 0u);
+    long_text.resize(40);  // never lengthens
+    EXPECT_EQ(long_text, "Boston");
+    long_text.resize(0);
+    EXPECT_TRUE(long_text.empty());
+}
+
+TEST(FieldText, ComparesAndJoinsLikeText) {
+    const FieldText surname("HAYWARD");
+    EXPECT_TRUE(surname == "HAYWARD");
+    EXPECT_TRUE(surname == std::string("HAYWARD"));
+    EXPECT_TRUE(surname != std::string_view("Hayward"));
+    EXPECT_LT(FieldText("ABBOT"), FieldText("HAYWARD"));
+    EXPECT_LT(surname, std::string_view("WRENFIELD"));
+    EXPECT_EQ("Mr " + surname, "Mr HAYWARD");
+    EXPECT_EQ(surname + ", Peter", "HAYWARD, Peter");
+    const std::string asString = surname;
+    EXPECT_EQ(asString, "HAYWARD");
+}
+
+}  // namespace
+}  // namespace gorvane
