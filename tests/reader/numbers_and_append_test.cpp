@@ -113,7 +113,7 @@ TEST(Append, NumbersAreShiftedByTheOldHighestNumbers) {
     text += "0 @F4@ FAM\n1 WIFE @I10@\n0 TRLR\n";
 
     Database db = existingDatabase();
-    const LoadOutcome outcome = readGedcom(text, db, ReadOptions{25, 9});
+    const LoadOutcome outcome = readGedcom(text, db, ReadOptions{25, 9, {}});
     ASSERT_TRUE(outcome.loaded) << outcome.promptLine;
     EXPECT_EQ(db.maxindividual, 35);
     EXPECT_EQ(db.maxfamily, 13);
@@ -134,7 +134,7 @@ TEST(Append, UnnumberedLinksAndRecordZeroLeaveOldRecordsAlone) {
     const LoadOutcome outcome = readGedcom(
         gedcom({"0 @I0@ INDI", "1 NAME Over /Written/", "0 @I1@ INDI", "1 FAMC @Fx@", "0 @F0@ FAM", "1 HUSB @I1@",
                 "0 @F1@ FAM", "1 HUSB @Homer@"}),
-        db, ReadOptions{25, 9});
+        db, ReadOptions{25, 9, {}});
     ASSERT_TRUE(outcome.loaded);
     EXPECT_EQ(db.person(25).surname, "Old25");
     EXPECT_EQ(db.family(9).husband(), 25);
@@ -145,7 +145,7 @@ TEST(Append, UnnumberedLinksAndRecordZeroLeaveOldRecordsAlone) {
 TEST(Append, OffsetsCountTowardsThe16BitLimit) {
     Database db = existingDatabase();
     const LoadOutcome outcome =
-        readGedcom(gedcom({"0 @I0@ INDI", "0 @F0@ FAM", "1 CHIL @I7@", "1 CHIL @I8@"}), db, ReadOptions{32760, 9});
+        readGedcom(gedcom({"0 @I0@ INDI", "0 @F0@ FAM", "1 CHIL @I7@", "1 CHIL @I8@"}), db, ReadOptions{32760, 9, {}});
     EXPECT_FALSE(outcome.loaded);
     EXPECT_EQ(outcome.error, "line 4: individual number 8 + 32760 is above the highest number allowed, 32767");
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "files/options/options_companion.h"
+#include "files/storage/mapped_file.h"
 #include "files/storage/safe_file.h"
 
 namespace gorvane {
@@ -71,11 +72,12 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
     prompter.prompt(kLoadingPrompt);
     prompter.busy(true);
 
-    std::string bytes;
-    if (!readWholeFile(path, bytes)) {
+    MappedFile file;
+    if (!file.open(path).ok) {
         prompter.busy(false);
         return refused(cancelled(std::move(outcome), prompter, unreadableReason(path)), prompter);
     }
+    const std::string_view bytes = file.bytes();
     if (context.offerImport) {
         const std::string sentence = unkeptIdsSentence(bytes, fileNameOnly(path));
         if (!sentence.empty()) {
@@ -91,6 +93,7 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
     Database& db = context.database;
     Database loaded;
     ReadOptions offsets;
+    offsets.doneWith = [&file](std::string_view part) { file.giveBack(part); };
     if (mode == LoadMode::Open) {
         loaded.createEmpty(1, 0);
     } else {
@@ -100,8 +103,6 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
         offsets.familyOffset = loaded.maxfamily;
     }
     outcome.load = readGedcom(bytes, loaded, offsets, &prompter);
-    bytes.clear();
-    bytes.shrink_to_fit();
     if (!outcome.load.loaded) {
         prompter.busy(false);
         outcome.promptLine = outcome.load.promptLine;

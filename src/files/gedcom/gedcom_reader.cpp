@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -36,12 +37,13 @@ class GedcomLoader {
 public:
     GedcomLoader(Database& db, const ReadOptions& options) : db_(db), options_(options) {}
 
-    void reserveTables(std::string_view text);
+    void firstPass(std::string_view text);
     void readLines(std::string_view text, Prompter* prompter, long long& linesRead);
     void resolveSources();
     void coverReferences();
     void markUnknownSexes();
     int sourceRecords() const { return static_cast<int>(sources_.size()); }
+    long long lineNumber() const { return lineNumber_; }
 
 private:
     void headerLine(std::string_view line);
@@ -88,25 +90,83 @@ void GedcomLoader::fail(std::string description) const {
     throw LoadError{"line " + std::to_string(lineNumber_) + ": " + std::move(description)};
 }
 
+// What the reader says of a record number beyond the tables' reach.
+std::string numberTooHighText(std::string_view text, int offset, const char* what) {
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    std::string number = cutToWidth(text.substr(0, digits), 20);
+    if (offset != 0) number += " + " + std::to_string(offset);
+    return std::string(what) + " " + number + " is above the highest number allowed, " +
+           std::to_string(kHighestNumber);
+}
+
 int16_t GedcomLoader::shifted(std::string_view text, int offset, const char* what) const {
     const long long raw = leadingDigits(text);
     if (raw == 0) return 0;
     const long long value = raw + offset;
-    if (value > kHighestNumber) {
-        std::size_t digits = 0;
-        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
-        std::string number = cutToWidth(text.substr(0, digits), 20);
-        if (offset != 0) number += " + " + std::to_string(offset);
-        fail(std::string(what) + " " + number + " is above the highest number allowed, " +
-             std::to_string(kHighestNumber));
-    }
+    if (value > kHighestNumber) fail(numberTooHighText(text, offset, what));
     return static_cast<int16_t>(value);
 }
 
-// The tables grow 200 individuals or 100 families at a time; knowing the
-// highest record numbers beforehand lets them grow in place, without
-// moving every record at each step.
-void GedcomLoader::reserveTables(std::string_view text) {
+// Record numbers are checked as each record opens: beyond 32767, or beyond
+// one growth step of its table, the load is cancelled. The parse finds that
+// at the record's line; the first pass finds it first, without reading
+// every line's fields, by following the same rules over the lines up to a
+// record it suspects: records begin at the first individual, a source
+// record holds everything up to the next individual, the trailer ends the
+// file, and each record grows its table by one step at most.
+struct RecordNumberFault {
+    long long lineNumber = 0;
+    std::string description;
+};
+
+std::optional<RecordNumberFault> recordNumberFault(std::string_view text, std::size_t lastLine,
+                                                   const ReadOptions& options, int individualBound,
+                                                   int familyBound) {
+    LineSplitter splitter(text);
+    std::string_view raw;
+    int state = 0;
+    long long lineNumber = 0;
+    while (splitter.position() <= lastLine && splitter.next(raw)) {
+        ++lineNumber;
+        const std::string_view line = trimSpaces(raw);
+        if (line == "0 TRLR") return std::nullopt;
+        if (startsWith(line, "0 @I") || startsWith(line, "0 @i")) {
+            state = 1;
+        } else if ((startsWith(line, "0 @S") || startsWith(line, "0 @s")) && !startsWith(line, "0 @SU") &&
+                   !startsWith(line, "0 @su")) {
+            state = 2;
+        }
+        if (state != 1) continue;
+        const auto key = headKey(line);
+        const bool individual = key == "0 @I"_head || key == "0 @i"_head;
+        if (!individual && key != "0 @F"_head && key != "0 @f"_head) continue;
+        const std::string_view digits = fromChar(line, 5);
+        const long long raw_number = leadingDigits(digits);
+        if (raw_number == 0) continue;
+        const int offset = individual ? options.idOffset : options.familyOffset;
+        const char* const what = individual ? "individual number" : "family number";
+        const long long number = raw_number + offset;
+        if (number > kHighestNumber) return RecordNumberFault{lineNumber, numberTooHighText(digits, offset, what)};
+        int& bound = individual ? individualBound : familyBound;
+        if (number >= bound) bound += individual ? kIndividualGrowth : kFamilyGrowth;
+        if (number > bound) {
+            return RecordNumberFault{lineNumber, std::string(what) + " " + std::to_string(number) +
+                                                     " is too far beyond the table of " + std::to_string(bound) +
+                                                     (individual ? " individuals" : " families")};
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr std::size_t kGiveBackStep = std::size_t{1} << 20;
+
+// One quick pass over the text before the parse. It finds the highest
+// record numbers, so that the tables can grow in place rather than move
+// every record at each step of 200 individuals or 100 families, and it
+// refuses a file whose records are numbered beyond the tables' reach
+// without parsing up to them.
+void GedcomLoader::firstPass(std::string_view text) {
     long long highestId = 0;
     long long highestFamily = 0;
     long long individualRecords = 0;
@@ -115,19 +175,52 @@ void GedcomLoader::reserveTables(std::string_view text) {
     // "0 " at the start of a line.
     const char* const begin = text.data();
     const char* const end = begin + text.size();
+    const char* givenBack = begin;
+    // The state and the bounds as the parse will find them, as far as
+    // record lines at the start of a line tell; a suspected fault is
+    // confirmed line by line before the load is refused.
+    bool inRecords = false;
+    bool checking = true;
+    long long individualBound = db_.individualBound();
+    long long familyBound = db_.familyBound();
     for (const char* at = begin; at < end;) {
         at = static_cast<const char*>(std::memchr(at, '@', static_cast<std::size_t>(end - at)));
         if (at == nullptr) break;
+        if (options_.doneWith && at - givenBack >= static_cast<std::ptrdiff_t>(kGiveBackStep)) {
+            options_.doneWith(std::string_view(givenBack, static_cast<std::size_t>(at - givenBack)));
+            givenBack = at;
+        }
         const char* const start = at - 2;
         ++at;
         if (start < begin || start[0] != '0' || start[1] != ' ' || at == end) continue;
         if (start != begin && start[-1] != '\n' && start[-1] != '\r') continue;
         const char kind = static_cast<char>(*at | 0x20);
+        if (kind == 's') {
+            const bool submitter = at + 1 < end && (at[1] | 0x20) == 'u';
+            if (!submitter) inRecords = false;
+            continue;
+        }
         if (kind != 'i' && kind != 'f') continue;
+        if (kind == 'i') inRecords = true;
         const long long number = leadingDigits(std::string_view(at + 1, static_cast<std::size_t>(end - at - 1)));
         long long& highest = kind == 'i' ? highestId : highestFamily;
         highest = std::max(highest, number);
         ++(kind == 'i' ? individualRecords : familyRecords);
+        if (!checking || !inRecords || number == 0) continue;
+        const long long shiftedNumber = number + (kind == 'i' ? options_.idOffset : options_.familyOffset);
+        long long& bound = kind == 'i' ? individualBound : familyBound;
+        if (shiftedNumber <= kHighestNumber && shiftedNumber >= bound) bound += kind == 'i' ? kIndividualGrowth : kFamilyGrowth;
+        if (shiftedNumber <= kHighestNumber && shiftedNumber <= bound) continue;
+        const std::optional<RecordNumberFault> fault = recordNumberFault(
+            text, static_cast<std::size_t>(start - begin), options_, db_.individualBound(), db_.familyBound());
+        if (fault) {
+            lineNumber_ = fault->lineNumber;
+            fail(fault->description);
+        }
+        checking = false;  // the lines said otherwise: the parse will judge
+    }
+    if (options_.doneWith && givenBack < end) {
+        options_.doneWith(std::string_view(givenBack, static_cast<std::size_t>(end - givenBack)));
     }
     // Each record grows a table by one step at most, so a few records with
     // huge numbers cannot make it reserve more than they could fill.
@@ -147,11 +240,20 @@ void GedcomLoader::reserveTables(std::string_view text) {
 void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long long& linesRead) {
     LineSplitter splitter(text);
     std::string_view raw;
+    std::size_t givenBack = 0;
     while (splitter.next(raw)) {
         ++lineNumber_;
         linesRead = lineNumber_;
-        if (prompter && lineNumber_ % kLinesPerProgressStep == 0) {
-            prompter->progress(static_cast<long long>(splitter.position()), static_cast<long long>(text.size()));
+        if (lineNumber_ % kLinesPerProgressStep == 0) {
+            if (prompter) {
+                prompter->progress(static_cast<long long>(splitter.position()), static_cast<long long>(text.size()));
+            }
+            // Every line before this one has been read for the last time.
+            if (options_.doneWith && raw.data() - text.data() > static_cast<std::ptrdiff_t>(givenBack)) {
+                const auto upTo = static_cast<std::size_t>(raw.data() - text.data());
+                options_.doneWith(text.substr(givenBack, upTo - givenBack));
+                givenBack = upTo;
+            }
         }
         const std::string_view line = trimSpaces(raw);
         if (line == "0 TRLR") break;
@@ -504,9 +606,10 @@ LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptio
 
     GedcomLoader loader(db, options);
     try {
-        loader.reserveTables(decoded.text());
+        loader.firstPass(decoded.text());
         loader.readLines(decoded.text(), prompter, outcome.linesRead);
     } catch (const LoadError& error) {
+        outcome.linesRead = loader.lineNumber();
         outcome.error = error.description;
         outcome.promptLine = loadCancelledPrompt(error.description);
         if (prompter) {

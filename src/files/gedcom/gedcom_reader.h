@@ -15,6 +15,7 @@
 // Progress and the final prompt line go to the prompter when one is given.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ std::string loadCancelledPrompt(std::string_view description);
 struct ReadOptions {
     int idOffset = 0;      // old maxindividual when appending
     int familyOffset = 0;  // old maxfamily when appending
+    // Told of each part of the text the reader has finished with, so that
+    // the caller can give back the memory behind it. The part may still be
+    // read again (the first pass over the text is followed by the parse).
+    std::function<void(std::string_view)> doneWith;
 };
 
 struct LoadOutcome {
