@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "database/field_text.h"
+#include "database/table_allocator.h"
 
 namespace gorvane {
 
@@ -103,8 +104,8 @@ struct Family {
 };
 
 struct Database {
-    std::vector<Individual> individuals;  // index = ID; size = upper bound + 1
-    std::vector<Family> families;         // index = family number
+    std::vector<Individual, TableAllocator<Individual>> individuals;  // index = ID; size = upper bound + 1
+    std::vector<Family, TableAllocator<Family>> families;              // index = family number
     int16_t maxindividual = 0;
     int16_t maxfamily = 0;
     std::string currentfile;
