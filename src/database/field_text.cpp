@@ -1,5 +1,7 @@
 #include "database/field_text.h"
 
+#include "database/text_slab.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -16,7 +18,7 @@ constexpr std::size_t kLargestText = std::numeric_limits<std::uint32_t>::max() -
 }  // namespace
 
 void FieldText::release() noexcept {
-    if (word_ != 0 && !inlineText()) std::free(heapBlock());
+    if (ownBlock()) std::free(heapBlock());
 }
 
 FieldText& FieldText::assign(std::string_view text) {
@@ -33,7 +35,7 @@ FieldText& FieldText::assign(std::string_view text) {
     }
     if (text.size() > kLargestText) throw std::length_error("field text too long");
     // Reuse a block that has room; the text may lie inside it, so move it.
-    if (word_ != 0 && !inlineText() && heapBlock()->room >= text.size()) {
+    if (ownBlock() && heapBlock()->room >= text.size()) {
         Block* block = heapBlock();
         std::memmove(block->text(), text.data(), text.size());
         block->size = static_cast<std::uint32_t>(text.size());
@@ -64,7 +66,7 @@ FieldText& FieldText::append(std::string_view text) {
         return *this;
     }
     if (total > kLargestText) throw std::length_error("field text too long");
-    if (word_ != 0 && !inlineText() && heapBlock()->room >= total) {
+    if (ownBlock() && heapBlock()->room >= total) {
         Block* block = heapBlock();
         std::memmove(block->text() + old, text.data(), text.size());
         block->size = static_cast<std::uint32_t>(total);
@@ -115,9 +117,27 @@ void FieldText::resize(size_type n) {
         assign(copy);
         return;
     }
+    if (inSlab()) {
+        const std::string copy(view().substr(0, n));
+        assign(copy);
+        return;
+    }
     Block* block = heapBlock();
     block->size = static_cast<std::uint32_t>(n);
     block->text()[n] = '\0';
+}
+
+FieldText& FieldText::assignIn(TextSlab& slab, std::string_view text) {
+    if (text.size() <= kInlineRoom) return assign(text);
+    if (text.size() > kLargestText) throw std::length_error("field text too long");
+    auto* block = static_cast<Block*>(slab.take(sizeof(Block) + text.size() + 1));
+    block->size = static_cast<std::uint32_t>(text.size());
+    block->room = static_cast<std::uint32_t>(text.size());
+    std::memcpy(block->text(), text.data(), text.size());
+    block->text()[text.size()] = '\0';
+    release();
+    word_ = reinterpret_cast<std::uintptr_t>(block) | kSlabTag;
+    return *this;
 }
 
 std::string FieldText::join(std::string_view a, std::string_view b) {

@@ -16,6 +16,8 @@
 
 namespace gorvane {
 
+class TextSlab;
+
 class FieldText {
 public:
     using size_type = std::size_t;
@@ -26,19 +28,28 @@ public:
     FieldText(const char* text) { assign(std::string_view(text)); }  // NOLINT
     FieldText(const std::string& text) { assign(std::string_view(text)); }  // NOLINT
     FieldText(const FieldText& other) { assign(other.view()); }
-    FieldText(FieldText&& other) noexcept : word_(other.word_) { other.word_ = 0; }
+    // Text in a load's slab is copied, never moved: it must not outlive the
+    // tables it was read into.
+    FieldText(FieldText&& other) {
+        if (other.inSlab()) {
+            assign(other.view());
+        } else {
+            word_ = other.word_;
+            other.word_ = 0;
+        }
+    }
     ~FieldText() { release(); }
 
     FieldText& operator=(const FieldText& other) {
         if (this != &other) assign(other.view());
         return *this;
     }
-    FieldText& operator=(FieldText&& other) noexcept {
-        if (this != &other) {
-            release();
-            word_ = other.word_;
-            other.word_ = 0;
-        }
+    FieldText& operator=(FieldText&& other) {
+        if (this == &other) return *this;
+        if (other.inSlab()) return assign(other.view());
+        release();
+        word_ = other.word_;
+        other.word_ = 0;
         return *this;
     }
     FieldText& operator=(std::string_view text) { return assign(text); }
@@ -47,6 +58,9 @@ public:
     FieldText& operator=(char c) { return assign(std::string_view(&c, 1)); }
 
     FieldText& assign(std::string_view text);
+    // The same, with longer text kept in `slab`, which the field must not
+    // outlive: for the tables a load fills, which own the slab.
+    FieldText& assignIn(TextSlab& slab, std::string_view text);
     FieldText& append(std::string_view text);
     FieldText& operator+=(std::string_view text) { return append(text); }
     FieldText& operator+=(const char* text) { return append(std::string_view(text)); }
@@ -68,7 +82,8 @@ public:
     bool empty() const noexcept { return word_ == 0; }
     // Bytes held outside the eight in place (0 for short text).
     std::size_t heapBytes() const noexcept {
-        return word_ == 0 || inlineText() ? 0 : sizeof(Block) + heapBlock()->room + 1;
+        if (word_ == 0 || inlineText()) return 0;
+        return sizeof(Block) + (inSlab() ? heapBlock()->size : heapBlock()->room) + 1;
     }
     size_type size() const noexcept { return view().size(); }
     size_type length() const noexcept { return size(); }
@@ -141,11 +156,19 @@ private:
 
     // Blocks are at least 8-byte aligned, so a word with its lowest bit set
     // holds text in place: the lowest byte is (length << 1) | 1 and the
-    // other seven bytes hold the characters.
-    bool inlineText() const noexcept { return (word_ & 1) != 0; }
+    // other seven bytes hold the characters. Otherwise the word points to a
+    // block; the next bit set marks a block in a slab, which is never
+    // changed or freed through the field.
+    static constexpr std::uintptr_t kInlineTag = 1;
+    static constexpr std::uintptr_t kSlabTag = 2;
+    static constexpr std::uintptr_t kTagBits = 7;
+    bool inlineText() const noexcept { return (word_ & kInlineTag) != 0; }
+    bool inSlab() const noexcept { return (word_ & (kInlineTag | kSlabTag)) == kSlabTag; }
+    // A block of its own, which the field may change and frees.
+    bool ownBlock() const noexcept { return word_ != 0 && (word_ & (kInlineTag | kSlabTag)) == 0; }
     const char* inlineData() const noexcept { return reinterpret_cast<const char*>(&word_) + 1; }
     char* inlineData() noexcept { return reinterpret_cast<char*>(&word_) + 1; }
-    Block* heapBlock() const noexcept { return reinterpret_cast<Block*>(word_); }
+    Block* heapBlock() const noexcept { return reinterpret_cast<Block*>(word_ & ~kTagBits); }
     void release() noexcept;
     static std::string join(std::string_view a, std::string_view b);
 

@@ -22,11 +22,17 @@ void Family::setMarriagedate(std::string_view text) { marriagedate = cutToWidth(
 
 bool Family::divorced() const { return containsNoCase(familynote, "DIV"); }
 
+TextSlab& Database::textSlab() {
+    if (!texts) texts = std::make_shared<TextSlab>();
+    return *texts;
+}
+
 void Database::createEmpty(int16_t firstMaxIndividual, int16_t firstMaxFamily) {
     individuals.assign(kFirstIndividualBound + 1, Individual{});
     families.assign(kFirstFamilyBound + 1, Family{});
     maxindividual = firstMaxIndividual;
     maxfamily = firstMaxFamily;
+    texts.reset();  // no field holds a text of the old slab now
 }
 
 void Database::growIndividuals() { individuals.resize(individuals.size() + kIndividualGrowth); }

@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/field_text.h"
 #include "database/table_allocator.h"
+#include "database/text_slab.h"
 
 namespace gorvane {
 
@@ -104,6 +106,9 @@ struct Family {
 };
 
 struct Database {
+    // Where a load keeps the longer texts it reads into these tables; shared
+    // by copies of the tables, whose own texts are copied out of it.
+    std::shared_ptr<TextSlab> texts;
     std::vector<Individual, TableAllocator<Individual>> individuals;  // index = ID; size = upper bound + 1
     std::vector<Family, TableAllocator<Family>> families;              // index = family number
     int16_t maxindividual = 0;
@@ -114,6 +119,8 @@ struct Database {
     std::string originatorname;
     std::string originatoraddress;
     std::string originatorphone;
+
+    TextSlab& textSlab();
 
     // Empty tables for IDs 0..800 and families 0..400; counters as given.
     void createEmpty(int16_t firstMaxIndividual, int16_t firstMaxFamily);

@@ -16,15 +16,17 @@ std::size_t charCount(std::string_view text) {
     }));
 }
 
-std::string cutToWidth(std::string_view text, std::size_t width) {
+std::string_view widthPrefix(std::string_view text, std::size_t width) {
     std::size_t chars = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (isContinuation(static_cast<unsigned char>(text[i]))) continue;
-        if (chars == width) return std::string(text.substr(0, i));
+        if (chars == width) return text.substr(0, i);
         ++chars;
     }
-    return std::string(text);
+    return text;
 }
+
+std::string cutToWidth(std::string_view text, std::size_t width) { return std::string(widthPrefix(text, width)); }
 
 std::string_view trimRight(std::string_view text) {
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);

@@ -13,6 +13,7 @@ std::size_t charCount(std::string_view text);
 
 // The first `width` characters of `text`; never splits a character.
 std::string cutToWidth(std::string_view text, std::size_t width);
+std::string_view widthPrefix(std::string_view text, std::size_t width);
 
 // The text without trailing spaces (and tabs / NULs, which count as blank).
 std::string_view trimRight(std::string_view text);

@@ -1,5 +1,10 @@
 #include "database/field_text.h"
 
+#include <memory>
+
+#include "database/tables.h"
+#include "database/text_slab.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +97,53 @@ TEST(FieldText, ComparesAndJoinsLikeText) {
     EXPECT_EQ(surname + ", Peter", "HAYWARD, Peter");
     const std::string asString = surname;
     EXPECT_EQ(asString, "HAYWARD");
+}
+
+// Text kept in a load's slab never leaves it: anything taken out of the
+// tables, by copy or by move, owns its text, and outlives the slab.
+TEST(FieldText, TextInASlabIsCopiedOutOfIt) {
+    FieldText copied;
+    FieldText moved;
+    FieldText shortened;
+    {
+        TextSlab slab;
+        FieldText place;
+        place.assignIn(slab, "Boston, Lincolnshire");
+        EXPECT_EQ(place, "Boston, Lincolnshire");
+        copied = place;
+        moved = std::move(place);
+        FieldText changed;
+        changed.assignIn(slab, "Cambridge, Cambridgeshire");
+        changed += ", England";
+        EXPECT_EQ(changed, "Cambridge, Cambridgeshire, England");
+        changed.assignIn(slab, "Ely, Cambridgeshire");
+        changed.resize(3);
+        EXPECT_EQ(changed, "Ely");
+        shortened.assignIn(slab, "Little Harlow, Essex");
+        shortened.resize(13);
+        FieldText local;
+        local.assignIn(slab, "M");
+        EXPECT_EQ(local.heapBytes(), 0u);
+    }
+    EXPECT_EQ(copied, "Boston, Lincolnshire");
+    EXPECT_EQ(moved, "Boston, Lincolnshire");
+    EXPECT_EQ(shortened, "Little Harlow");
+}
+
+TEST(FieldText, TablesCopiedFromALoadOutliveIt) {
+    Database copy;
+    Individual person;
+    {
+        auto loaded = std::make_unique<Database>();
+        loaded->createEmpty(1, 0);
+        loaded->person(1).birthplace.assignIn(loaded->textSlab(), "Boston, Lincolnshire");
+        copy = *loaded;
+        person = std::move(loaded->person(1));
+        Database moved = std::move(*loaded);
+        EXPECT_EQ(moved.person(1).birthplace, "Boston, Lincolnshire");
+    }
+    EXPECT_EQ(copy.person(1).birthplace, "Boston, Lincolnshire");
+    EXPECT_EQ(person.birthplace, "Boston, Lincolnshire");
 }
 
 }  // namespace

@@ -28,14 +28,15 @@ struct LoadError {
 
 constexpr long long kLinesPerProgressStep = 8192;
 
-// A fixed-width field cut inside a run of blanks keeps none of them.
-void trimFixedWidth(FieldText& field) { field.resize(trimRight(field).size()); }
+// A fixed-width field's text: its first characters, and none of the blanks
+// of a run it was cut inside.
+std::string_view fixedWidth(std::string_view text, std::size_t width) { return trimRight(widthPrefix(text, width)); }
 
 enum class Context { None, Birth, Christening, Death, Burial, Marriage, Address, AfterAddress };
 
 class GedcomLoader {
 public:
-    GedcomLoader(Database& db, const ReadOptions& options) : db_(db), options_(options) {}
+    GedcomLoader(Database& db, const ReadOptions& options) : db_(db), options_(options), texts_(db.textSlab()) {}
 
     void firstPass(std::string_view text);
     void readLines(std::string_view text, Prompter* prompter, long long& linesRead);
@@ -71,6 +72,7 @@ private:
 
     Database& db_;
     const ReadOptions& options_;
+    TextSlab& texts_;  // the longer texts read into the tables
     bool otherRecord_ = false;  // inside a record of a kind the tables do not keep
     int state_ = 0;  // 0 header, 1 records, 2 source header seen, 3 waiting for source text, 4 in a source
     bool familyKind_ = false;
@@ -315,18 +317,18 @@ void GedcomLoader::recordLine(std::string_view line) {
         case "1 NA"_head:
         case "1 na"_head: nameLine(line); return;
         case "1 AL"_head:
-        case "1 al"_head: person().alias = fromChar(line, 8); return;
+        case "1 al"_head: person().alias.assignIn(texts_, fromChar(line, 8)); return;
         case "1 SE"_head:
         case "1 se"_head: sexLine(line); return;
         case "1 OC"_head:
-        case "1 oc"_head: person().occupation = fromChar(line, 8); return;
+        case "1 oc"_head: person().occupation.assignIn(texts_, fromChar(line, 8)); return;
         case "1 AD"_head:
         case "1 ad"_head:
             context_ = Context::Address;
-            person().address = fromChar(line, 8);
+            person().address.assignIn(texts_, fromChar(line, 8));
             return;
         case "2 PH"_head:
-        case "2 ph"_head: person().phone = fromChar(line, 8); return;
+        case "2 ph"_head: person().phone.assignIn(texts_, fromChar(line, 8)); return;
         case "1 NO"_head:
         case "1 no"_head:
         case "2 NO"_head:
@@ -403,7 +405,7 @@ void GedcomLoader::openFamily(std::string_view line) {
 void GedcomLoader::nameLine(std::string_view line) {
     const std::string_view tag = fromChar(line, 3).substr(0, 4);
     if (tag == "NAMR" || tag == "namr") {
-        person().foreignname = fromChar(line, 8);
+        person().foreignname.assignIn(texts_, fromChar(line, 8));
         return;
     }
     if (tag != "NAME" && tag != "name") return;
@@ -416,10 +418,8 @@ void GedcomLoader::nameLine(std::string_view line) {
     const std::size_t end = rest.find('/');
     if (end != std::string_view::npos) rest = rest.substr(0, end);
     // Trailing blanks of the fixed-width fields mean nothing; they are not kept.
-    person().setForenames(value.substr(0, slash));
-    person().setSurname(rest);
-    trimFixedWidth(person().forenames);
-    trimFixedWidth(person().surname);
+    person().forenames.assignIn(texts_, fixedWidth(value.substr(0, slash), kForenamesWidth));
+    person().surname.assignIn(texts_, fixedWidth(rest, kSurnameWidth));
 }
 
 void GedcomLoader::sexLine(std::string_view line) {
@@ -437,7 +437,7 @@ void GedcomLoader::noteLine(std::string_view line) {
     if (context_ == Context::Address) context_ = Context::AfterAddress;
     const std::string_view text = trimSpaces(fromChar(line, 7));
     if (familyKind_) {
-        family().familynote = text;
+        family().familynote.assignIn(texts_, text);
     } else {
         person().hiddennote += text;
     }
@@ -501,18 +501,9 @@ void GedcomLoader::spouseFamilyLine(std::string_view line) {
 void GedcomLoader::dateLine(std::string_view line) {
     const std::string_view value = trimLeadingSpaces(fromChar(line, 8));
     switch (context_) {
-        case Context::Birth:
-            person().setBirthdate(value);
-            trimFixedWidth(person().birthdate);
-            break;
-        case Context::Death:
-            person().setDeathdate(value);
-            trimFixedWidth(person().deathdate);
-            break;
-        case Context::Marriage:
-            family().setMarriagedate(value);
-            trimFixedWidth(family().marriagedate);
-            break;
+        case Context::Birth: person().birthdate.assignIn(texts_, fixedWidth(value, kDateWidth)); break;
+        case Context::Death: person().deathdate.assignIn(texts_, fixedWidth(value, kDateWidth)); break;
+        case Context::Marriage: family().marriagedate.assignIn(texts_, fixedWidth(value, kDateWidth)); break;
         default: break;
     }
 }
@@ -520,10 +511,10 @@ void GedcomLoader::dateLine(std::string_view line) {
 void GedcomLoader::placeLine(std::string_view line) {
     const std::string_view value = fromChar(line, 8);
     switch (context_) {
-        case Context::Birth: person().birthplace = value; break;
-        case Context::Death: person().deathplace = value; break;
-        case Context::Burial: person().burialplace = value; break;
-        case Context::Marriage: family().marriageplace = value; break;
+        case Context::Birth: person().birthplace.assignIn(texts_, value); break;
+        case Context::Death: person().deathplace.assignIn(texts_, value); break;
+        case Context::Burial: person().burialplace.assignIn(texts_, value); break;
+        case Context::Marriage: family().marriageplace.assignIn(texts_, value); break;
         default: break;
     }
 }
@@ -531,10 +522,10 @@ void GedcomLoader::placeLine(std::string_view line) {
 void GedcomLoader::sourceLine(std::string_view line) {
     const std::string_view value = fromChar(line, 8);
     switch (context_) {
-        case Context::Birth: person().birthsource = value; break;
+        case Context::Birth: person().birthsource.assignIn(texts_, value); break;
         case Context::Death:
         case Context::Burial: person().deathsource += value; break;
-        case Context::Marriage: family().marriagesource = value; break;
+        case Context::Marriage: family().marriagesource.assignIn(texts_, value); break;
         default: break;
     }
 }
@@ -549,7 +540,7 @@ void GedcomLoader::resolveSources() {
         if (citation.empty() || citation.find("@S") == std::string::npos) return;
         auto cached = found.find(citation);
         if (cached == found.end()) cached = found.emplace(citation, index.find(citation)).first;
-        if (cached->second) citation = *cached->second;
+        if (cached->second) citation.assignIn(texts_, *cached->second);
     };
     for (int id = 1; id <= db_.maxindividual; ++id) {
         Individual& p = db_.person(id);

@@ -1,0 +1,45 @@
+#include "database/text_slab.h"
+
+#include "database/table_allocator.h"
+
+namespace gorvane {
+
+namespace {
+
+constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
+constexpr std::size_t kAlignment = 8;
+
+}  // namespace
+
+TextSlab::~TextSlab() {
+    for (const Chunk& chunk : chunks_) freeTableBytes(chunk.start, chunk.size);
+}
+
+void* TextSlab::take(std::size_t bytes) {
+    bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
+    if (next_ == nullptr || static_cast<std::size_t>(end_ - next_) < bytes) {
+        // A text too big for a quarter of a chunk gets a chunk of its own,
+        // so that the room left in the current one is not wasted.
+        chunks_.reserve(chunks_.size() + 1);
+        if (bytes > kChunkBytes / 4) {
+            auto* start = static_cast<char*>(allocateTableBytes(bytes));
+            chunks_.push_back({start, bytes});
+            return start;
+        }
+        auto* start = static_cast<char*>(allocateTableBytes(kChunkBytes));
+        chunks_.push_back({start, kChunkBytes});
+        next_ = start;
+        end_ = start + kChunkBytes;
+    }
+    void* room = next_;
+    next_ += bytes;
+    return room;
+}
+
+std::size_t TextSlab::bytesHeld() const {
+    std::size_t total = 0;
+    for (const Chunk& chunk : chunks_) total += chunk.size;
+    return total;
+}
+
+}  // namespace gorvane

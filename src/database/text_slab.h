@@ -1,0 +1,34 @@
+// Room for the texts a load reads into the tables: large blocks handed out
+// from start to end and freed all at once, with the tables that use them.
+// A file of 30,000 people holds some 200,000 texts longer than a field
+// keeps in place; one allocation each would cost more than reading them.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace gorvane {
+
+class TextSlab {
+public:
+    TextSlab() = default;
+    TextSlab(const TextSlab&) = delete;
+    TextSlab& operator=(const TextSlab&) = delete;
+    ~TextSlab();
+
+    // Room for `bytes` bytes, aligned to eight; it lasts as long as the slab.
+    void* take(std::size_t bytes);
+
+    std::size_t bytesHeld() const;
+
+private:
+    struct Chunk {
+        char* start;
+        std::size_t size;
+    };
+    std::vector<Chunk> chunks_;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+};
+
+}  // namespace gorvane
