@@ -140,6 +140,32 @@ FieldText& FieldText::assignIn(TextSlab& slab, std::string_view text) {
     return *this;
 }
 
+FieldText& FieldText::appendIn(TextSlab& slab, std::string_view text) {
+    if (text.empty()) return *this;
+    const std::size_t old = size();
+    const std::size_t total = old + text.size();
+    if (total <= kInlineRoom) return append(text);
+    if (total > kLargestText) throw std::length_error("field text too long");
+    if (inSlab() && slab.extend(heapBlock(), sizeof(Block) + old + 1, sizeof(Block) + total + 1)) {
+        Block* block = heapBlock();
+        std::memmove(block->text() + old, text.data(), text.size());
+        block->size = static_cast<std::uint32_t>(total);
+        block->room = static_cast<std::uint32_t>(total);
+        block->text()[total] = '\0';
+        return *this;
+    }
+    auto* block = static_cast<Block*>(slab.take(sizeof(Block) + total + 1));
+    const std::string_view before = view();
+    std::memcpy(block->text(), before.data(), old);
+    std::memcpy(block->text() + old, text.data(), text.size());
+    block->size = static_cast<std::uint32_t>(total);
+    block->room = static_cast<std::uint32_t>(total);
+    block->text()[total] = '\0';
+    release();
+    word_ = reinterpret_cast<std::uintptr_t>(block) | kSlabTag;
+    return *this;
+}
+
 std::string FieldText::join(std::string_view a, std::string_view b) {
     std::string joined;
     joined.reserve(a.size() + b.size());

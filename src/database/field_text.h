@@ -61,6 +61,9 @@ public:
     // The same, with longer text kept in `slab`, which the field must not
     // outlive: for the tables a load fills, which own the slab.
     FieldText& assignIn(TextSlab& slab, std::string_view text);
+    // Appends, keeping the whole text in `slab`: a note read a line at a
+    // time grows in place while it is the slab's latest text.
+    FieldText& appendIn(TextSlab& slab, std::string_view text);
     FieldText& append(std::string_view text);
     FieldText& operator+=(std::string_view text) { return append(text); }
     FieldText& operator+=(const char* text) { return append(std::string_view(text)); }

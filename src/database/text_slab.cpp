@@ -36,6 +36,15 @@ void* TextSlab::take(std::size_t bytes) {
     return room;
 }
 
+bool TextSlab::extend(void* block, std::size_t bytes, std::size_t newBytes) {
+    auto* const start = static_cast<char*>(block);
+    bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
+    newBytes = (newBytes + kAlignment - 1) / kAlignment * kAlignment;
+    if (next_ == nullptr || start + bytes != next_ || newBytes > static_cast<std::size_t>(end_ - start)) return false;
+    next_ = start + newBytes;
+    return true;
+}
+
 std::size_t TextSlab::bytesHeld() const {
     std::size_t total = 0;
     for (const Chunk& chunk : chunks_) total += chunk.size;

@@ -19,6 +19,10 @@ public:
     // Room for `bytes` bytes, aligned to eight; it lasts as long as the slab.
     void* take(std::size_t bytes);
 
+    // Grows the room last taken, `block` of `bytes`, to `newBytes` when
+    // nothing was taken after it and the room is there; false otherwise.
+    bool extend(void* block, std::size_t bytes, std::size_t newBytes);
+
     std::size_t bytesHeld() const;
 
 private:

@@ -130,6 +130,24 @@ TEST(FieldText, TextInASlabIsCopiedOutOfIt) {
     EXPECT_EQ(shortened, "Little Harlow");
 }
 
+TEST(FieldText, ANoteReadLineByLineGrowsInItsSlab) {
+    TextSlab slab;
+    FieldText note;
+    FieldText other;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        const std::string line = "line " + std::to_string(i) + " ";
+        note.appendIn(slab, line);
+        expected += line;
+        if (i % 50 == 0) other.assignIn(slab, "a text taken in between");  // the note moves on
+        ASSERT_EQ(note.view(), expected);
+    }
+    note.appendIn(slab, note);
+    EXPECT_EQ(note.view(), expected + expected);
+    EXPECT_EQ(other, "a text taken in between");
+    EXPECT_LT(slab.bytesHeld(), std::size_t{3} << 20);
+}
+
 TEST(FieldText, TablesCopiedFromALoadOutliveIt) {
     Database copy;
     Individual person;

@@ -161,7 +161,10 @@ std::optional<RecordNumberFault> recordNumberFault(std::string_view text, std::s
     return std::nullopt;
 }
 
-constexpr std::size_t kGiveBackStep = std::size_t{1} << 20;
+// The parse gives the text back in steps of this size: the text it has
+// read makes room for the tables it fills. (The first pass keeps it all:
+// the parse is about to read it again.)
+constexpr std::size_t kGiveBackStep = std::size_t{1} << 19;
 
 // One quick pass over the text before the parse. It finds the highest
 // record numbers, so that the tables can grow in place rather than move
@@ -177,7 +180,6 @@ void GedcomLoader::firstPass(std::string_view text) {
     // "0 " at the start of a line.
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-    const char* givenBack = begin;
     // The state and the bounds as the parse will find them, as far as
     // record lines at the start of a line tell; a suspected fault is
     // confirmed line by line before the load is refused.
@@ -188,10 +190,6 @@ void GedcomLoader::firstPass(std::string_view text) {
     for (const char* at = begin; at < end;) {
         at = static_cast<const char*>(std::memchr(at, '@', static_cast<std::size_t>(end - at)));
         if (at == nullptr) break;
-        if (options_.doneWith && at - givenBack >= static_cast<std::ptrdiff_t>(kGiveBackStep)) {
-            options_.doneWith(std::string_view(givenBack, static_cast<std::size_t>(at - givenBack)));
-            givenBack = at;
-        }
         const char* const start = at - 2;
         ++at;
         if (start < begin || start[0] != '0' || start[1] != ' ' || at == end) continue;
@@ -221,9 +219,6 @@ void GedcomLoader::firstPass(std::string_view text) {
         }
         checking = false;  // the lines said otherwise: the parse will judge
     }
-    if (options_.doneWith && givenBack < end) {
-        options_.doneWith(std::string_view(givenBack, static_cast<std::size_t>(end - givenBack)));
-    }
     // Each record grows a table by one step at most, so a few records with
     // huge numbers cannot make it reserve more than they could fill.
     const auto room = [](long long highest, int offset, int growth, long long records, std::size_t size) {
@@ -251,8 +246,8 @@ void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long lon
                 prompter->progress(static_cast<long long>(splitter.position()), static_cast<long long>(text.size()));
             }
             // Every line before this one has been read for the last time.
-            if (options_.doneWith && raw.data() - text.data() > static_cast<std::ptrdiff_t>(givenBack)) {
-                const auto upTo = static_cast<std::size_t>(raw.data() - text.data());
+            const auto upTo = static_cast<std::size_t>(raw.data() - text.data());
+            if (options_.doneWith && upTo - givenBack >= kGiveBackStep) {
                 options_.doneWith(text.substr(givenBack, upTo - givenBack));
                 givenBack = upTo;
             }
@@ -439,7 +434,7 @@ void GedcomLoader::noteLine(std::string_view line) {
     if (familyKind_) {
         family().familynote.assignIn(texts_, text);
     } else {
-        person().hiddennote += text;
+        person().hiddennote.appendIn(texts_, text);
     }
 }
 
@@ -456,12 +451,12 @@ void GedcomLoader::continuationLine(std::string_view line) {
     if (concatenated) {
         const std::string_view value = fromChar(line, 8);
         const bool space = previousEndsInSpace_ || (!value.empty() && value.front() == ' ');
-        if (space && !text.empty()) text += ' ';
-        text += trimSpaces(value);
+        if (space && !text.empty()) text.appendIn(texts_, " ");
+        text.appendIn(texts_, trimSpaces(value));
         return;
     }
-    text += ' ';
-    text += context_ == Context::Address ? fromChar(line, 8) : trimSpaces(fromChar(line, 7));
+    text.appendIn(texts_, " ");
+    text.appendIn(texts_, context_ == Context::Address ? fromChar(line, 8) : trimSpaces(fromChar(line, 7)));
 }
 
 void GedcomLoader::childLine(std::string_view line) {
@@ -524,7 +519,7 @@ void GedcomLoader::sourceLine(std::string_view line) {
     switch (context_) {
         case Context::Birth: person().birthsource.assignIn(texts_, value); break;
         case Context::Death:
-        case Context::Burial: person().deathsource += value; break;
+        case Context::Burial: person().deathsource.appendIn(texts_, value); break;
         case Context::Marriage: family().marriagesource.assignIn(texts_, value); break;
         default: break;
     }

@@ -37,8 +37,7 @@ struct ReadOptions {
     int idOffset = 0;      // old maxindividual when appending
     int familyOffset = 0;  // old maxfamily when appending
     // Told of each part of the text the reader has finished with, so that
-    // the caller can give back the memory behind it. The part may still be
-    // read again (the first pass over the text is followed by the parse).
+    // the caller can give back the memory behind it.
     std::function<void(std::string_view)> doneWith;
 };
 
