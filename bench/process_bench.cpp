@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,15 +21,19 @@ extern char** environ;
 namespace gorvane::bench {
 namespace {
 
-// CPU seconds (user + system) of one run of `argv`. (The child's peak
-// resident size is not taken from wait4: after a spawn it can count the
-// benchmark's own memory.)
+// CPU seconds (user + system) and peak resident size of one run of `args`.
+// The peak comes from /usr/bin/time, which runs the program from a process
+// of its own: a spawn straight from here would count this benchmark's own
+// memory in the child's peak. Without /usr/bin/time the peak is 0.
 struct ProcessCost {
     double cpu = 0;
+    double peakMB = 0;
     bool ok = false;
 };
 
-ProcessCost runProcess(std::vector<std::string> args) {
+constexpr const char* kTimeProgram = "/usr/bin/time";
+
+ProcessCost spawnAndWait(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -51,6 +56,23 @@ ProcessCost runProcess(std::vector<std::string> args) {
     return cost;
 }
 
+// Two runs: one spawned from here for its CPU time, one under the time
+// program for its peak.
+ProcessCost runProcess(const std::vector<std::string>& args) {
+    ProcessCost cost = spawnAndWait(args);
+    if (cost.ok && ::access(kTimeProgram, X_OK) == 0) {
+        const std::string figures = scratchPath("process-figures.txt");
+        std::vector<std::string> timed = {kTimeProgram, "-f", "%M", "-o", figures};
+        timed.insert(timed.end(), args.begin(), args.end());
+        if (spawnAndWait(timed).ok) {
+            std::ifstream in(figures);
+            double kilobytes = 0;
+            if (in >> kilobytes) cost.peakMB = kilobytes / 1024.0;
+        }
+    }
+    return cost;
+}
+
 // A file with a header and nothing else: start-up alone.
 const std::string& headerOnlyFile() {
     static const std::string path = [] {
@@ -61,17 +83,26 @@ const std::string& headerOnlyFile() {
     return path;
 }
 
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void reportRuns(benchmark::State& state, std::vector<std::string> args) {
-    double cpu = 0;
+    std::vector<double> cpu;
+    std::vector<double> peak;
     for (auto _ : state) {
         const ProcessCost cost = runProcess(args);
         if (!cost.ok) {
             state.SkipWithError("the program failed");
             return;
         }
-        cpu += cost.cpu;
+        cpu.push_back(cost.cpu);
+        peak.push_back(cost.peakMB);
     }
-    state.counters["cpu_s_per_run"] = cpu / static_cast<double>(state.iterations());
+    state.counters["cpu_s_median"] = median(cpu);
+    state.counters["peak_MB_median"] = median(peak);
 }
 
 void BM_ProcessStats32000(benchmark::State& state) {
@@ -88,6 +119,42 @@ void BM_ProcessWcLines32000(benchmark::State& state) {
     reportRuns(state, {"/usr/bin/wc", "-l", familyFile(kLarge)});
 }
 BENCHMARK(BM_ProcessWcLines32000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The three side by side, a run of each per iteration, so that they share
+// the machine's load: the program's CPU as a multiple of `wc -l`, its
+// start-up alone, and its peak memory above start-up against the file.
+void BM_ProcessBesideWc32000(benchmark::State& state) {
+    const std::string& file = familyFile(kLarge);
+    std::vector<double> wc;
+    std::vector<double> stats;
+    std::vector<double> startup;
+    std::vector<double> peak;
+    std::vector<double> startupPeak;
+    for (auto _ : state) {
+        const ProcessCost lines = runProcess({"/usr/bin/wc", "-l", file});
+        const ProcessCost loaded = runProcess({GORVANE_CLI_PATH, "stats", file});
+        const ProcessCost header = runProcess({GORVANE_CLI_PATH, "stats", headerOnlyFile()});
+        if (!lines.ok || !loaded.ok || !header.ok) {
+            state.SkipWithError("a program failed");
+            return;
+        }
+        wc.push_back(lines.cpu);
+        stats.push_back(loaded.cpu);
+        startup.push_back(header.cpu);
+        peak.push_back(loaded.peakMB);
+        startupPeak.push_back(header.peakMB);
+    }
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const double fileMB = static_cast<double>(in.tellg()) / (1024.0 * 1024.0);
+    state.counters["wc_cpu_ms"] = median(wc) * 1000;
+    state.counters["stats_cpu_ms"] = median(stats) * 1000;
+    state.counters["stats_per_wc"] = median(stats) / std::max(median(wc), 1e-6);
+    state.counters["startup_cpu_ms"] = median(startup) * 1000;
+    state.counters["file_MB"] = fileMB;
+    state.counters["peak_above_startup_MB"] = median(peak) - median(startupPeak);
+    state.counters["peak_above_startup_per_file"] = (median(peak) - median(startupPeak)) / fileMB;
+}
+BENCHMARK(BM_ProcessBesideWc32000)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 }  // namespace gorvane::bench

@@ -7,6 +7,7 @@ namespace gorvane {
 namespace {
 
 constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
+constexpr std::size_t kSmallChunkBytes = std::size_t{64} << 10;
 constexpr std::size_t kAlignment = 8;
 
 }  // namespace
@@ -26,13 +27,19 @@ void* TextSlab::take(std::size_t bytes) {
             chunks_.push_back({start, bytes});
             return start;
         }
-        auto* start = static_cast<char*>(allocateTableBytes(kChunkBytes));
-        chunks_.push_back({start, kChunkBytes});
+        std::size_t size = kChunkBytes;
+        const std::size_t wanted = expected_ + expected_ / 4 + bytes;  // a quarter more, for the guess
+        if (hinted_ && wanted < kChunkBytes) {
+            size = (wanted + kSmallChunkBytes - 1) / kSmallChunkBytes * kSmallChunkBytes;
+        }
+        auto* start = static_cast<char*>(allocateTableBytes(size));
+        chunks_.push_back({start, size});
         next_ = start;
-        end_ = start + kChunkBytes;
+        end_ = start + size;
     }
     void* room = next_;
     next_ += bytes;
+    taken_ += bytes;
     return room;
 }
 
@@ -42,6 +49,7 @@ bool TextSlab::extend(void* block, std::size_t bytes, std::size_t newBytes) {
     newBytes = (newBytes + kAlignment - 1) / kAlignment * kAlignment;
     if (next_ == nullptr || start + bytes != next_ || newBytes > static_cast<std::size_t>(end_ - start)) return false;
     next_ = start + newBytes;
+    taken_ += newBytes - bytes;
     return true;
 }
 

@@ -23,6 +23,14 @@ public:
     // nothing was taken after it and the room is there; false otherwise.
     bool extend(void* block, std::size_t bytes, std::size_t newBytes);
 
+    // About how many more bytes of text are to come. Room is taken in
+    // chunks of 2 MB, in huge pages where the system has them; when less
+    // is expected, a chunk is cut to fit instead.
+    void expectMore(std::size_t bytes) {
+        expected_ = bytes;
+        hinted_ = true;
+    }
+    std::size_t bytesTaken() const { return taken_; }
     std::size_t bytesHeld() const;
 
 private:
@@ -33,6 +41,9 @@ private:
     std::vector<Chunk> chunks_;
     char* next_ = nullptr;
     char* end_ = nullptr;
+    std::size_t taken_ = 0;
+    std::size_t expected_ = 0;
+    bool hinted_ = false;
 };
 
 }  // namespace gorvane

@@ -39,6 +39,7 @@ public:
     GedcomLoader(Database& db, const ReadOptions& options) : db_(db), options_(options), texts_(db.textSlab()) {}
 
     void firstPass(std::string_view text);
+    void expectTexts(std::size_t bytesToCome, std::size_t bytesRead);
     void readLines(std::string_view text, Prompter* prompter, long long& linesRead);
     void resolveSources();
     void coverReferences();
@@ -234,7 +235,16 @@ void GedcomLoader::firstPass(std::string_view text) {
     if (families > db_.families.capacity()) db_.families.reserve(families);
 }
 
+// The texts still to come, as many per byte of the file as so far.
+void GedcomLoader::expectTexts(std::size_t bytesToCome, std::size_t bytesRead) {
+    if (bytesRead == 0) return;
+    const double perByte = static_cast<double>(texts_.bytesTaken()) / static_cast<double>(bytesRead);
+    texts_.expectMore(static_cast<std::size_t>(perByte * static_cast<double>(bytesToCome)));
+}
+
 void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long long& linesRead) {
+    // A small file holds less text than its size; a large one tells as it goes.
+    if (text.size() < (std::size_t{2} << 20)) texts_.expectMore(text.size());
     LineSplitter splitter(text);
     std::string_view raw;
     std::size_t givenBack = 0;
@@ -247,6 +257,7 @@ void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long lon
             }
             // Every line before this one has been read for the last time.
             const auto upTo = static_cast<std::size_t>(raw.data() - text.data());
+            expectTexts(text.size() - upTo, upTo);
             if (options_.doneWith && upTo - givenBack >= kGiveBackStep) {
                 options_.doneWith(text.substr(givenBack, upTo - givenBack));
                 givenBack = upTo;
