@@ -1,0 +1,37 @@
+#include "mainwindow/wiring/program_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "mainwindow/file_commands.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/wiring/program_commands.h"
+#include "platform/date_order.h"
+
+namespace gorvane {
+
+ProgramWindow::ProgramWindow() {
+    state_.dateorder = systemDateOrder();
+    window_ = std::make_unique<MainWindow>(state_, prompter_, fonts_);
+    MainWindow* window = window_.get();
+    prompter_.setParentWidget(window);
+    prompter_.hooks.showProgress = [window] { window->showProgressBar(); };
+    prompter_.hooks.setProgress = [window](int percent) { window->setProgressValue(percent); };
+    prompter_.hooks.hideProgress = [window] { window->hideProgressBar(); };
+    commands_ = std::make_unique<ProgramCommands>(*window);
+}
+
+// The commands go before the window they are plugged into.
+ProgramWindow::~ProgramWindow() {
+    commands_.reset();
+    window_.reset();
+}
+
+void ProgramWindow::show() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) window_->setGeometry(screen->availableGeometry());
+    window_->showMaximized();
+}
+
+void ProgramWindow::openNamedFile(const std::string& path) { gorvane::openNamedFile(*window_, path); }
+
+}  // namespace gorvane

@@ -1,0 +1,44 @@
+// Everything the desktop program builds at start-up, in the order it needs:
+// the program state, the platform prompter and fonts, the main window and
+// the commands plugged into it. main() makes one and shows it; the start-up
+// benchmark makes the same one, so that it measures what the user gets.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "mainwindow/app_state.h"
+#include "platform/qt_font_service.h"
+#include "platform/qt_prompter.h"
+
+namespace gorvane {
+
+class MainWindow;
+class ProgramCommands;
+
+class ProgramWindow {
+public:
+    // Needs the QApplication to exist.
+    ProgramWindow();
+    ~ProgramWindow();
+    ProgramWindow(const ProgramWindow&) = delete;
+    ProgramWindow& operator=(const ProgramWindow&) = delete;
+
+    MainWindow& window() { return *window_; }
+    ProgramCommands& commands() { return *commands_; }
+
+    // Maximised over the whole screen, also where no window manager
+    // maximises windows.
+    void show();
+    // Opens a file named on the command line.
+    void openNamedFile(const std::string& path);
+
+private:
+    AppState state_;
+    QtPrompter prompter_;
+    QtFontService fonts_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ProgramCommands> commands_;
+};
+
+}  // namespace gorvane
