@@ -149,6 +149,29 @@ void BM_GuiListShown32000(benchmark::State& state) {
 }
 BENCHMARK(BM_GuiListShown32000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
+// The file named on the command line (as a double-click on it starts the
+// program): from the spawn until the list is on the screen; when the
+// window was first on the screen is a counter.
+void BM_GuiNamedFile32000(benchmark::State& state) {
+    const std::string& file = familyFile32000();
+    double cpu = 0;
+    double shown = 0;
+    for (auto _ : state) {
+        const Run run = runProcess({GORVANE_GUI_PROBE_PATH, "--named", file});
+        if (!run.ok || run.first("listed") < 0 || run.first("shown") < 0) {
+            state.SkipWithError("the probe failed");
+            return;
+        }
+        state.SetIterationTime(seconds(run.first("listed") - run.started));
+        shown += seconds(run.first("shown") - run.started);
+        cpu += run.cpu;
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["cpu_s_whole_run"] = cpu / runs;
+    state.counters["window_shown_s"] = shown / runs;
+}
+BENCHMARK(BM_GuiNamedFile32000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+
 // `wc -l` on the same file, in the same run: the machine's load beside it.
 void BM_GuiWcLines32000(benchmark::State& state) {
     const std::string& file = familyFile32000();

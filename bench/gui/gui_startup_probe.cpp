@@ -10,12 +10,15 @@
 //   asked NS     a question's dialog is on the screen (once per question)
 //   answered NS  it is answered
 //   listed NS    the alphabetic list is on the screen
+// With --named, the file is opened as main() opens a file named on its
+// command line: right after the window is shown, before it is painted.
 // The start-up benchmark runs it as a process and reads these lines.
-// Usage: gorvane-gui-probe [FILE.ged]
+// Usage: gorvane-gui-probe [--named] [FILE.ged]
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -45,18 +48,31 @@ class PaintWatch : public QObject {
 public:
     PaintWatch(gorvane::ProgramWindow& program, std::string file) : program_(program), file_(std::move(file)) {}
 
+    // The file named on the command line, opened before the event loop runs.
+    void openNamed() {
+        named_ = true;
+        note("chosen");
+        program_.openNamedFile(file_);
+        opened_ = true;
+    }
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::Paint || !object->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(object);
         gorvane::MainWindow& window = program_.window();
+        if (auto* dialog = qobject_cast<QDialog*>(widget->window())) {
+            if (dialog != answering_) {
+                answering_ = dialog;
+                QTimer::singleShot(0, this, [this] { answer(); });
+            }
+            return false;
+        }
         if (!shown_ && widget->window() == &window) {
             shown_ = true;
             QTimer::singleShot(0, this, [this] { windowShown(); });
-        } else if (auto* dialog = qobject_cast<QDialog*>(widget->window()); dialog && dialog != answering_) {
-            answering_ = dialog;
-            QTimer::singleShot(0, this, [this] { answer(); });
-        } else if (opened_ && !listed_ && widget == alphabeticViewport()) {
+        }
+        if (opened_ && !listed_ && widget == alphabeticViewport()) {
             listed_ = true;
             QTimer::singleShot(0, this, [] {
                 note("listed");
@@ -73,6 +89,7 @@ private:
 
     void windowShown() {
         note("shown");
+        if (named_) return;
         if (file_.empty()) {
             QApplication::exit(0);
             return;
@@ -106,6 +123,7 @@ private:
     bool shown_ = false;
     bool opened_ = false;
     bool listed_ = false;
+    bool named_ = false;
     QPointer<QDialog> answering_;
 };
 
@@ -117,9 +135,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Gorvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gorvane.Gorvane"));
 
+    const QStringList arguments = QApplication::arguments();
+    const bool named = arguments.size() > 2 && arguments.at(1) == QLatin1String("--named");
+    const std::string file = arguments.size() > 1 ? arguments.constLast().toStdString() : std::string();
+
     gorvane::ProgramWindow program;
-    PaintWatch watch(program, argc > 1 ? argv[1] : "");
+    PaintWatch watch(program, file);
     app.installEventFilter(&watch);
     program.show();
+    if (named) watch.openNamed();
     return QApplication::exec();
 }
