@@ -11,7 +11,8 @@
 //   answered NS  it is answered
 //   listed NS    the alphabetic list is on the screen
 // With --named, the file is opened as main() opens a file named on its
-// command line: right after the window is shown, before it is painted.
+// command line: as soon as show() returns. Without it, the file is chosen
+// once the event loop runs.
 // The start-up benchmark runs it as a process and reads these lines.
 // Usage: gorvane-gui-probe [--named] [FILE.ged]
 #include <QApplication>
@@ -42,107 +43,112 @@ void note(const char* what) {
     std::fflush(stdout);
 }
 
-// Watches every paint. A paint event is delivered before the painted
-// picture is flushed to the screen; a zero timer runs after the flush.
-class PaintWatch : public QObject {
+// A widget's paint event comes before its picture is flushed to the
+// screen; the flush has happened when the window's event that caused the
+// paint (an expose or an update request) has been dealt with. This
+// application notes the paints it watches for at that moment.
+class ProbeApplication : public QApplication {
 public:
-    PaintWatch(gorvane::ProgramWindow& program, std::string file) : program_(program), file_(std::move(file)) {}
+    using QApplication::QApplication;
 
-    // The file named on the command line, opened before the event loop runs.
-    void openNamed() {
-        named_ = true;
-        note("chosen");
-        program_.openNamedFile(file_);
-        opened_ = true;
-    }
+    gorvane::ProgramWindow* program = nullptr;
+    bool opened = false;
 
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::Paint || !object->isWidgetType()) return false;
-        auto* widget = static_cast<QWidget*>(object);
-        gorvane::MainWindow& window = program_.window();
-        if (auto* dialog = qobject_cast<QDialog*>(widget->window())) {
-            if (dialog != answering_) {
-                answering_ = dialog;
-                QTimer::singleShot(0, this, [this] { answer(); });
-            }
-            return false;
-        }
-        if (!shown_ && widget->window() == &window) {
-            shown_ = true;
-            QTimer::singleShot(0, this, [this] { windowShown(); });
-        }
-        if (opened_ && !listed_ && widget == alphabeticViewport()) {
-            listed_ = true;
-            QTimer::singleShot(0, this, [] {
-                note("listed");
-                QApplication::exit(0);
-            });
-        }
-        return false;
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Paint && receiver->isWidgetType()) sawPaint(static_cast<QWidget*>(receiver));
+        // The receiver may be gone afterwards (a dialog closed).
+        const bool paintsWindow = event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+        const bool result = QApplication::notify(receiver, event);
+        if (paintsWindow) flushed();
+        return result;
     }
 
 private:
-    QWidget* alphabeticViewport() {
-        return program_.window().lists().list(gorvane::NameSource::AlphaList)->viewport();
+    QWidget* alphabeticViewport() const {
+        return program->window().lists().list(gorvane::NameSource::AlphaList)->viewport();
     }
 
-    void windowShown() {
-        note("shown");
-        if (named_) return;
-        if (file_.empty()) {
-            QApplication::exit(0);
+    void sawPaint(QWidget* widget) {
+        if (!program) return;
+        if (auto* dialog = qobject_cast<QDialog*>(widget->window())) {
+            if (dialog != asking_ && dialog != answered_) asking_ = dialog;
             return;
         }
-        note("chosen");
-        program_.openNamedFile(file_);
-        opened_ = true;
-        if (!alphabeticViewport()->isVisible()) {
-            std::fprintf(stderr, "the file gave no alphabetic list\n");
-            QApplication::exit(1);
+        if (!shown_ && widget->window() == &program->window()) windowPainted_ = true;
+        if (opened && !listed_ && widget == alphabeticViewport()) listPainted_ = true;
+    }
+
+    void flushed() {
+        if (windowPainted_ && !shown_) {
+            shown_ = true;
+            note("shown");
+        }
+        if (asking_ && asking_ != answered_ && asking_->isVisible()) {
+            note("asked");
+            answered_ = asking_;
+            QTimer::singleShot(0, this, [this] { answer(); });
+        }
+        if (listPainted_ && !listed_) {
+            listed_ = true;
+            note("listed");
+            QTimer::singleShot(0, this, [] { QApplication::exit(0); });
         }
     }
 
     // Presses the dialog's default button, as Enter does.
     void answer() {
-        QPointer<QDialog> dialog = answering_;
+        QPointer<QDialog> dialog = answered_;
         if (!dialog || !dialog->isVisible()) return;
-        note("asked");
-        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (!button->isDefault()) continue;
-            note("answered");
-            button->click();
-            return;
-        }
         note("answered");
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->isDefault()) {
+                button->click();
+                return;
+            }
+        }
         dialog->accept();
     }
 
-    gorvane::ProgramWindow& program_;
-    std::string file_;
+    bool windowPainted_ = false;
     bool shown_ = false;
-    bool opened_ = false;
+    bool listPainted_ = false;
     bool listed_ = false;
-    bool named_ = false;
-    QPointer<QDialog> answering_;
+    QPointer<QDialog> asking_;
+    QPointer<QDialog> answered_;
 };
+
+bool open(ProbeApplication& app, gorvane::ProgramWindow& program, const std::string& file) {
+    note("chosen");
+    app.opened = true;
+    program.openNamedFile(file);
+    if (program.window().lists().alphaListShown()) return true;
+    std::fprintf(stderr, "the file gave no alphabetic list\n");
+    return false;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     note("main");
-    QApplication app(argc, argv);
+    ProbeApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gorvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gorvane.Gorvane"));
-
     const QStringList arguments = QApplication::arguments();
     const bool named = arguments.size() > 2 && arguments.at(1) == QLatin1String("--named");
     const std::string file = arguments.size() > 1 ? arguments.constLast().toStdString() : std::string();
 
     gorvane::ProgramWindow program;
-    PaintWatch watch(program, file);
-    app.installEventFilter(&watch);
+    app.program = &program;
     program.show();
-    if (named) watch.openNamed();
+    if (file.empty()) {
+        // Only the window: done once it is on the screen.
+        QTimer::singleShot(0, &app, [] { QApplication::exit(0); });
+    } else if (named) {
+        if (!open(app, program, file)) return 1;
+    } else {
+        QTimer::singleShot(0, &app, [&] {
+            if (!open(app, program, file)) QApplication::exit(1);
+        });
+    }
     return QApplication::exec();
 }

@@ -1,8 +1,12 @@
 #include "mainwindow/wiring/program_window.h"
 
+#include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
+#include "files/options/options_file.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/wiring/program_commands.h"
@@ -10,7 +14,36 @@
 
 namespace gorvane {
 
-ProgramWindow::ProgramWindow() {
+namespace {
+
+// How long show() waits for the window system to let the window paint.
+constexpr int kFirstPaintWaitMs = 2000;
+
+// Notes the watched widget's first paint and ends the wait for it.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QEventLoop& wait) : wait_(wait) {}
+    bool painted() const { return painted_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted_ = true;
+            // The wait ends after this paint has reached the screen.
+            wait_.quit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& wait_;
+    bool painted_ = false;
+};
+
+}  // namespace
+
+ProgramWindow::ProgramWindow(std::function<bool()> printerProbe)
+    : printers_(std::move(printerProbe)), fonts_([this] { return printers_.available(); }) {
     state_.dateorder = systemDateOrder();
     window_ = std::make_unique<MainWindow>(state_, prompter_, fonts_);
     MainWindow* window = window_.get();
@@ -28,8 +61,20 @@ ProgramWindow::~ProgramWindow() {
 }
 
 void ProgramWindow::show() {
+    QEventLoop wait;
+    FirstPaint painted(wait);
+    window_->installEventFilter(&painted);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) window_->setGeometry(screen->availableGeometry());
     window_->showMaximized();
+    // The user's typing and clicks wait until the printers have answered.
+    if (!painted.painted()) {
+        QTimer::singleShot(kFirstPaintWaitMs, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    window_->removeEventFilter(&painted);
+    // The start-up took the printer font as if a printer answered; without
+    // one, the defaults are what they would have been (nothing has run since).
+    if (printers_.settle()) setProgramDefaults(state_.params, fonts_, state_.entryoptions);
 }
 
 void ProgramWindow::openNamedFile(const std::string& path) { gorvane::openNamedFile(*window_, path); }
