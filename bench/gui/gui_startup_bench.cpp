@@ -6,7 +6,8 @@
 //
 // Runs on the display it is given (DISPLAY, e.g. under xvfb-run), else on
 // the offscreen platform. Times are wall-clock; the runs' CPU seconds are
-// counters.
+// counters. GORVANE_GUI_PROBE names another probe to run (one built from
+// an earlier version, to compare).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -100,6 +101,11 @@ Run runProcess(std::vector<std::string> args) {
     return run;
 }
 
+std::string probePath() {
+    const char* other = std::getenv("GORVANE_GUI_PROBE");
+    return other && *other ? other : GORVANE_GUI_PROBE_PATH;
+}
+
 double seconds(long long nanoseconds) { return static_cast<double>(nanoseconds) / 1e9; }
 
 // From the spawn until the window's first paint is on the screen.
@@ -107,7 +113,7 @@ void BM_GuiWindowShown(benchmark::State& state) {
     double cpu = 0;
     double toMain = 0;
     for (auto _ : state) {
-        const Run run = runProcess({GORVANE_GUI_PROBE_PATH});
+        const Run run = runProcess({probePath()});
         if (!run.ok || run.first("shown") < 0) {
             state.SkipWithError("the probe failed");
             return;
@@ -130,7 +136,7 @@ void BM_GuiListShown32000(benchmark::State& state) {
     double toQuestion = 0;
     double afterAnswer = 0;
     for (auto _ : state) {
-        const Run run = runProcess({GORVANE_GUI_PROBE_PATH, file});
+        const Run run = runProcess({probePath(), file});
         if (!run.ok || run.first("listed") < 0) {
             state.SkipWithError("the probe failed");
             return;
@@ -157,7 +163,7 @@ void BM_GuiNamedFile32000(benchmark::State& state) {
     double cpu = 0;
     double shown = 0;
     for (auto _ : state) {
-        const Run run = runProcess({GORVANE_GUI_PROBE_PATH, "--named", file});
+        const Run run = runProcess({probePath(), "--named", file});
         if (!run.ok || run.first("listed") < 0 || run.first("shown") < 0) {
             state.SkipWithError("the probe failed");
             return;
