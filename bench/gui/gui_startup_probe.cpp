@@ -12,7 +12,8 @@
 //   listed NS    the alphabetic list is on the screen
 // With --named, the file is opened as main() opens a file named on its
 // command line: as soon as show() returns. Without it, the file is chosen
-// once the event loop runs.
+// half a second after the window is on the screen, as a user could at the
+// soonest, when what the start-up left to do has been done.
 // The start-up benchmark runs it as a process and reads these lines.
 // Usage: gorvane-gui-probe [--named] [FILE.ged]
 #include <QApplication>
@@ -31,6 +32,8 @@
 #include "mainwindow/wiring/program_window.h"
 
 namespace {
+
+constexpr int kChoosingMs = 500;
 
 long long now() {
     timespec t{};
@@ -146,7 +149,7 @@ int main(int argc, char** argv) {
     } else if (named) {
         if (!open(app, program, file)) return 1;
     } else {
-        QTimer::singleShot(0, &app, [&] {
+        QTimer::singleShot(kChoosingMs, &app, [&] {
             if (!open(app, program, file)) QApplication::exit(1);
         });
     }

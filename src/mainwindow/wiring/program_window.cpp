@@ -17,7 +17,7 @@ namespace gorvane {
 namespace {
 
 // How long show() waits for the window system to let the window paint.
-constexpr int kFirstPaintWaitMs = 2000;
+constexpr int kFirstPaintWaitMs = 1000;
 
 // Notes the watched widget's first paint and ends the wait for it.
 class FirstPaint : public QObject {
