@@ -11,7 +11,7 @@
 //   answered NS  it is answered
 //   listed NS    the alphabetic list is on the screen
 // With --named, the file is opened as main() opens a file named on its
-// command line: as soon as show() returns. Without it, the file is chosen
+// command line (showOpening()). Without it, the file is chosen
 // half a second after the window is on the screen, as a user could at the
 // soonest, when what the start-up left to do has been done.
 // The start-up benchmark runs it as a process and reads these lines.
@@ -120,10 +120,14 @@ private:
     QPointer<QDialog> answered_;
 };
 
-bool open(ProbeApplication& app, gorvane::ProgramWindow& program, const std::string& file) {
+bool open(ProbeApplication& app, gorvane::ProgramWindow& program, const std::string& file, bool named) {
     note("chosen");
     app.opened = true;
-    program.openNamedFile(file);
+    if (named) {
+        program.showOpening(file);
+    } else {
+        program.openNamedFile(file);
+    }
     if (program.window().lists().alphaListShown()) return true;
     std::fprintf(stderr, "the file gave no alphabetic list\n");
     return false;
@@ -142,16 +146,18 @@ int main(int argc, char** argv) {
 
     gorvane::ProgramWindow program;
     app.program = &program;
-    program.show();
-    if (file.empty()) {
-        // Only the window: done once it is on the screen.
-        QTimer::singleShot(0, &app, [] { QApplication::exit(0); });
-    } else if (named) {
-        if (!open(app, program, file)) return 1;
+    if (named) {
+        if (!open(app, program, file, true)) return 1;
     } else {
-        QTimer::singleShot(kChoosingMs, &app, [&] {
-            if (!open(app, program, file)) QApplication::exit(1);
-        });
+        program.show();
+        if (file.empty()) {
+            // Only the window: done once it is on the screen.
+            QTimer::singleShot(0, &app, [] { QApplication::exit(0); });
+        } else {
+            QTimer::singleShot(kChoosingMs, &app, [&] {
+                if (!open(app, program, file, false)) QApplication::exit(1);
+            });
+        }
     }
     return QApplication::exec();
 }

@@ -15,9 +15,11 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gorvane.Gorvane"));
 
     gorvane::ProgramWindow program;
-    program.show();
-
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) program.openNamedFile(arguments.at(1).toStdString());
+    if (arguments.size() > 1) {
+        program.showOpening(arguments.at(1).toStdString());
+    } else {
+        program.show();
+    }
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/wiring/program_window.h"
 #include "platform/qt_font_service.h"
+#include "support/test_paths.h"
 
 namespace gorvane::test {
 namespace {
@@ -36,6 +37,24 @@ TEST(ProgramWindow, DefaultsFollowThePrintersAnsweringOnceShown) {
         EXPECT_EQ(program.window().fonts().printerAvailable(), printer);
         EXPECT_EQ(asks, asksWhenShown + 1);
     }
+}
+
+// A file named on the command line is read after the printers have
+// answered, so that its options meet the real printer.
+TEST(ProgramWindow, ANamedFileIsReadAfterThePrintersAnswer) {
+    int asks = 0;
+    bool loadedWhenAsked = true;
+    ProgramWindow* shown = nullptr;
+    ProgramWindow program([&] {
+        if (asks++ == 0) loadedWhenAsked = shown->window().dataCommandsEnabled();
+        return false;
+    });
+    shown = &program;
+    program.showOpening(dataPath("gui_mainwindow/small-family.ged"));
+    EXPECT_GE(asks, 1);
+    EXPECT_FALSE(loadedWhenAsked);
+    EXPECT_TRUE(program.window().dataCommandsEnabled());
+    EXPECT_EQ(program.window().fileLineText().toStdString(), "Gedcom format file small-family.ged now in memory");
 }
 
 }  // namespace

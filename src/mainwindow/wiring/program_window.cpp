@@ -60,21 +60,36 @@ ProgramWindow::~ProgramWindow() {
     window_.reset();
 }
 
+void ProgramWindow::showMaximized() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) window_->setGeometry(screen->availableGeometry());
+    window_->showMaximized();
+}
+
+void ProgramWindow::settlePrinters() {
+    // Without a printer, the defaults are what they would have been (nothing
+    // has run since the start-up).
+    if (printers_.settle()) setProgramDefaults(state_.params, fonts_, state_.entryoptions);
+}
+
 void ProgramWindow::show() {
     QEventLoop wait;
     FirstPaint painted(wait);
     window_->installEventFilter(&painted);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) window_->setGeometry(screen->availableGeometry());
-    window_->showMaximized();
+    showMaximized();
     // The user's typing and clicks wait until the printers have answered.
     if (!painted.painted()) {
         QTimer::singleShot(kFirstPaintWaitMs, &wait, &QEventLoop::quit);
         wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
     window_->removeEventFilter(&painted);
-    // The start-up took the printer font as if a printer answered; without
-    // one, the defaults are what they would have been (nothing has run since).
-    if (printers_.settle()) setProgramDefaults(state_.params, fonts_, state_.entryoptions);
+    settlePrinters();
+}
+
+// The file's options may set the printer font: the printers answer first.
+void ProgramWindow::showOpening(const std::string& path) {
+    showMaximized();
+    settlePrinters();
+    openNamedFile(path);
 }
 
 void ProgramWindow::openNamedFile(const std::string& path) { gorvane::openNamedFile(*window_, path); }

@@ -5,7 +5,9 @@
 //
 // The printers are first asked for once the window is on the screen (see
 // PrinterPresence): show() returns after that, with the program defaults
-// as the system's printers make them.
+// as the system's printers make them. With a file named on the command line
+// they are asked at once, before the file is read; the window then paints
+// while the file loads, as the load lets it.
 #pragma once
 
 #include <functional>
@@ -39,10 +41,16 @@ public:
     // maximises windows. Returns once the window has been painted (or has
     // had a while to be) and the printers have answered.
     void show();
-    // Opens a file named on the command line.
+    // Shows the window and opens a file named on the command line.
+    void showOpening(const std::string& path);
+    // Opens a file as one named on the command line.
     void openNamedFile(const std::string& path);
 
 private:
+    void showMaximized();
+    // The start-up took the printer font as if a printer answered.
+    void settlePrinters();
+
     AppState state_;
     QtPrompter prompter_;
     PrinterPresence printers_;
