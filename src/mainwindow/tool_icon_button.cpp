@@ -24,7 +24,7 @@ void ToolIconButton::setVisible(bool visible) {
     QToolButton::setVisible(visible);
 }
 
-// Shown with its parent, never shown on its own.
+// An icon that is only ever shown along with its parent.
 void ToolIconButton::showEvent(QShowEvent* event) {
     readPicture();
     QToolButton::showEvent(event);
