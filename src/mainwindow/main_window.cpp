@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -107,7 +106,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, FontService& fonts, 
     connect(escape, &QShortcut::activated, this, [this] { pressVisibleCancel(); });
 
     for (const ToolIconSpec& spec : toolIconSpecs()) {
-        IconEntry entry{spec, panel_->addIcon(QIcon(qt(spec.picture)), qt(spec.statusText)), {}};
+        IconEntry entry{spec, panel_->addIcon(qt(spec.picture), qt(spec.statusText)), {}};
         const ToolIcon icon = spec.icon;
         connect(entry.button, &ToolIconButton::pressedBy, this, [this, icon](Qt::MouseButton) { iconPressed(icon); });
         connect(entry.button, &ToolIconButton::releasedBy, this,

@@ -1,15 +1,33 @@
 #include "mainwindow/tool_icon_button.h"
 
+#include <QIcon>
 #include <QMouseEvent>
 
 namespace gorvane {
 
-ToolIconButton::ToolIconButton(const QIcon& icon, const QString& statusText, QWidget* parent)
-    : QToolButton(parent), statusText_(statusText) {
-    setIcon(icon);
+ToolIconButton::ToolIconButton(const QString& picture, const QString& statusText, QWidget* parent)
+    : QToolButton(parent), picture_(picture), statusText_(statusText) {
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void ToolIconButton::readPicture() {
+    if (picture_.isEmpty()) return;
+    setIcon(QIcon(picture_));
+    picture_.clear();
+}
+
+// Before the layout measures the button.
+void ToolIconButton::setVisible(bool visible) {
+    if (visible) readPicture();
+    QToolButton::setVisible(visible);
+}
+
+// An icon that is only ever shown along with its parent.
+void ToolIconButton::showEvent(QShowEvent* event) {
+    readPicture();
+    QToolButton::showEvent(event);
 }
 
 void ToolIconButton::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,9 @@
 // One toolbar icon. It reports the press, the click or release (with the
 // mouse button) and the double-click separately, because the icons act on
 // different ones; the second click of a double-click is not a click.
+// Its picture is read the first time it is shown: most icons stay hidden
+// until a file is in memory, and reading the pictures is a good part of
+// the start-up.
 #pragma once
 
 #include <QString>
@@ -11,9 +14,10 @@ namespace gorvane {
 class ToolIconButton : public QToolButton {
     Q_OBJECT
 public:
-    ToolIconButton(const QIcon& icon, const QString& statusText, QWidget* parent = nullptr);
+    ToolIconButton(const QString& picture, const QString& statusText, QWidget* parent = nullptr);
 
     QString statusText() const { return statusText_; }
+    void setVisible(bool visible) override;
 
 Q_SIGNALS:
     void pressedBy(Qt::MouseButton button);
@@ -28,8 +32,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void readPicture();
+
+    QString picture_;
     QString statusText_;
     bool pressed_ = false;
     bool inDoubleClick_ = false;

@@ -53,8 +53,8 @@ ToolbarPanel::ToolbarPanel(QWidget* parent) : QFrame(parent) {
     clearStatusOnEnter(status_);
 }
 
-ToolIconButton* ToolbarPanel::addIcon(const QIcon& icon, const QString& statusText) {
-    auto* button = new ToolIconButton(icon, statusText, this);
+ToolIconButton* ToolbarPanel::addIcon(const QString& picture, const QString& statusText) {
+    auto* button = new ToolIconButton(picture, statusText, this);
     button->setIconSize(QSize(28, 28));
     connect(button, &ToolIconButton::hovered, this, [this, button] { setHoverStatus(button, button->statusText()); });
     button->installEventFilter(this);

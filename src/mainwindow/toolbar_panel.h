@@ -26,7 +26,8 @@ class ToolbarPanel : public QFrame {
 public:
     explicit ToolbarPanel(QWidget* parent = nullptr);
 
-    ToolIconButton* addIcon(const QIcon& icon, const QString& statusText);
+    // `picture`: where the icon's picture is (read when it is first shown).
+    ToolIconButton* addIcon(const QString& picture, const QString& statusText);
     // A button after the icons, hidden until shown.
     QPushButton* addButton(const QString& caption, std::function<QString()> statusText);
     void setButtonStatus(QPushButton* button, std::function<QString()> statusText);

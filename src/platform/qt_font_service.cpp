@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QPrinterInfo>
 #include <algorithm>
+
+#include "platform/printer_presence.h"
 
 namespace gorvane {
 
@@ -24,7 +25,7 @@ QString withoutFoundry(const QString& family) {
 }  // namespace
 
 QtFontService::QtFontService(std::function<bool()> printerProbe) : printerProbe_(std::move(printerProbe)) {
-    if (!printerProbe_) printerProbe_ = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
+    if (!printerProbe_) printerProbe_ = systemHasPrinter;
 }
 
 bool QtFontService::printerAvailable() { return printerProbe_(); }
