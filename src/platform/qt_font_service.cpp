@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPrinterInfo>
 #include <algorithm>
-
-#include "platform/printer_presence.h"
 
 namespace gorvane {
 
@@ -25,7 +24,7 @@ QString withoutFoundry(const QString& family) {
 }  // namespace
 
 QtFontService::QtFontService(std::function<bool()> printerProbe) : printerProbe_(std::move(printerProbe)) {
-    if (!printerProbe_) printerProbe_ = systemHasPrinter;
+    if (!printerProbe_) printerProbe_ = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
 }
 
 bool QtFontService::printerAvailable() { return printerProbe_(); }
