@@ -119,8 +119,21 @@ bool allAscii8(const char* p) {
     return (word & 0x8080808080808080ULL) == 0;
 }
 
+// Sixty-four bytes in one test: files are mostly ASCII, and every byte of
+// a file is checked before it is read.
+bool allAscii64(const char* p) {
+    std::uint64_t any = 0;
+    for (int k = 0; k < 8; ++k) {
+        std::uint64_t word;
+        std::memcpy(&word, p + 8 * k, sizeof word);
+        any |= word;
+    }
+    return (any & 0x8080808080808080ULL) == 0;
+}
+
 bool isAscii(std::string_view bytes) {
     std::size_t i = 0;
+    while (i + 64 <= bytes.size() && allAscii64(bytes.data() + i)) i += 64;
     for (; i + 8 <= bytes.size(); i += 8) {
         if (!allAscii8(bytes.data() + i)) return false;
     }
@@ -252,6 +265,10 @@ bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     const std::size_t n = bytes.size();
     while (i < n) {
+        if (i + 64 <= n && allAscii64(bytes.data() + i)) {
+            i += 64;
+            continue;
+        }
         if (i + 8 <= n && allAscii8(bytes.data() + i)) {
             i += 8;
             continue;
