@@ -81,7 +81,7 @@ FieldText& FieldText::append(std::string_view text) {
     // `text` may point into this field's own characters: copy both parts
     // into the new block before the old one goes.
     const std::string_view before = view();
-    std::memcpy(block->text(), before.data(), old);
+    if (old > 0) std::memcpy(block->text(), before.data(), old);
     std::memcpy(block->text() + old, text.data(), text.size());
     block->size = static_cast<std::uint32_t>(total);
     block->room = static_cast<std::uint32_t>(room);
@@ -156,7 +156,7 @@ FieldText& FieldText::appendIn(TextSlab& slab, std::string_view text) {
     }
     auto* block = static_cast<Block*>(slab.take(sizeof(Block) + total + 1));
     const std::string_view before = view();
-    std::memcpy(block->text(), before.data(), old);
+    if (old > 0) std::memcpy(block->text(), before.data(), old);
     std::memcpy(block->text() + old, text.data(), text.size());
     block->size = static_cast<std::uint32_t>(total);
     block->room = static_cast<std::uint32_t>(total);
