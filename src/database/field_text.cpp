@@ -130,13 +130,11 @@ void FieldText::resize(size_type n) {
 FieldText& FieldText::assignIn(TextSlab& slab, std::string_view text) {
     if (text.size() <= kInlineRoom) return assign(text);
     if (text.size() > kLargestText) throw std::length_error("field text too long");
-    auto* block = static_cast<Block*>(slab.take(sizeof(Block) + text.size() + 1));
-    block->size = static_cast<std::uint32_t>(text.size());
-    block->room = static_cast<std::uint32_t>(text.size());
-    std::memcpy(block->text(), text.data(), text.size());
-    block->text()[text.size()] = '\0';
+    auto* slabText = static_cast<SlabText*>(slab.take(sizeof(SlabText) + text.size()));
+    slabText->size = static_cast<std::uint32_t>(text.size());
+    std::memcpy(slabText->text(), text.data(), text.size());
     release();
-    word_ = reinterpret_cast<std::uintptr_t>(block) | kSlabTag;
+    word_ = reinterpret_cast<std::uintptr_t>(slabText) | kSlabTag;
     return *this;
 }
 
@@ -146,23 +144,19 @@ FieldText& FieldText::appendIn(TextSlab& slab, std::string_view text) {
     const std::size_t total = old + text.size();
     if (total <= kInlineRoom) return append(text);
     if (total > kLargestText) throw std::length_error("field text too long");
-    if (inSlab() && slab.extend(heapBlock(), sizeof(Block) + old + 1, sizeof(Block) + total + 1)) {
-        Block* block = heapBlock();
-        std::memmove(block->text() + old, text.data(), text.size());
-        block->size = static_cast<std::uint32_t>(total);
-        block->room = static_cast<std::uint32_t>(total);
-        block->text()[total] = '\0';
+    if (inSlab() && slab.extend(inSlabText(), sizeof(SlabText) + old, sizeof(SlabText) + total)) {
+        SlabText* slabText = inSlabText();
+        std::memmove(slabText->text() + old, text.data(), text.size());
+        slabText->size = static_cast<std::uint32_t>(total);
         return *this;
     }
-    auto* block = static_cast<Block*>(slab.take(sizeof(Block) + total + 1));
+    auto* slabText = static_cast<SlabText*>(slab.take(sizeof(SlabText) + total));
     const std::string_view before = view();
-    if (old > 0) std::memcpy(block->text(), before.data(), old);
-    std::memcpy(block->text() + old, text.data(), text.size());
-    block->size = static_cast<std::uint32_t>(total);
-    block->room = static_cast<std::uint32_t>(total);
-    block->text()[total] = '\0';
+    if (old > 0) std::memcpy(slabText->text(), before.data(), old);
+    std::memcpy(slabText->text() + old, text.data(), text.size());
+    slabText->size = static_cast<std::uint32_t>(total);
     release();
-    word_ = reinterpret_cast<std::uintptr_t>(block) | kSlabTag;
+    word_ = reinterpret_cast<std::uintptr_t>(slabText) | kSlabTag;
     return *this;
 }
 

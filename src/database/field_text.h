@@ -75,6 +75,10 @@ public:
     std::string_view view() const noexcept {
         if (word_ == 0) return {};
         if (inlineText()) return {inlineData(), static_cast<std::size_t>((word_ & 0xff) >> 1)};
+        if (inSlab()) {
+            const SlabText* slabText = inSlabText();
+            return {slabText->text(), slabText->size};
+        }
         const Block* block = heapBlock();
         return {block->text(), block->size};
     }
@@ -86,7 +90,7 @@ public:
     // Bytes held outside the eight in place (0 for short text).
     std::size_t heapBytes() const noexcept {
         if (word_ == 0 || inlineText()) return 0;
-        return sizeof(Block) + (inSlab() ? heapBlock()->size : heapBlock()->room) + 1;
+        return inSlab() ? sizeof(SlabText) + inSlabText()->size : sizeof(Block) + heapBlock()->room + 1;
     }
     size_type size() const noexcept { return view().size(); }
     size_type length() const noexcept { return size(); }
@@ -155,16 +159,23 @@ private:
         char* text() { return reinterpret_cast<char*>(this + 1); }
         const char* text() const { return reinterpret_cast<const char*>(this + 1); }
     };
+    // A text in a slab: its size, then the text (no room to grow, no NUL:
+    // it is only ever read through a view).
+    struct SlabText {
+        std::uint32_t size;
+        const char* text() const { return reinterpret_cast<const char*>(this + 1); }
+        char* text() { return reinterpret_cast<char*>(this + 1); }
+    };
     static constexpr std::size_t kInlineRoom = 7;
 
-    // Blocks are at least 8-byte aligned, so a word with its lowest bit set
+    // Blocks are at least 4-byte aligned, so a word with its lowest bit set
     // holds text in place: the lowest byte is (length << 1) | 1 and the
     // other seven bytes hold the characters. Otherwise the word points to a
     // block; the next bit set marks a block in a slab, which is never
     // changed or freed through the field.
     static constexpr std::uintptr_t kInlineTag = 1;
     static constexpr std::uintptr_t kSlabTag = 2;
-    static constexpr std::uintptr_t kTagBits = 7;
+    static constexpr std::uintptr_t kTagBits = 3;
     bool inlineText() const noexcept { return (word_ & kInlineTag) != 0; }
     bool inSlab() const noexcept { return (word_ & (kInlineTag | kSlabTag)) == kSlabTag; }
     // A block of its own, which the field may change and frees.
@@ -172,6 +183,7 @@ private:
     const char* inlineData() const noexcept { return reinterpret_cast<const char*>(&word_) + 1; }
     char* inlineData() noexcept { return reinterpret_cast<char*>(&word_) + 1; }
     Block* heapBlock() const noexcept { return reinterpret_cast<Block*>(word_ & ~kTagBits); }
+    SlabText* inSlabText() const noexcept { return reinterpret_cast<SlabText*>(word_ & ~kTagBits); }
     void release() noexcept;
     static std::string join(std::string_view a, std::string_view b);
 

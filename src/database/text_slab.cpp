@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
 constexpr std::size_t kSmallChunkBytes = std::size_t{64} << 10;
-constexpr std::size_t kAlignment = 8;
+constexpr std::size_t kAlignment = 4;  // a text begins with its 4-byte size
 
 }  // namespace
 

@@ -16,7 +16,7 @@ public:
     TextSlab& operator=(const TextSlab&) = delete;
     ~TextSlab();
 
-    // Room for `bytes` bytes, aligned to eight; it lasts as long as the slab.
+    // Room for `bytes` bytes, aligned to four; it lasts as long as the slab.
     void* take(std::size_t bytes);
 
     // Grows the room last taken, `block` of `bytes`, to `newBytes` when
