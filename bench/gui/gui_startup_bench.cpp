@@ -37,11 +37,21 @@ long long now() {
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
+// The benchmark's own folder, removed when it ends.
+struct ScratchFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("gorvane-gui-bench-" + std::to_string(getpid()));
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 const std::string& familyFile32000() {
+    static const ScratchFolder folder;
     static const std::string path = [] {
-        const auto folder = std::filesystem::temp_directory_path() / ("gorvane-gui-bench-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        const std::string p = (folder / "family32000.ged").string();
+        std::filesystem::create_directories(folder.path);
+        const std::string p = (folder.path / "family32000.ged").string();
         std::ofstream(p, std::ios::binary) << gorvane::test::generatedFamilyGedcom(32000);
         return p;
     }();
