@@ -23,8 +23,7 @@ void Family::setMarriagedate(std::string_view text) { marriagedate = cutToWidth(
 bool Family::divorced() const { return containsNoCase(familynote, "DIV"); }
 
 TextSlab& Database::textSlab() {
-    if (!texts) texts = std::make_shared<TextSlab>();
-    return *texts;
+    return texts.get();
 }
 
 void Database::createEmpty(int16_t firstMaxIndividual, int16_t firstMaxFamily) {

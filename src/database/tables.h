@@ -106,9 +106,9 @@ struct Family {
 };
 
 struct Database {
-    // Where a load keeps the longer texts it reads into these tables; shared
-    // by copies of the tables, whose own texts are copied out of it.
-    std::shared_ptr<TextSlab> texts;
+    // Where a load keeps the longer texts it reads into these tables. It is
+    // declared first so that it goes last, after every field.
+    OwnedTextSlab texts;
     std::vector<Individual, TableAllocator<Individual>> individuals;  // index = ID; size = upper bound + 1
     std::vector<Family, TableAllocator<Family>> families;              // index = family number
     int16_t maxindividual = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace gorvane {
@@ -44,6 +45,34 @@ private:
     std::size_t taken_ = 0;
     std::size_t expected_ = 0;
     bool hinted_ = false;
+};
+
+// The slab that goes with a set of tables. A copy of the tables copies
+// every text into blocks of its own, so a copy of this starts without a
+// slab; a move takes the slab along.
+class OwnedTextSlab {
+public:
+    OwnedTextSlab() = default;
+    OwnedTextSlab(const OwnedTextSlab&) noexcept {}
+    OwnedTextSlab& operator=(const OwnedTextSlab&) noexcept {
+        // The fields being replaced may still point into the old slab: a
+        // field never reads its old text when it is given new text or
+        // destroyed, so the slab can go before them.
+        slab_.reset();
+        return *this;
+    }
+    OwnedTextSlab(OwnedTextSlab&&) noexcept = default;
+    OwnedTextSlab& operator=(OwnedTextSlab&&) noexcept = default;
+
+    TextSlab& get() {
+        if (!slab_) slab_ = std::make_unique<TextSlab>();
+        return *slab_;
+    }
+    bool exists() const { return slab_ != nullptr; }
+    void reset() { slab_.reset(); }
+
+private:
+    std::unique_ptr<TextSlab> slab_;
 };
 
 }  // namespace gorvane

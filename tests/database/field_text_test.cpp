@@ -161,7 +161,15 @@ TEST(FieldText, TablesCopiedFromALoadOutliveIt) {
         EXPECT_EQ(moved.person(1).birthplace, "Boston, Lincolnshire");
     }
     EXPECT_EQ(copy.person(1).birthplace, "Boston, Lincolnshire");
+    EXPECT_FALSE(copy.texts.exists());  // the copy owns its texts
     EXPECT_EQ(person.birthplace, "Boston, Lincolnshire");
+    // Copied over tables whose texts were in a slab.
+    Database loaded;
+    loaded.createEmpty(1, 0);
+    loaded.person(1).surname.assignIn(loaded.textSlab(), "WRENFIELD");
+    loaded = copy;
+    EXPECT_EQ(loaded.person(1).birthplace, "Boston, Lincolnshire");
+    EXPECT_EQ(loaded.person(1).surname, "");
 }
 
 }  // namespace
