@@ -4,7 +4,6 @@
 // the file cannot be loaded or there is no such individual.
 #include <iostream>
 
-#include "database/id_number.h"
 #include "charts/ancestry/ancestry_tables.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
@@ -18,16 +17,8 @@ int ancestry(const Args& args) {
         return 2;
     }
     CliSession session;
-    const OpenOutcome opened = openForCli(session, args[0]);
-    if (!opened.loaded) {
-        std::cerr << opened.promptLine << '\n';
-        return 1;
-    }
-    const int id = parseIdNumber(args[1]).value_or(0);
-    if (id < 1 || id > session.database.maxindividual) {
-        std::cerr << "gorvane-cli: no individual " << args[1] << '\n';
-        return 1;
-    }
+    const int id = loadSubject(session, args[0], args[1]);
+    if (id == 0) return 1;
     AncestryTables tables;
     collectAncestors(session.database, id, tables);
     for (int n = 1; n <= kAncestryPositions; ++n) {

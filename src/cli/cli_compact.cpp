@@ -4,7 +4,6 @@
 // Exit status 1 when there is no chart (a failed load, no such individual).
 #include <iostream>
 
-#include "database/id_number.h"
 #include "charts/compact/compact_chart.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
@@ -18,16 +17,8 @@ int compact(const Args& args) {
         return 2;
     }
     CliSession session;
-    const OpenOutcome opened = openForCli(session, args[0]);
-    if (!opened.loaded) {
-        std::cerr << opened.promptLine << '\n';
-        return 1;
-    }
-    const int id = parseIdNumber(args[1]).value_or(0);
-    if (id < 1 || id > session.database.maxindividual) {
-        std::cerr << "gorvane-cli: no individual " << args[1] << '\n';
-        return 1;
-    }
+    const int id = loadSubject(session, args[0], args[1]);
+    if (id == 0) return 1;
     WalkState walk;
     int screensubject = 0;
     int lastScreen = 0;

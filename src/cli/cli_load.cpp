@@ -3,6 +3,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "database/id_number.h"
 #include "files/gedcom/gedcom_writer.h"
 #include "files/options/options_file.h"
 
@@ -23,6 +24,20 @@ MessageAnswer ConsolePrompter::message(std::string_view text, std::string_view c
 OpenOutcome openForCli(CliSession& session, const std::string& path) {
     setProgramDefaults(session.params, session.fonts, session.entry);
     return loadGedcomFile(path, session.context(), LoadMode::Open);
+}
+
+int loadSubject(CliSession& session, const std::string& file, const std::string& idText) {
+    const OpenOutcome opened = openForCli(session, file);
+    if (!opened.loaded) {
+        std::cerr << opened.promptLine << '\n';
+        return 0;
+    }
+    const int id = parseIdNumber(idText).value_or(0);
+    if (id < 1 || id > session.database.maxindividual) {
+        std::cerr << "gorvane-cli: no individual " << idText << '\n';
+        return 0;
+    }
+    return id;
 }
 
 std::string todayMediumDate() {

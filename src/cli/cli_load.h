@@ -48,6 +48,10 @@ struct CliSession {
 // Sets the program defaults, then opens the file.
 OpenOutcome openForCli(CliSession& session, const std::string& path);
 
+// Opens the file; the ID of the individual `idText` names, or 0 after
+// saying on standard error why there is none (a failed load, no such ID).
+int loadSubject(CliSession& session, const std::string& file, const std::string& idText);
+
 // Today in the medium date form of saved headers ("13 Dec 2026").
 std::string todayMediumDate();
 

@@ -17,6 +17,30 @@ constexpr std::size_t kLargestText = std::numeric_limits<std::uint32_t>::max() -
 
 }  // namespace
 
+// A block of `room` bytes holding `first` then `second`; either may lie in
+// the field's current text, which is still there while they are copied.
+FieldText::Block* FieldText::newBlock(std::string_view first, std::string_view second, std::size_t room) {
+    void* memory = std::malloc(sizeof(Block) + room + 1);
+    if (memory == nullptr) throw std::bad_alloc();
+    auto* block = static_cast<Block*>(memory);
+    const std::size_t size = first.size() + second.size();
+    if (!first.empty()) std::memcpy(block->text(), first.data(), first.size());
+    if (!second.empty()) std::memcpy(block->text() + first.size(), second.data(), second.size());
+    block->size = static_cast<std::uint32_t>(size);
+    block->room = static_cast<std::uint32_t>(room);
+    block->text()[size] = '\0';
+    return block;
+}
+
+FieldText::SlabText* FieldText::newSlabText(TextSlab& slab, std::string_view first, std::string_view second) {
+    const std::size_t size = first.size() + second.size();
+    auto* slabText = static_cast<SlabText*>(slab.take(sizeof(SlabText) + size));
+    if (!first.empty()) std::memcpy(slabText->text(), first.data(), first.size());
+    if (!second.empty()) std::memcpy(slabText->text() + first.size(), second.data(), second.size());
+    slabText->size = static_cast<std::uint32_t>(size);
+    return slabText;
+}
+
 void FieldText::release() noexcept {
     if (ownBlock()) std::free(heapBlock());
 }
@@ -42,13 +66,7 @@ FieldText& FieldText::assign(std::string_view text) {
         block->text()[text.size()] = '\0';
         return *this;
     }
-    void* memory = std::malloc(sizeof(Block) + text.size() + 1);
-    if (memory == nullptr) throw std::bad_alloc();
-    auto* block = static_cast<Block*>(memory);
-    block->size = static_cast<std::uint32_t>(text.size());
-    block->room = static_cast<std::uint32_t>(text.size());
-    std::memcpy(block->text(), text.data(), text.size());
-    block->text()[text.size()] = '\0';
+    Block* block = newBlock(text, {}, text.size());
     release();
     word_ = reinterpret_cast<std::uintptr_t>(block);
     return *this;
@@ -75,17 +93,7 @@ FieldText& FieldText::append(std::string_view text) {
     }
     std::size_t room = total;
     if (old > kInlineRoom) room = std::min(kLargestText, std::max(total, old + old / 2));
-    void* memory = std::malloc(sizeof(Block) + room + 1);
-    if (memory == nullptr) throw std::bad_alloc();
-    auto* block = static_cast<Block*>(memory);
-    // `text` may point into this field's own characters: copy both parts
-    // into the new block before the old one goes.
-    const std::string_view before = view();
-    if (old > 0) std::memcpy(block->text(), before.data(), old);
-    std::memcpy(block->text() + old, text.data(), text.size());
-    block->size = static_cast<std::uint32_t>(total);
-    block->room = static_cast<std::uint32_t>(room);
-    block->text()[total] = '\0';
+    Block* block = newBlock(view(), text, room);
     release();
     word_ = reinterpret_cast<std::uintptr_t>(block);
     return *this;
@@ -130,9 +138,7 @@ void FieldText::resize(size_type n) {
 FieldText& FieldText::assignIn(TextSlab& slab, std::string_view text) {
     if (text.size() <= kInlineRoom) return assign(text);
     if (text.size() > kLargestText) throw std::length_error("field text too long");
-    auto* slabText = static_cast<SlabText*>(slab.take(sizeof(SlabText) + text.size()));
-    slabText->size = static_cast<std::uint32_t>(text.size());
-    std::memcpy(slabText->text(), text.data(), text.size());
+    SlabText* slabText = newSlabText(slab, text, {});
     release();
     word_ = reinterpret_cast<std::uintptr_t>(slabText) | kSlabTag;
     return *this;
@@ -150,13 +156,9 @@ FieldText& FieldText::appendIn(TextSlab& slab, std::string_view text) {
         slabText->size = static_cast<std::uint32_t>(total);
         return *this;
     }
-    auto* slabText = static_cast<SlabText*>(slab.take(sizeof(SlabText) + total));
-    const std::string_view before = view();
-    if (old > 0) std::memcpy(slabText->text(), before.data(), old);
-    std::memcpy(slabText->text() + old, text.data(), text.size());
-    slabText->size = static_cast<std::uint32_t>(total);
+    SlabText* newText = newSlabText(slab, view(), text);
     release();
-    word_ = reinterpret_cast<std::uintptr_t>(slabText) | kSlabTag;
+    word_ = reinterpret_cast<std::uintptr_t>(newText) | kSlabTag;
     return *this;
 }
 

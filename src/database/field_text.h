@@ -185,6 +185,8 @@ private:
     Block* heapBlock() const noexcept { return reinterpret_cast<Block*>(word_ & ~kTagBits); }
     SlabText* inSlabText() const noexcept { return reinterpret_cast<SlabText*>(word_ & ~kTagBits); }
     void release() noexcept;
+    static Block* newBlock(std::string_view first, std::string_view second, std::size_t room);
+    static SlabText* newSlabText(TextSlab& slab, std::string_view first, std::string_view second);
     static std::string join(std::string_view a, std::string_view b);
 
     std::uintptr_t word_ = 0;

@@ -10,6 +10,8 @@ constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
 constexpr std::size_t kSmallChunkBytes = std::size_t{64} << 10;
 constexpr std::size_t kAlignment = 4;  // a text begins with its 4-byte size
 
+std::size_t aligned(std::size_t bytes) { return (bytes + kAlignment - 1) / kAlignment * kAlignment; }
+
 }  // namespace
 
 TextSlab::~TextSlab() {
@@ -17,7 +19,7 @@ TextSlab::~TextSlab() {
 }
 
 void* TextSlab::take(std::size_t bytes) {
-    bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
+    bytes = aligned(bytes);
     if (next_ == nullptr || static_cast<std::size_t>(end_ - next_) < bytes) {
         // A text too big for a quarter of a chunk gets a chunk of its own,
         // so that the room left in the current one is not wasted.
@@ -45,8 +47,8 @@ void* TextSlab::take(std::size_t bytes) {
 
 bool TextSlab::extend(void* block, std::size_t bytes, std::size_t newBytes) {
     auto* const start = static_cast<char*>(block);
-    bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
-    newBytes = (newBytes + kAlignment - 1) / kAlignment * kAlignment;
+    bytes = aligned(bytes);
+    newBytes = aligned(newBytes);
     if (next_ == nullptr || start + bytes != next_ || newBytes > static_cast<std::size_t>(end_ - start)) return false;
     next_ = start + newBytes;
     taken_ += newBytes - bytes;

@@ -10,7 +10,6 @@
 #include <iostream>
 #include <optional>
 
-#include "database/id_number.h"
 #include "charts/ancestry/ancestry_bitmap.h"
 #include "charts/ancestry/ancestry_printout.h"
 #include "charts/ancestry/ancestry_screen.h"
@@ -30,21 +29,6 @@ namespace {
 // toolbar, prompt and file lines.
 constexpr int kPictureWidth = 1280;
 constexpr int kPictureHeight = 800;
-
-// Loads the file; the individual's ID, or 0 after saying why not.
-int loadSubject(CliSession& session, const std::string& file, const std::string& idText) {
-    const OpenOutcome opened = openForCli(session, file);
-    if (!opened.loaded) {
-        std::cerr << opened.promptLine << '\n';
-        return 0;
-    }
-    const int id = parseIdNumber(idText).value_or(0);
-    if (id < 1 || id > session.database.maxindividual) {
-        std::cerr << "gorvane-cli: no individual " << idText << '\n';
-        return 0;
-    }
-    return id;
-}
 
 class BitmapPrompter : public ConsolePrompter {
 public:

@@ -5,7 +5,6 @@
 // for ..." title. Exit status 1 when nothing was printed.
 #include <iostream>
 
-#include "database/id_number.h"
 #include "charts/compact/compact_chart.h"
 #include "cli/qt/cli_print_support.h"
 #include "files/options/params.h"
@@ -22,16 +21,8 @@ int printCompact(const Args& args) {
     const std::unique_ptr<QApplication> app = ensureApplication();
 
     CliSession session;
-    const OpenOutcome opened = openForCli(session, a->file);
-    if (!opened.loaded) {
-        std::cerr << opened.promptLine << '\n';
-        return 1;
-    }
-    const int id = parseIdNumber(a->id).value_or(0);
-    if (id < 1 || id > session.database.maxindividual) {
-        std::cerr << "gorvane-cli: no individual " << a->id << '\n';
-        return 1;
-    }
+    const int id = loadSubject(session, a->file, a->id);
+    if (id == 0) return 1;
 
     PrintPrompter prompter;
     prompter.title = a->title;

@@ -93,6 +93,20 @@ void GedcomLoader::fail(std::string description) const {
     throw LoadError{"line " + std::to_string(lineNumber_) + ": " + std::move(description)};
 }
 
+// A line that opens an individual record starts the records; one that
+// opens a source record (not a submitter) starts a run of sources, which
+// lasts up to the next individual.
+bool opensIndividual(std::string_view line) { return startsWith(line, "0 @I") || startsWith(line, "0 @i"); }
+bool opensSource(std::string_view line) {
+    return (startsWith(line, "0 @S") || startsWith(line, "0 @s")) && !startsWith(line, "0 @SU") &&
+           !startsWith(line, "0 @su");
+}
+
+std::string tooFarText(const char* what, long long number, int bound, const char* tableOf) {
+    return std::string(what) + " " + std::to_string(number) + " is too far beyond the table of " +
+           std::to_string(bound) + " " + tableOf;
+}
+
 // What the reader says of a record number beyond the tables' reach.
 std::string numberTooHighText(std::string_view text, int offset, const char* what) {
     std::size_t digits = 0;
@@ -134,10 +148,9 @@ std::optional<RecordNumberFault> recordNumberFault(std::string_view text, std::s
         ++lineNumber;
         const std::string_view line = trimSpaces(raw);
         if (line == "0 TRLR") return std::nullopt;
-        if (startsWith(line, "0 @I") || startsWith(line, "0 @i")) {
+        if (opensIndividual(line)) {
             state = 1;
-        } else if ((startsWith(line, "0 @S") || startsWith(line, "0 @s")) && !startsWith(line, "0 @SU") &&
-                   !startsWith(line, "0 @su")) {
+        } else if (opensSource(line)) {
             state = 2;
         }
         if (state != 1) continue;
@@ -154,9 +167,8 @@ std::optional<RecordNumberFault> recordNumberFault(std::string_view text, std::s
         int& bound = individual ? individualBound : familyBound;
         if (number >= bound) bound += individual ? kIndividualGrowth : kFamilyGrowth;
         if (number > bound) {
-            return RecordNumberFault{lineNumber, std::string(what) + " " + std::to_string(number) +
-                                                     " is too far beyond the table of " + std::to_string(bound) +
-                                                     (individual ? " individuals" : " families")};
+            return RecordNumberFault{lineNumber,
+                                     tooFarText(what, number, bound, individual ? "individuals" : "families")};
         }
     }
     return std::nullopt;
@@ -265,10 +277,9 @@ void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long lon
         }
         const std::string_view line = trimSpaces(raw);
         if (line == "0 TRLR") break;
-        if (startsWith(line, "0 @I") || startsWith(line, "0 @i")) {
+        if (opensIndividual(line)) {
             state_ = 1;
-        } else if ((startsWith(line, "0 @S") || startsWith(line, "0 @s")) &&
-                   !startsWith(line, "0 @SU") && !startsWith(line, "0 @su")) {
+        } else if (opensSource(line)) {
             state_ = 2;
         }
         switch (state_) {
@@ -384,8 +395,7 @@ void GedcomLoader::openIndividual(std::string_view line) {
     familyKind_ = false;
     const int16_t id = shifted(fromChar(line, 5), options_.idOffset, "individual number");
     if (id != 0 && !db_.makeRoomForIndividual(id)) {
-        fail("individual number " + std::to_string(id) + " is too far beyond the table of " +
-             std::to_string(db_.individualBound()) + " individuals");
+        fail(tooFarText("individual number", id, db_.individualBound(), "individuals"));
     }
     currentId_ = id;
     if (id == 0) scratchPerson_ = Individual{};
@@ -398,8 +408,7 @@ void GedcomLoader::openFamily(std::string_view line) {
     familyKind_ = true;
     const int16_t number = shifted(fromChar(line, 5), options_.familyOffset, "family number");
     if (number != 0 && !db_.makeRoomForFamily(number)) {
-        fail("family number " + std::to_string(number) + " is too far beyond the table of " +
-             std::to_string(db_.familyBound()) + " families");
+        fail(tooFarText("family number", number, db_.familyBound(), "families"));
     }
     currentFamily_ = number;
     if (number == 0) scratchFamily_ = Family{};
