@@ -71,7 +71,7 @@ void drawChart(const Database& db, Params& params, int subject) {
     RecordingSurface picture;
     picture.width = 160;
     picture.height = 50;
-    AncestryScreenRun screen{db, params, prompter, picture, tables, {}, screensubject, last, {}};
+    AncestryScreenRun screen{db, params, prompter, picture, tables, {}, screensubject, last, {}, {}};
     showAncestryChart(screen, subject);
     RecordingSurface printer;
     CancelToken never;

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "charts/traditional/traditional_tree.h"
+#include "charts/traditional/tree_screen.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
 #include "database/id_number.h"
@@ -90,10 +91,8 @@ int tree(const Args& args) {
     int screensubject = 0;
     int lastScreen = 0;
     int lastPrint = 0;
-    ScreenTree screen;
     TreeRun run{session.database, session.params, session.prompter, walk, ChartOutput::Screen, screensubject,
                 lastScreen, lastPrint, TreeHooks{}, nullptr, nullptr, std::string(), std::nullopt};
-    run.hooks.showTree = [&](const ScreenTree& shown) { screen = shown; };
     const TreeOutcome outcome = runTraditionalTree(run, id);
     if (outcome.result != TreeResult::Shown) {
         std::cerr << session.prompter.lastPrompt << '\n';
@@ -101,7 +100,7 @@ int tree(const Args& args) {
     }
     std::cout << "generations " << outcome.grid.generations << '\n' << "columns " << outcome.grid.columns << '\n';
     if (text) {
-        printTexts(outcome.grid, screen);
+        printTexts(outcome.grid, screenTree(session.database, session.params, outcome.grid, id));
     } else {
         printValues(outcome.grid);
     }

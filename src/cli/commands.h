@@ -19,7 +19,7 @@ int addresses(const Args& args);  // addresses FILE
 // print details FILE ID --pdf OUT | print index FILE --pdf OUT | print addresses FILE --pdf OUT
 int printListing(const Args& args);
 int ancestry(const Args& args);   // ancestry FILE ID
-int bitmap(const Args& args);     // bitmap FILE ID OUT.bmp
+int bitmap(const Args& args);     // bitmap FILE ID OUT.bmp [--page]
 // print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] [--letter] (reached through print)
 int printAncestry(const Args& args);
 int print(const Args& args);      // print tree|compact FILE ID --pdf OUT [--title TEXT] [--letter]

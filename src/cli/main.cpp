@@ -29,7 +29,7 @@ constexpr const char* kCommands =
     "  branch FILE OUT ROOT... [--keep-ids]\n"
     "  ancestry FILE ID\n"
     "  print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] [--letter]\n"
-    "  bitmap FILE ID OUT.bmp\n";
+    "  bitmap FILE ID OUT.bmp [--page]\n";
 
 void usage() {
     std::cerr << "usage: gorvane-cli COMMAND ...\n" << kCommands << "Try 'gorvane-cli --help' for more information.\n";

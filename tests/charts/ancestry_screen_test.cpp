@@ -1,7 +1,8 @@
 // The ancestry chart on the chart picture, asserted on the recording
-// surface. The picture is 150 x 60 units: columns c = (150 - 30) / 4 = 30
-// apart, and with the picture's 8.25-point font (line height 0.825) the
-// rows are (60 - 0.4125) / 128 apart.
+// surface. The chart is spread over 150 x 60 units from the top-left
+// corner: columns c = (150 - 30) / 4 = 30 apart, and with the picture's
+// 8.25-point font (line height 0.825) the rows are (60 - 0.4125) / 128
+// apart. Without a layout of its own it keeps a margin inside the picture.
 #include <gtest/gtest.h>
 
 #include "ancestry_family.h"
@@ -26,6 +27,9 @@ struct ScreenRun {
     int lastScreen = 0;
     std::vector<AncestryLabelPlace> labels;
     std::vector<std::string> hooks;
+    AncestryLayout layout{0, 0, 150, 60};
+    std::vector<std::pair<double, double>> fitted;
+    bool fit = false;
 
     ScreenRun() {
         picture.width = 150;
@@ -34,11 +38,12 @@ struct ScreenRun {
     }
 
     void show(const FamilyBuilder& b, int subject) {
-        AncestryScreenRun run{b.db, b.params, prompter, picture, tables, [this] { pickmode = 0; }, screensubject, lastScreen, {}};
+        AncestryScreenRun run{b.db, b.params, prompter, picture, tables, [this] { pickmode = 0; }, screensubject, lastScreen, {}, layout};
         run.hooks.hideOtherDisplays = [this] { hooks.push_back("hide others"); };
         run.hooks.showPicture = [this] { hooks.push_back("show picture"); };
         run.hooks.placeLabel = [this](const AncestryLabelPlace& place) { labels.push_back(place); };
         run.hooks.enableCloseDisplay = [this] { hooks.push_back("close display on"); };
+        if (fit) run.hooks.fitPicture = [this](double w, double h) { fitted.emplace_back(w, h); };
         showAncestryChart(run, subject);
     }
 
@@ -220,4 +225,40 @@ TEST(AncestryScreen, ASubjectWithoutParentsIsDrawnAlone) {
     EXPECT_TRUE(run.picture.lines().empty());
     ASSERT_EQ(run.labels.size(), 1u);
     EXPECT_EQ(run.labels[0].position, 1);
+}
+
+TEST(AncestryScreen, WithoutALayoutTheChartKeepsAMarginInsideThePicture) {
+    SmallAncestry f;
+    ScreenRun run;
+    run.layout = AncestryLayout{};
+    run.show(f.b, f.kit);
+    // Spread over 146 x 58 units from (2, 1): columns 29 apart.
+    const double row = (58 - 0.5 * 0.825) / 128;
+    EXPECT_DOUBLE_EQ(run.text("Kit Smith").x, kAncestryMarginX);
+    EXPECT_DOUBLE_EQ(run.text("Kit Smith").y, kAncestryMarginY + 64 * row);
+    EXPECT_DOUBLE_EQ(run.text("Bob Smith").x, kAncestryMarginX + 29);
+    EXPECT_DOUBLE_EQ(run.text("John Smith").y, kAncestryMarginY + 16 * row);
+}
+
+TEST(AncestryScreen, ThePictureIsAskedToHoldTheWholeChartWithItsMargins) {
+    FullAncestry family(5);
+    family.b[family.ids.at(16)].forenames = "Bartholomew Maximus";
+    family.b[family.ids.at(16)].surname = "Fitzwilliam-Montgomerie";
+    ScreenRun run;
+    run.fit = true;
+    run.layout = ancestryLayoutWithin(150, 60);
+    run.show(family.b, family.subject);
+    ASSERT_EQ(run.fitted.size(), 1u);
+    double right = 0;
+    double bottom = 0;
+    for (const AncestryLabelPlace& place : run.labels) {
+        right = std::max(right, place.x + place.width);
+        bottom = std::max(bottom, place.y + place.height);
+    }
+    // The long name in the last column reaches past the area the chart is spread over.
+    EXPECT_GT(right, 150 - kAncestryMarginX);
+    EXPECT_DOUBLE_EQ(run.fitted[0].first, right + kAncestryMarginX);
+    EXPECT_DOUBLE_EQ(run.fitted[0].second, bottom + kAncestryMarginY);
+    // The picture is asked before anything is drawn on it.
+    EXPECT_EQ(run.picture.ops.front().kind, DrawOpKind::Clear);
 }

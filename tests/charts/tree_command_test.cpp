@@ -19,14 +19,14 @@ struct ScreenRun {
     int lastScreen = 0;
     int lastPrint = 0;
     int closed = 0;
-    std::optional<ScreenTree> shown;
+    std::optional<TreeGrid> shown;
 
     TreeOutcome show(FamilyBuilder& b, int subject) {
         pickmode = kTreeShowPickmode;
         TreeRun run{b.db, b.params, prompter, walk, ChartOutput::Screen, screensubject, lastScreen, lastPrint,
                     TreeHooks{}, nullptr, nullptr, std::string(), std::nullopt};
         run.hooks.finished = [this] { pickmode = 0; };
-        run.hooks.showTree = [this](const ScreenTree& tree) { shown = tree; };
+        run.hooks.showTree = [this](const TreeGrid& grid, int) { shown = grid; };
         run.hooks.closeDisplay = [this] { ++closed; };
         return runTraditionalTree(run, subject);
     }

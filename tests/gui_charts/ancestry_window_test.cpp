@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include "mainwindow/charts/ancestry/ancestry_commands.h"
 #include "mainwindow/charts/ancestry/ancestry_picture.h"
 #include "mainwindow/charts/cancel_print_button.h"
+#include "mainwindow/charts/chart_navigation.h"
 #include "mainwindow/column_list.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/list_views.h"
@@ -161,13 +163,16 @@ TEST(AncestryWindow, DisplayWaitsForANameThenDrawsTheChartWithItsLabels) {
     for (int p = 1; p <= AncestryPicture::kLabels; ++p) {
         EXPECT_EQ(w.label(p)->isVisible(), p <= 5) << "label " << p;
     }
-    EXPECT_EQ(w.label(1)->x(), 0);
+    // A margin before the subject.
+    EXPECT_EQ(w.label(1)->x(), static_cast<int>(kAncestryMarginX * picture->logicalDpiX() / 12));
     EXPECT_LT(w.label(2)->y(), w.label(1)->y());  // the father above
     EXPECT_GT(w.label(3)->y(), w.label(1)->y());  // the mother below
     EXPECT_GT(w.label(4)->x(), w.label(2)->x());
     EXPECT_GT(w.label(1)->width(), 50);
-    // The picture fills the work area, on its green background.
-    EXPECT_EQ(picture->surface().size(), picture->size());
+    // The picture fills the view at least, on its green background.
+    EXPECT_GE(picture->surface().size().width(), picture->viewport()->width());
+    EXPECT_GE(picture->surface().size().height(), picture->viewport()->height());
+    EXPECT_TRUE(picture->navigation().fitButton()->isVisible());
     const QImage& image = picture->surface().picture();
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), kGreen);
 }
@@ -264,7 +269,8 @@ TEST(AncestryWindow, SaveAsBitmapWritesARealBmpOnWhiteAndTheGreenComesBack) {
     EXPECT_EQ(QImageReader(saved).format(), QByteArray("bmp"));
     const QImage image(saved);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), w.ancestry->picture()->surface().size());
+    // Grown to hold the chart: at least as large as the chart on the screen.
+    EXPECT_GE(image.width(), w.ancestry->picture()->contentSize().width());
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), QColor(Qt::white));
     EXPECT_EQ(countPixels(image, kLightBlueColour), 0);  // no highlighting on the saved picture
     EXPECT_GT(countDark(image), 500);  // names, brackets, title and footer

@@ -24,7 +24,7 @@
 #include "mainwindow/charts/compact/compact_list_view.h"
 #include "mainwindow/charts/tags/tag_commands.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
-#include "mainwindow/charts/traditional/tree_grid_view.h"
+#include "mainwindow/charts/traditional/tree_chart_view.h"
 #include "mainwindow/column_list.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/list_views.h"
@@ -34,6 +34,7 @@
 #include "pdf_text.h"
 #include "platform/printing/painter_surface.h"
 #include "support/fake_fonts.h"
+#include "support/recording_surface.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 
@@ -363,20 +364,27 @@ TEST(CompactWindow, HighlightOnATreeCellTurnsItLightBlue) {
     CompactWindow w;
     w.submenuItem(MenuPlace::TraditionalTree, QStringLiteral("Display on &screen"))->trigger();
     w.clickPerson(1);
-    TreeGridView* grid = w.tree->grid();
+    TreeChartView* grid = w.tree->grid();
     int row = -1, column = -1;
-    for (int r = 1; r < grid->rowCount(); ++r) {
-        for (int c = 1; c < grid->columnCount(); ++c) {
+    for (int r = 1; r <= grid->generationsShown(); ++r) {
+        for (int c = 1; c <= grid->columnsShown(); ++c) {
             if (grid->cellText(r, c).contains(QStringLiteral("Kit [6]"))) row = r, column = c;
         }
     }
     ASSERT_GE(row, 1);
+    EXPECT_FALSE(grid->cellHighlighted(row, column));
     w.choose = "Highlight individual on printout";
-    grid->scrollToItem(grid->item(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
+    grid->scrollToCell(row, column);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(row, column).center());
     w.window->flushPendingPopup();
     EXPECT_EQ(w.state.database.person(6).tagflags, kTagHighlight);
-    EXPECT_EQ(grid->item(row, column)->foreground().color(), PainterSurface::qcolour(9));
+    EXPECT_TRUE(grid->cellHighlighted(row, column));
+    // Drawn in light blue.
+    RecordingSurface drawn;
+    grid->drawCells(drawn, TreeCellRange{row, row, column, column});
+    bool kitInLightBlue = false;
+    for (const DrawOp& o : drawn.texts()) kitInLightBlue |= o.text.find("Kit") != std::string::npos && o.colour == 9;
+    EXPECT_TRUE(kitInLightBlue);
 }
 
 TEST(CompactWindow, RemoveAllTagsAsksThenRefreshesTheChart) {
@@ -459,21 +467,22 @@ TEST(CompactWindow, HideOnATreeCellRedrawsTheTreeAndKeepsThePersonsCell) {
     CompactWindow w;
     w.submenuItem(MenuPlace::TraditionalTree, QStringLiteral("Display on &screen"))->trigger();
     w.clickPerson(1);
-    TreeGridView* grid = w.tree->grid();
+    TreeChartView* grid = w.tree->grid();
     ASSERT_EQ(grid->generationsShown(), 3);
     int row = -1, column = -1;
-    for (int r = 1; r < grid->rowCount(); ++r) {
-        for (int c = 1; c < grid->columnCount(); ++c) {
+    for (int r = 1; r <= grid->generationsShown(); ++r) {
+        for (int c = 1; c <= grid->columnsShown(); ++c) {
             if (grid->cellText(r, c).contains(QStringLiteral("Bob [4]"))) row = r, column = c;
         }
     }
     ASSERT_GE(row, 1);
     w.choose = "Hide individual's descendants";
-    grid->scrollToItem(grid->item(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
+    grid->scrollToCell(row, column);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(row, column).center());
     w.window->flushPendingPopup();
     EXPECT_EQ(w.state.database.person(4).tagflags, kTagHideDescendants);
     EXPECT_EQ(grid->generationsShown(), 2);  // Kit is no longer drawn
-    ASSERT_NE(grid->currentItem(), nullptr);
-    EXPECT_TRUE(grid->currentItem()->text().contains(QStringLiteral("Bob [4]")));
+    const TreeCellPlace current = grid->currentCell();
+    ASSERT_TRUE(current.valid());
+    EXPECT_TRUE(grid->cellText(current.generation, current.column).contains(QStringLiteral("Bob [4]")));
 }

@@ -1,9 +1,10 @@
 // The traditional tree in a real main window: the menu commands, the name
-// click that makes the tree, the grid, clicks on its cells, "Close Tree",
+// click that makes the tree, the tree on the screen, clicks on its cells, "Close Tree",
 // the icon's double click, "Print Tree" and the print-tree icon to a PDF.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFile>
@@ -24,8 +25,9 @@
 #include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/charts/cancel_print_button.h"
+#include "mainwindow/charts/chart_navigation.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
-#include "mainwindow/charts/traditional/tree_grid_view.h"
+#include "mainwindow/charts/traditional/tree_chart_view.h"
 #include "pdf_text.h"
 #include "platform/printing/print_job.h"
 #include "support/fake_fonts.h"
@@ -73,11 +75,11 @@ public:
         clickPerson(id);
     }
 
-    // Clicks the grid cell whose text contains `name`.
+    // Clicks the tree cell whose text contains `name`.
     bool clickCell(const QString& name) {
-        TreeGridView* grid = tree->grid();
-        for (int r = 1; r < grid->rowCount(); ++r) {
-            for (int c = 1; c < grid->columnCount(); ++c) {
+        TreeChartView* grid = tree->grid();
+        for (int r = 1; r <= grid->generationsShown(); ++r) {
+            for (int c = 1; c <= grid->columnsShown(); ++c) {
                 if (!grid->cellText(r, c).contains(name)) continue;
                 clickCellAt(r, c);
                 return true;
@@ -86,10 +88,9 @@ public:
         return false;
     }
     void clickCellAt(int row, int column) {
-        TreeGridView* grid = tree->grid();
-        grid->scrollToItem(grid->item(row, column));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualItemRect(grid->item(row, column)).center());
+        TreeChartView* grid = tree->grid();
+        grid->scrollToCell(row, column);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(row, column).center());
     }
 
     std::string prompt() const { return window->promptText().toStdString(); }
@@ -122,28 +123,22 @@ TEST(TreeWindow, DisplayWaitsForANameThenShowsTheGrid) {
     EXPECT_EQ(w.prompt(), "Display Traditional Family Tree for ..... (click on name)  ");
 
     w.clickPerson(1);
-    TreeGridView* grid = w.tree->grid();
+    TreeChartView* grid = w.tree->grid();
     ASSERT_TRUE(grid->isVisible());
-    EXPECT_EQ(grid->rowCount(), 4);     // generations + the hidden row 0
-    EXPECT_EQ(grid->columnCount(), 4);  // columns + the hidden column 0
-    EXPECT_EQ(grid->rowHeight(0), 1);
-    EXPECT_EQ(grid->columnWidth(0), 1);
-    EXPECT_FALSE(grid->showGrid());
+    EXPECT_EQ(grid->generationsShown(), 3);
+    EXPECT_EQ(grid->columnsShown(), 3);
+    // What a click on a cell passes on: the cell's screen text.
     EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("\n\nJohn SMITH [1]. ."));
     EXPECT_EQ(grid->cellText(3, 3), QStringLiteral("|\n|\nKit [6]"));
-    EXPECT_EQ(grid->item(1, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignTop));
-    EXPECT_EQ(grid->currentRow(), 1);
-    EXPECT_EQ(grid->currentColumn(), 1);
-    // At least six lines of text high (more when a cell's lines need it),
-    // and as wide as "----------------  ".
-    const QFontMetrics metrics(grid->item(1, 1)->font());
-    qsizetype tallest = 6;
-    for (int c = 1; c < grid->columnCount(); ++c) tallest = std::max(tallest, grid->cellLines(1, c).size());
-    EXPECT_EQ(grid->rowHeight(1), tallest * metrics.height());
-    EXPECT_EQ(grid->rowHeight(3), 6 * metrics.height());  // short cells: six lines
-    EXPECT_EQ(grid->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("----------------  ")));
+    EXPECT_EQ(grid->currentCell().generation, 1);
+    EXPECT_EQ(grid->currentCell().column, 1);
+    // At 100 %, as large as the drawing of the tree, margins included.
+    EXPECT_DOUBLE_EQ(grid->zoom(), 1);
+    const double dotsX = grid->viewport()->logicalDpiX() / 12.0;
+    EXPECT_DOUBLE_EQ(grid->contentSize().width(), grid->geometry().width() * dotsX);
     EXPECT_TRUE(w.tree->closeTreeButton()->isVisible());
     EXPECT_TRUE(w.tree->printTreeButton()->isVisible());
+    EXPECT_TRUE(grid->navigation().fitButton()->isVisible());
     EXPECT_TRUE(w.window->menuAction(MenuPlace::CloseTreeDisplay)->isEnabled());
     EXPECT_EQ(w.state.pickmode, 0);
     EXPECT_EQ(w.state.memories.lastdescendantscreen, 1);
@@ -182,7 +177,7 @@ TEST(TreeWindow, ClickOnACellOfTheTreeLeftOnScreenMakesTheNextTree) {
     w.action("tree.display")->trigger();
     EXPECT_TRUE(w.tree->grid()->isVisible());  // the old tree stays while the name is awaited
     ASSERT_TRUE(w.clickCell(QStringLiteral("Bob [4]")));
-    EXPECT_EQ(w.tree->grid()->rowCount(), 3);
+    EXPECT_EQ(w.tree->grid()->generationsShown(), 2);
     EXPECT_EQ(w.state.screensubject, 4);
 }
 

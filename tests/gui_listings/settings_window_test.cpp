@@ -17,7 +17,7 @@
 #include "listings/list_lines.h"
 #include "listings_window.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
-#include "mainwindow/charts/traditional/tree_grid_view.h"
+#include "mainwindow/charts/traditional/tree_chart_view.h"
 #include "mainwindow/column_list.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/settings/display_refresh.h"
@@ -75,10 +75,10 @@ void showTreeOf(ListingsWindow& w, int id) {
 // The number a label's text starts with ("8 gens" -> 8).
 int leading(const QLabel* label) { return label->text().section(QLatin1Char(' '), 0, 0).toInt(); }
 
-QString allCells(const TreeGridView* grid) {
+QString allCells(const TreeChartView* grid) {
     QString text;
-    for (int r = 1; r < grid->rowCount(); ++r) {
-        for (int c = 1; c < grid->columnCount(); ++c) text += grid->cellText(r, c) + QLatin1Char('\n');
+    for (int r = 1; r <= grid->generationsShown(); ++r) {
+        for (int c = 1; c <= grid->columnsShown(); ++c) text += grid->cellText(r, c) + QLatin1Char('\n');
     }
     return text;
 }
@@ -194,7 +194,7 @@ TEST(PageSetupWindow, EstimateFollowsMarginsAndNamesSizeAndTheSpinnersStopAtThei
 TEST(TreeOptionsWindow, RepeatedSurnamesOfferRefreshAndTheTreeOnScreenChanges) {
     ListingsWindow w;
     showTreeOf(w, 1);
-    TreeGridView* grid = w.commands->tree().grid();
+    TreeChartView* grid = w.commands->tree().grid();
     ASSERT_TRUE(grid->isVisible());
     const QString before = allCells(grid);
 

@@ -1,5 +1,6 @@
 #include "charts/ancestry/ancestry_bitmap.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -55,8 +56,12 @@ BitmapOutcome failed(AncestryBitmapRun& run, const std::string& description) {
     return description.empty() ? BitmapOutcome::Cancelled : BitmapOutcome::Failed;
 }
 
-void redrawOn(AncestryBitmapRun& run, int background) {
-    run.picture.setBackColour(background);
+std::string titleLine(const Individual& subject) { return "Ancestry chart for ... " + ancestryName(subject); }
+std::string producedLine() { return "Produced using " + std::string(kProgramVersionText); }
+std::string footerLine(const Database& db) { return "Data from file " + db.currentfile + " updated " + db.filedate; }
+
+void backToScreen(AncestryBitmapRun& run) {
+    run.picture.setBackColour(kAncestryPictureBackground);
     if (run.redraw) run.redraw();
 }
 
@@ -68,13 +73,46 @@ std::string proposedBitmapName(const Individual& subject, const std::string& cur
     return name + ".bmp";
 }
 
-void drawBitmapTitles(const Database& db, const Individual& subject, DrawingSurface& s) {
-    s.moveTo(0, 0);
-    s.printLine("Ancestry chart for ... " + ancestryName(subject));
-    s.print("Produced using " + std::string(kProgramVersionText));
-    s.setCurrentX(0);
-    s.setCurrentY(s.pageHeight() - s.textHeight("XXX"));
-    s.printLine("Data from file " + db.currentfile + " updated " + db.filedate);
+BitmapFit chooseBitmapFit(Prompter& prompter) {
+    ChoiceRequest request;
+    request.caption = "Size of the bitmap";
+    request.texts = {"The bitmap holds the whole chart.", "Choose how:"};
+    request.choices = {"Make the bitmap as large as the chart", "Scale the chart to fit a page-sized bitmap"};
+    request.initial = 0;
+    return prompter.choice(request) == 1 ? BitmapFit::ScaleToPage : BitmapFit::GrowToFit;
+}
+
+AncestryBitmapPlan planAncestryBitmap(const Database& db, const Params& params, const AncestryTables& tables,
+                                      DrawingSurface& s, double areaWidth, double areaHeight) {
+    AncestryBitmapPlan plan;
+    const double line = s.textHeight("XXX");
+    const double titles = 2.5 * line;  // two lines and a gap
+    plan.chart = ancestryLayoutWithin(areaWidth, areaHeight);
+    plan.chart.top += titles;
+    const AncestryExtent extent = measureAncestryRows(db, params, tables, s, plan.chart);
+    plan.footerY = std::max(extent.bottom, plan.chart.top + plan.chart.height) + 0.5 * line;
+    double right = std::max(extent.right, plan.chart.left + plan.chart.width);
+    const int subject = tables.at(1);
+    if (subject >= 1 && subject <= db.individualBound()) {
+        right = std::max(right, kAncestryMarginX + s.textWidth(titleLine(db.person(subject))));
+    }
+    right = std::max(right, kAncestryMarginX + s.textWidth(producedLine()));
+    right = std::max(right, kAncestryMarginX + s.textWidth(footerLine(db)));
+    plan.width = right + kAncestryMarginX;
+    plan.height = plan.footerY + line + kAncestryMarginY;
+    return plan;
+}
+
+void drawAncestryBitmap(const Database& db, const Params& params, const AncestryTables& tables, DrawingSurface& s,
+                        const AncestryBitmapPlan& plan) {
+    const int subject = tables.at(1);
+    s.moveTo(kAncestryMarginX, kAncestryMarginY);
+    if (subject >= 1 && subject <= db.individualBound()) s.printLine(titleLine(db.person(subject)));
+    s.setCurrentX(kAncestryMarginX);
+    s.print(producedLine());
+    drawAncestryRows(db, params, tables, s, plan.chart, {});
+    s.moveTo(kAncestryMarginX, plan.footerY);
+    s.printLine(footerLine(db));
 }
 
 BitmapOutcome saveAncestryBitmap(AncestryBitmapRun& run) {
@@ -84,20 +122,33 @@ BitmapOutcome saveAncestryBitmap(AncestryBitmapRun& run) {
     const std::optional<std::string> path =
         chooseBitmapFile(run.prompter, proposedBitmapName(subject, run.db.currentfile));
     if (!path) return failed(run, "");
+    const BitmapFit fit = chooseBitmapFit(run.prompter);
 
     run.prompter.busy(true);
     bool written = false;
     try {
-        redrawOn(run, kWhite);
-        drawBitmapTitles(run.db, subject, run.picture);
-        written = run.picture.saveImage(*path);
+        AncestryTables tables;
+        collectAncestors(run.db, run.subject, tables);
+        DrawingSurface& s = run.picture;
+        const std::string font = run.params.chartFont();
+        if (!font.empty()) s.setFontName(font);
+        s.setFontSize(kAncestryPictureFontSize);
+        s.setBold(false);
+        s.setForeColour(kBlack);
+        // On white, highlighted ancestors are drawn (and measured) like the others.
+        s.setBackColour(kWhite);
+        const AncestryBitmapPlan plan = planAncestryBitmap(run.db, run.params, tables, s, run.areaWidth, run.areaHeight);
+        if (run.preparePicture) run.preparePicture(plan.width, plan.height, fit);
+        s.clear();
+        drawAncestryBitmap(run.db, run.params, tables, s, plan);
+        written = s.saveImage(*path);
     } catch (const std::exception& error) {
-        redrawOn(run, kAncestryPictureBackground);
+        backToScreen(run);
         return failed(run, error.what());
     }
     // The chart goes back on its green background whether or not the file
     // was written, so the screen shows the highlighting again.
-    redrawOn(run, kAncestryPictureBackground);
+    backToScreen(run);
     if (!written) return failed(run, "The file " + *path + " could not be written");
 
     if (run.setFileLine) run.setFileLine("Gedcom format file " + run.db.currentfile + " now in memory");

@@ -1,5 +1,7 @@
 #include "charts/ancestry/ancestry_screen.h"
 
+#include <algorithm>
+
 #include "charts/ancestry/ancestry_entry.h"
 #include "interfaces/palette.h"
 
@@ -21,10 +23,34 @@ void call(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
-void printForeignName(const Params& params, DrawingSurface& s, const Individual& person) {
+// Writes an entry's pieces, or only measures them: either way `x` ends
+// where the entry ends.
+class EntryPen {
+public:
+    EntryPen(DrawingSurface& s, bool draw, double x) : s_(s), draw_(draw), x_(x) {}
+
+    void put(std::string_view text) {
+        if (draw_) {
+            s_.print(text);
+            x_ = s_.currentX();
+        } else {
+            x_ += s_.textWidth(text);
+        }
+    }
+    DrawingSurface& surface() { return s_; }
+    double x() const { return x_; }
+
+private:
+    DrawingSurface& s_;
+    bool draw_;
+    double x_;
+};
+
+void putForeignName(const Params& params, EntryPen& pen, const Individual& person) {
     if (params.num(slot::kAncestryShowOtherName) != 1) return;
     const std::string name = trimmedForeignName(person);
     if (name.empty()) return;
+    DrawingSurface& s = pen.surface();
     const double mode = params.num(slot::kOtherNameOption);
     if (mode > 1) {
         const std::string savedName = s.font().name;
@@ -32,57 +58,112 @@ void printForeignName(const Params& params, DrawingSurface& s, const Individual&
         // A font the picture cannot select leaves the name out.
         if (!s.setFontName(params.otherNameFont())) return;
         s.setFontSize(12);
-        s.print(" " + name);
+        pen.put(" " + name);
         s.setFontName(savedName);
         s.setFontSize(savedSize);
     } else if (mode == 1) {
-        s.print(" " + name);
+        pen.put(" " + name);
     }
+}
+
+void reach(AncestryExtent& extent, double x, double y) {
+    extent.right = std::max(extent.right, x);
+    extent.bottom = std::max(extent.bottom, y);
+}
+
+AncestryExtent rows(const Database& db, const Params& params, const AncestryTables& tables, DrawingSurface& s,
+                    const AncestryLayout& layout, const std::function<void(const AncestryLabelPlace&)>& placeLabel,
+                    bool draw) {
+    const double w = layout.width;
+    const double h = layout.height;
+    const double column = (w - 30) / 4;
+    const double lineHeight = s.textHeight("XXX");
+    const double rowSpan = (h - 0.5 * lineHeight) / 128;
+    AncestryExtent extent{layout.left, layout.top};
+    if (draw) {
+        s.setForeColour(kBlack);
+        s.setBold(false);
+    }
+    for (int r = 1; r <= kAncestryRows; ++r) {
+        const double y = layout.top + r * rowSpan;
+        if (draw) s.setCurrentY(y);
+        const int n = tables.positionOnRow(r);
+        const int id = tables.at(n);
+        if (id < 1 || id > db.individualBound()) continue;
+        double x = layout.left;
+        if (n > 1) {
+            if (n >= 32) continue;  // generations 5 and 6 are not shown on screen
+            const int g = ancestryGeneration(n);
+            x = layout.left + g * column;
+            const double back = x - (w - 30) / 6;
+            const double end = y + 0.5 + (n % 2 == 0 ? bracketDrop(g) : -bracketDrop(g));
+            if (draw) {
+                s.line(x - 0.5, y + 0.5, back, y + 0.5);
+                s.lineTo(back, end);
+            }
+            reach(extent, back, end);
+        }
+        if (draw) s.moveTo(x, y);
+
+        const Individual& person = db.person(id);
+        const bool lit = s.backColour() != kWhite && person.highlighted();
+        if (draw && lit) {
+            s.setForeColour(kLightBlue);
+            s.setBold(true);
+        }
+        // Measured in the weight it is drawn in.
+        const bool wasBold = s.font().bold;
+        if (!draw && lit) s.setBold(true);
+        EntryPen pen(s, draw, x);
+        pen.put(ancestryName(person));
+        pen.put(" [" + std::to_string(id) + "] ");
+        putForeignName(params, pen, person);
+        if (params.num(slot::kAncestryShowAlias) == 1) {
+            const std::string alias = trimmedAlias(person);
+            if (!alias.empty()) pen.put(" " + alias);
+        }
+        pen.put(" " + ancestryDateText(person));
+        if (!draw) s.setBold(wasBold);
+        reach(extent, pen.x(), y + lineHeight);
+        if (placeLabel) placeLabel(AncestryLabelPlace{n, x, y, pen.x() - x, lineHeight});
+        if (draw) {
+            s.setForeColour(kBlack);
+            s.setBold(false);
+        }
+    }
+    return extent;
 }
 
 }  // namespace
 
-void drawAncestryRows(const Database& db, const Params& params, const AncestryTables& tables, DrawingSurface& s,
-                      const std::function<void(const AncestryLabelPlace&)>& placeLabel) {
-    const double w = s.pageWidth();
-    const double h = s.pageHeight();
-    const double column = (w - 30) / 4;
-    const double rowSpan = (h - 0.5 * s.textHeight("XXX")) / 128;
-    s.setForeColour(kBlack);
-    s.setBold(false);
-    for (int r = 1; r <= kAncestryRows; ++r) {
-        const double y = r * rowSpan;
-        s.setCurrentY(y);
-        const int n = tables.positionOnRow(r);
-        const int id = tables.at(n);
-        if (id < 1) continue;
-        double x = 0;
-        if (n > 1) {
-            if (n >= 32) continue;  // generations 5 and 6 are not shown on screen
-            const int g = ancestryGeneration(n);
-            x = g * column;
-            s.line(x - 0.5, y + 0.5, x - (w - 30) / 6, y + 0.5);
-            s.lineBy(0, n % 2 == 0 ? bracketDrop(g) : -bracketDrop(g));
-        }
-        s.moveTo(x, y);
+AncestryLayout ancestryLayoutWithin(double width, double height) {
+    return AncestryLayout{kAncestryMarginX, kAncestryMarginY, width - 2 * kAncestryMarginX,
+                          height - 2 * kAncestryMarginY};
+}
 
-        const Individual& person = db.person(id);
-        if (s.backColour() != kWhite && person.highlighted()) {
-            s.setForeColour(kLightBlue);
-            s.setBold(true);
-        }
-        s.print(ancestryName(person));
-        s.print(" [" + std::to_string(id) + "] ");
-        printForeignName(params, s, person);
-        if (params.num(slot::kAncestryShowAlias) == 1) {
-            const std::string alias = trimmedAlias(person);
-            if (!alias.empty()) s.print(" " + alias);
-        }
-        s.print(" " + ancestryDateText(person));
-        if (placeLabel) placeLabel(AncestryLabelPlace{n, x, y, s.currentX() - x, s.textHeight("XXX")});
-        s.setForeColour(kBlack);
-        s.setBold(false);
+AncestryExtent drawAncestryRows(const Database& db, const Params& params, const AncestryTables& tables,
+                                DrawingSurface& picture, const AncestryLayout& layout,
+                                const std::function<void(const AncestryLabelPlace&)>& placeLabel) {
+    return rows(db, params, tables, picture, layout, placeLabel, true);
+}
+
+AncestryExtent measureAncestryRows(const Database& db, const Params& params, const AncestryTables& tables,
+                                   DrawingSurface& picture, const AncestryLayout& layout) {
+    return rows(db, params, tables, picture, layout, {}, false);
+}
+
+void drawAncestryPicture(const Database& db, const Params& params, const AncestryTables& tables, DrawingSurface& s,
+                         const AncestryLayout& layout, const std::function<void(double width, double height)>& fitPicture,
+                         const std::function<void(const AncestryLabelPlace&)>& placeLabel) {
+    const std::string font = params.chartFont();
+    if (!font.empty()) s.setFontName(font);
+    s.setFontSize(kAncestryPictureFontSize);
+    if (fitPicture) {
+        const AncestryExtent extent = measureAncestryRows(db, params, tables, s, layout);
+        fitPicture(extent.right + kAncestryMarginX, extent.bottom + kAncestryMarginY);
     }
+    s.clear();
+    drawAncestryRows(db, params, tables, s, layout, placeLabel);
 }
 
 void showAncestryChart(AncestryScreenRun& run, int subject) {
@@ -90,12 +171,6 @@ void showAncestryChart(AncestryScreenRun& run, int subject) {
     run.prompter.busy(true);
     run.lastancestryscreen = subject;
     collectAncestors(run.db, subject, run.tables);
-
-    DrawingSurface& s = run.picture;
-    s.clear();
-    const std::string font = run.params.chartFont();
-    if (!font.empty()) s.setFontName(font);
-    s.setFontSize(kAncestryPictureFontSize);
     call(run.hooks.showPicture);
 
     if (run.tables.at(1) > 0) {
@@ -104,7 +179,11 @@ void showAncestryChart(AncestryScreenRun& run, int subject) {
                             ".  Click on a name, or select from menu/toolbar");
     }
     run.screensubject = subject;
-    drawAncestryRows(run.db, run.params, run.tables, s, run.hooks.placeLabel);
+    const AncestryLayout layout = run.layout.width > 0
+                                      ? run.layout
+                                      : ancestryLayoutWithin(run.picture.pageWidth(), run.picture.pageHeight());
+    drawAncestryPicture(run.db, run.params, run.tables, run.picture, layout, run.hooks.fitPicture,
+                        run.hooks.placeLabel);
 
     run.prompter.busy(false);
     if (run.finished) run.finished();

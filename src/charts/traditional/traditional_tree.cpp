@@ -83,8 +83,7 @@ void runTree(TreeRun& run, int subject, bool printing, TreeOutcome& outcome) {
         return;
     }
 
-    const ScreenTree screen = screenTree(run.db, run.params, outcome.grid, subject);
-    if (run.hooks.showTree) run.hooks.showTree(screen);
+    if (run.hooks.showTree) run.hooks.showTree(outcome.grid, subject);
     run.prompter.busy(false);
     run.prompter.prompt("Family tree for ... " + nameOf(who) + ".  Click on a name or select from menu or toolbar");
     finish(run);

@@ -16,7 +16,6 @@
 #include "interfaces/drawing_surface.h"
 #include "charts/traditional/tree_grid.h"
 #include "charts/traditional/tree_nodes.h"
-#include "charts/traditional/tree_screen.h"
 #include "charts/walk/walk_state.h"
 #include "codes/pick_codes.h"
 #include "interfaces/cancel_token.h"
@@ -31,9 +30,9 @@ constexpr int16_t kTreeShowPickmode = kPickShowTree;
 constexpr int16_t kTreePrintPickmode = kPickPrintTree;
 
 struct TreeHooks {
-    // Shows the finished tree in the grid (with "Close Tree" and "Print
+    // Shows the finished tree on the screen (with "Close Tree" and "Print
     // Tree", the subject scrolled into view, "&Close Tree Display" enabled).
-    std::function<void(const ScreenTree&)> showTree;
+    std::function<void(const TreeGrid& grid, int subject)> showTree;
     // Closes the display (after the "has no descendants!" box).
     std::function<void()> closeDisplay;
     // Shows or hides the "Cancel Print" button.

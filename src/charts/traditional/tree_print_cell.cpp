@@ -7,33 +7,17 @@ namespace gorvane {
 
 namespace {
 
-struct Colours {
-    int titles = 0;
-    int main = 0;
-    int highlight = 0;
-    bool allBlack = true;
-};
-
-Colours colours(const Params& params) {
-    Colours c;
-    c.allBlack = params.num(slot::kPrintInColour) == 0;
-    c.titles = c.allBlack ? kBlack : paletteIndex(params.num(slot::kTitleColour));
-    c.main = c.allBlack ? kBlack : paletteIndex(params.num(slot::kTextColour));
-    c.highlight = paletteIndex(params.num(slot::kHighlightColour));
-    return c;
-}
-
 class CellPrinter {
 public:
-    CellPrinter(TreePrintContext& context, const TreeCell& cell, const CellGeometry& geometry)
+    CellPrinter(const TreeCellContext& context, const TreeCell& cell, const CellGeometry& geometry, bool highlighted)
         : ctx_(context), s_(context.surface), params_(context.params), cell_(cell), g_(geometry),
-          colours_(colours(context.params)) {}
+          style_(context.style), highlighted_(highlighted && cell.person()) {}
 
     void print() {
         const double x = g_.x;
         const double half = g_.column / 2;
         const double y = g_.textTop;
-        s_.setForeColour(colours_.titles);
+        s_.setForeColour(style_.titles);
         if (cell_.has(NotFirstChild)) s_.line(x, g_.top, x - half, g_.top);
         if (cell_.has(MoreSiblings)) s_.line(x, g_.top, x + half, g_.top);
         if (cell_.has(NonRoot)) s_.line(x, g_.top, x, g_.top + 2 * g_.lineHeight);
@@ -62,9 +46,9 @@ public:
         printName();
         printDetails();
 
-        if (highlighted()) s_.setForeColour(colours_.main);
+        if (highlighted()) s_.setForeColour(style_.main);
         s_.setUnderline(false);
-        s_.setForeColour(colours_.titles);
+        s_.setForeColour(style_.titles);
         if (person() && person()->descendantsHidden() && room()) putLine("V");
 
         if (!g_.lastGeneration && cell_.has(ChildrenBelow)) {
@@ -77,12 +61,14 @@ public:
                 s_.line(x, s_.currentY(), x, bottom);
             }
         }
-        s_.setForeColour(colours_.main);
+        s_.setForeColour(style_.main);
     }
 
 private:
-    const Individual* person() const { return cell_.person() ? &ctx_.db.person(cell_.id) : nullptr; }
-    bool highlighted() const { return person() && person()->highlighted(); }
+    const Individual* person() const {
+        return cell_.person() && cell_.id <= ctx_.db.individualBound() ? &ctx_.db.person(cell_.id) : nullptr;
+    }
+    bool highlighted() const { return highlighted_; }
     bool male() const { return cell_.male == 1; }
     bool room() { return s_.currentY() < g_.top + g_.boxHeight - g_.lineHeight; }
     bool narrow(std::string_view text) { return s_.textWidth(text) < g_.column; }
@@ -95,7 +81,7 @@ private:
     }
 
     void printName() {
-        s_.setForeColour(colours_.main);
+        s_.setForeColour(style_.main);
         std::string a;
         if (cell_.has(PartnerNode)) {
             a = params_.text(slot::kMarriageSymbol);
@@ -107,16 +93,16 @@ private:
         if (const Individual* p = person()) {
             a += std::string(trim(p->forenames));
             if (!(cell_.has(RepeatedSurname) && params_.num(slot::kShowRepeatedSurnames) != 1)) b = " " + std::string(trim(p->surname));
-            if (params_.num(slot::kShowIds) == 1) c = " [" + std::to_string(cell_.id) + "]";
+            if (style_.showIds) c = " [" + std::to_string(cell_.id) + "]";
         } else {
             a += "?";
         }
         if (highlighted()) {
-            if (colours_.allBlack) {
+            if (style_.underlineHighlight) {
                 s_.setForeColour(kBlack);
                 s_.setUnderline(true);
             } else {
-                s_.setForeColour(colours_.highlight);
+                s_.setForeColour(style_.highlight);
             }
         }
         // The pieces of a line go out together, so that a right-to-left
@@ -195,18 +181,37 @@ private:
         s_.setItalic(false);
     }
 
-    TreePrintContext& ctx_;
+    const TreeCellContext& ctx_;
     DrawingSurface& s_;
     Params& params_;
     const TreeCell& cell_;
     const CellGeometry& g_;
-    Colours colours_;
+    const TreeCellStyle& style_;
+    bool highlighted_;
 };
 
 }  // namespace
 
+TreeCellStyle printedCellStyle(const Params& params) {
+    TreeCellStyle style;
+    const bool allBlack = params.num(slot::kPrintInColour) == 0;
+    style.titles = allBlack ? kBlack : paletteIndex(params.num(slot::kTitleColour));
+    style.main = allBlack ? kBlack : paletteIndex(params.num(slot::kTextColour));
+    style.highlight = allBlack ? kBlack : paletteIndex(params.num(slot::kHighlightColour));
+    style.underlineHighlight = allBlack;
+    style.showIds = params.num(slot::kShowIds) == 1;
+    return style;
+}
+
+void drawTreeCell(const TreeCellContext& context, const TreeCell& cell, const CellGeometry& geometry,
+                  bool highlighted) {
+    CellPrinter(context, cell, geometry, highlighted).print();
+}
+
 void printTreeCell(TreePrintContext& context, const TreeCell& cell, const CellGeometry& geometry) {
-    CellPrinter(context, cell, geometry).print();
+    const TreeCellContext cellContext{context.db, context.params, context.surface, printedCellStyle(context.params)};
+    const bool highlighted = cell.person() && cell.id <= context.db.individualBound() && context.db.person(cell.id).highlighted();
+    drawTreeCell(cellContext, cell, geometry, highlighted);
 }
 
 }  // namespace gorvane

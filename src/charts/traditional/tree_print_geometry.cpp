@@ -25,6 +25,21 @@ double titleFontSize(const Params& params) { return params.titlefontsize < 9 ? 1
 
 double nameFontSize(const Params& params) { return params.namefontsize < 7 ? 10 : params.namefontsize; }
 
+double treeBoxHeight(double lineHeight, const Params& params) {
+    // Each detail chosen adds a line to the box under every name.
+    return lineHeight * (4.02 - params.num(slot::kHeightAdjustment) + params.num(slot::kShowAlias) +
+                         params.num(slot::kShowOtherName) + params.num(slot::kShowLifeDates) +
+                         params.num(slot::kShowMarriageDates) + params.num(slot::kShowNotes));
+}
+
+double treeNameWidth(DrawingSurface& surface, const Params& params, double ids) {
+    double width = surface.textWidth("Ggggggggg GGGGGGGGGG") + ids * surface.textWidth("[999]") +
+                   params.num(slot::kShowPlaces) * surface.textWidth("Mmmmmmmmmmmmm");
+    const double factor = params.num(slot::kWidthAdjustment);
+    if (factor > 0.5 && factor < 1.5) width *= factor;
+    return width;
+}
+
 TreeHeight measureTreeHeight(DrawingSurface& surface, const Params& params) {
     TreeHeight h;
     h.usable = surface.pageHeight() - (params.topmargin + params.bottommargin) * 6 - 2;  // 2 for the footer
@@ -36,9 +51,7 @@ TreeHeight measureTreeHeight(DrawingSurface& surface, const Params& params) {
     h.lineHeight = surface.textHeight("MMM");
     h.usable -= h.lineHeight;
     h.firstRow += h.lineHeight;
-    // Each detail chosen adds a line to the box under every name.
-    h.boxHeight = h.lineHeight * (4.02 - params.num(slot::kHeightAdjustment) + params.num(slot::kShowAlias) + params.num(slot::kShowOtherName) + params.num(slot::kShowLifeDates) +
-                                  params.num(slot::kShowMarriageDates) + params.num(slot::kShowNotes));
+    h.boxHeight = treeBoxHeight(h.lineHeight, params);
     h.perPage = h.boxHeight > 0 ? intOf(h.usable / h.boxHeight) : 0;
     return h;
 }
@@ -47,10 +60,7 @@ TreeWidth measureTreeWidth(DrawingSurface& surface, const Params& params, int co
     TreeWidth w;
     surface.setFontSize(nameFontSize(params));
     w.usable = surface.pageWidth() - (params.leftmargin + params.rightmargin) * 12;
-    w.nameWidth = surface.textWidth("Ggggggggg GGGGGGGGGG") + params.num(slot::kShowIds) * surface.textWidth("[999]") +
-                  params.num(slot::kShowPlaces) * surface.textWidth("Mmmmmmmmmmmmm");
-    const double factor = params.num(slot::kWidthAdjustment);
-    if (factor > 0.5 && factor < 1.5) w.nameWidth *= factor;
+    w.nameWidth = treeNameWidth(surface, params, params.num(slot::kShowIds));
     w.perPage = w.nameWidth > 0 ? intOf(w.usable / w.nameWidth) : 0;
     if (w.perPage >= 1) {
         w.column = w.usable / w.perPage;

@@ -34,6 +34,13 @@ struct TreeWidth {
     int pagesWide = 0;
 };
 
+// H for names of line height L: one line per detail the options choose.
+double treeBoxHeight(double lineHeight, const Params& params);
+// W0, one printed name's width in the surface's current font: the sample
+// name, `ids` times the width of "[999]" (option 16's value on paper), and
+// more room when places are shown.
+double treeNameWidth(DrawingSurface& surface, const Params& params, double ids);
+
 // Measures (sets the names font size, leaves the surface in it).
 TreeHeight measureTreeHeight(DrawingSurface& surface, const Params& params);
 TreeWidth measureTreeWidth(DrawingSurface& surface, const Params& params, int columns);

@@ -57,6 +57,34 @@ struct CellGeometry {
     double lineHeight = 0;  // height of "MMM" in the names size
     bool lastGeneration = false;
 };
+
+// The colours a cell is drawn in and what its name line carries.
+struct TreeCellStyle {
+    int titles = 0;                   // lines and marks
+    int main = 0;                     // text
+    int highlight = 0;                // a highlighted individual's text
+    bool underlineHighlight = false;  // printing all in black marks a highlight by underlining
+    bool showIds = false;             // " [ID]" after the name
+};
+
+// The printout's style: options 16 and 21 to 24.
+TreeCellStyle printedCellStyle(const Params& params);
+
+// What a cell is drawn with: the printout and the tree on the screen share it.
+struct TreeCellContext {
+    const Database& db;
+    Params& params;  // option 15 is switched off when the foreign-name font is missing
+    DrawingSurface& surface;
+    TreeCellStyle style;
+};
+
+// Draws one cell: sibling bar, drop lines, marriage sign, the name and the
+// box of details below it. `highlighted`: the individual is drawn in the
+// highlight style.
+void drawTreeCell(const TreeCellContext& context, const TreeCell& cell, const CellGeometry& geometry,
+                  bool highlighted);
+
+// One printed cell, highlighted as the individual's tag says.
 void printTreeCell(TreePrintContext& context, const TreeCell& cell, const CellGeometry& geometry);
 
 }  // namespace gorvane

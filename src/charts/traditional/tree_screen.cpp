@@ -72,22 +72,30 @@ ScreenTree screenTree(const Database& db, const Params& params, const TreeGrid& 
         for (int c = 1; c <= grid.columns; ++c) {
             const TreeCell& cell = grid.at(g, c);
             ScreenCell out;
-            const std::vector<std::string> lines = screenCellLines(db, params, cell);
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                if (i > 0) out.text += '\n';
-                out.text += lines[i];
-            }
+            out.text = screenCellText(db, params, cell);
             out.colour = (cell.person() && db.person(cell.id).highlighted()) ? kLightBlue : kBlack;
             tree.cells.push_back(std::move(out));
         }
     }
-    for (int c = 1; c <= grid.columns; ++c) {
-        if (grid.generations > 0 && grid.at(1, c).id == subject) {
-            tree.subjectColumn = c;
-            break;
-        }
-    }
+    tree.subjectColumn = subjectColumnOf(grid, subject);
     return tree;
+}
+
+std::string screenCellText(const Database& db, const Params& params, const TreeCell& cell) {
+    const std::vector<std::string> lines = screenCellLines(db, params, cell);
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += lines[i];
+    }
+    return text;
+}
+
+int subjectColumnOf(const TreeGrid& grid, int subject) {
+    for (int c = 1; c <= grid.columns; ++c) {
+        if (grid.generations > 0 && grid.at(1, c).id == subject) return c;
+    }
+    return 1;
 }
 
 int idFromTreeCell(std::string_view text, int maxindividual) {

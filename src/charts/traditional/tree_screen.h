@@ -1,7 +1,8 @@
-// The traditional tree as the screen shows it: a text grid, one row per
-// generation and one column per tree column, each cell a few centred lines
+// The screen texts of the traditional tree's cells: each cell as a few lines
 // (sibling bar, drop line, name with ID, link marks) in black or, for a
-// highlighted individual, light blue. The grid widget only displays this.
+// highlighted individual, light blue. A click on a cell of the tree on the
+// screen picks the ID its text holds, and `gorvane-cli tree --text` prints
+// them; the tree itself is drawn as on paper (tree_drawing.h).
 #pragma once
 
 #include <string>
@@ -13,13 +14,6 @@
 #include "files/options/params.h"
 
 namespace gorvane {
-
-// Sizes, measured by the widget in the chart font at 8.5 points: every
-// column as wide as the sample text, every row six lines of "MMM" high.
-constexpr double kScreenTreeFontSize = 8.5;
-constexpr std::string_view kScreenColumnSample = "----------------  ";
-constexpr std::string_view kScreenRowSample = "MMM";
-constexpr int kScreenRowLines = 6;
 
 struct ScreenCell {
     std::string text;  // lines joined by "\n", aligned centre-top
@@ -38,8 +32,12 @@ struct ScreenTree {
     }
 };
 
-// The lines of one cell.
+// The lines of one cell, and the same joined by "\n".
 std::vector<std::string> screenCellLines(const Database& db, const Params& params, const TreeCell& cell);
+std::string screenCellText(const Database& db, const Params& params, const TreeCell& cell);
+
+// The subject's column in generation 1 (1 when it is not there).
+int subjectColumnOf(const TreeGrid& grid, int subject);
 
 ScreenTree screenTree(const Database& db, const Params& params, const TreeGrid& grid, int subject);
 

@@ -3,9 +3,11 @@
 //     prints the chart through the program's printing routine to a PDF (A4,
 //     or US Letter), with the options of the file's options companion; N
 //     (3 to 7) stands for option 31. The title is TEXT or the proposed one.
-//   bitmap FILE ID OUT.bmp
-//     draws the chart on a picture of the window's usual size and saves it
-//     as "Save as Bitmap File" does (an existing OUT is overwritten).
+//   bitmap FILE ID OUT.bmp [--page]
+//     saves the chart as "Save as Bitmap File" does, spread as in a window
+//     of the usual size (an existing OUT is overwritten): a bitmap as large
+//     as the whole chart, or with --page an A4 page with the chart scaled
+//     to fit.
 // Exit status 1 when nothing was written.
 #include <iostream>
 #include <optional>
@@ -29,10 +31,15 @@ namespace {
 // toolbar, prompt and file lines.
 constexpr int kPictureWidth = 1280;
 constexpr int kPictureHeight = 800;
+// A4, in inches.
+constexpr double kPageWidth = 8.27;
+constexpr double kPageHeight = 11.69;
 
 class BitmapPrompter : public ConsolePrompter {
 public:
     std::string path;
+    int fit = 0;
+    int choice(const ChoiceRequest&) override { return fit; }
     // The name once; a name the save refuses ends it rather than asking again.
     std::optional<std::string> saveFileName(const FileDialogRequest&) override {
         if (asked_) return std::nullopt;
@@ -83,37 +90,45 @@ int printAncestry(const Args& args) {
 }
 
 int bitmap(const Args& args) {
-    if (args.size() != 3) {
-        std::cerr << "usage: gorvane-cli bitmap FILE ID OUT.bmp\n";
+    Args plain;
+    bool page = false;
+    for (const std::string& arg : args) {
+        if (arg == "--page") {
+            page = true;
+        } else {
+            plain.push_back(arg);
+        }
+    }
+    if (plain.size() != 3) {
+        std::cerr << "usage: gorvane-cli bitmap FILE ID OUT.bmp [--page]\n";
         return 2;
     }
     const std::unique_ptr<QApplication> app = ensureApplication();
     CliSession session;
-    const int id = loadSubject(session, args[0], args[1]);
+    const int id = loadSubject(session, plain[0], plain[1]);
     if (id == 0) return 1;
 
     PictureSurface picture(QSize(kPictureWidth, kPictureHeight));
-    picture.setBackColour(kAncestryPictureBackground);
     picture.beginDrawing();
     BitmapPrompter prompter;
-    prompter.path = args[2];
-    AncestryTables tables;
-    int screensubject = 0;
-    int lastScreen = 0;
-    const auto draw = [&] {
-        AncestryScreenRun run{session.database, session.params, prompter, picture, tables, {},
-                              screensubject, lastScreen, {}};
-        showAncestryChart(run, id);
-    };
-    draw();
-    AncestryBitmapRun save{session.database, prompter, picture, lastScreen, draw, {}};
+    prompter.path = plain[2];
+    prompter.fit = page ? 1 : 0;
+    const QSizeF a4(kPageWidth, kPageHeight);
+    AncestryBitmapRun save{session.database, session.params, prompter, picture, id,
+                           picture.pageWidth(), picture.pageHeight(),
+                           [&](double width, double height, BitmapFit fit) {
+                               fitPictureToDrawing(picture, QSizeF(width, height),
+                                                   fit == BitmapFit::ScaleToPage ? &a4 : nullptr);
+                           },
+                           {}, {}};
     const BitmapOutcome outcome = saveAncestryBitmap(save);
     picture.endDrawing();
     if (outcome != BitmapOutcome::Saved) {
         std::cerr << prompter.lastPrompt << '\n';
         return 1;
     }
-    std::cout << "wrote " << prompter.path << " (" << kPictureWidth << " x " << kPictureHeight << ")\n";
+    std::cout << "wrote " << prompter.path << " (" << picture.size().width() << " x " << picture.size().height()
+              << ")\n";
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "files/gedcom/gedcom_writer.h"
 #include "listings/addresses/address_list.h"
 #include "listings/addresses/address_text_file.h"
+#include "mainwindow/charts/list_zoom.h"
 #include "mainwindow/column_list.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"
@@ -30,6 +31,7 @@ AddressCommands::AddressCommands(MainWindow& window, PrinterChoice& printer, Dis
     : QObject(&window), window_(window), printer_(printer) {
     view_ = new ColumnList(1);
     view_->setObjectName(QStringLiteral("addressList"));
+    zoom_ = new ListZoom(view_);
     window.addWorkWidget(view_, true);
     connect(view_, &ColumnList::lineClicked, this, [this](int row) {
         window_.nameClicked(NameClick{NameSource::CompactList, row, -1, view_->item(row)->text().toStdString(), 0});
@@ -100,7 +102,7 @@ void AddressCommands::display() {
     window_.lists().setRootListVisible(false);
     view_->clear();
     const std::string font = state.params.chartFont();
-    if (!trim(font).empty()) view_->setFont(QFont(qs(trim(font))));
+    zoom_->reset(trim(font).empty() ? zoom_->baseFont() : QFont(qs(trim(font))));
     for (const std::string& line : addressScreenLines(state.database, window_.lists().lines(NameSource::AlphaList))) {
         view_->addItem(QString::fromStdString(line));
     }

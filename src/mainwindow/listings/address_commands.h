@@ -1,7 +1,8 @@
 // "Produce addre&ss list": the address list shown in the main window's work
 // area (a click on a name line picks that person), printed, and saved as a
 // text file, with the "Close Display", "Save as Text File" and "Print
-// Addresses" buttons and the address icon.
+// Addresses" buttons and the address icon. The list scrolls and zooms as
+// the charts do.
 #pragma once
 
 #include <QObject>
@@ -16,6 +17,7 @@ class QPushButton;
 namespace gorvane {
 
 class ColumnList;
+class ListZoom;
 class DisplayRefresh;
 class MainWindow;
 
@@ -39,6 +41,7 @@ public:
     QPushButton* closeButton() const { return close_; }
     QPushButton* saveButton() const { return save_; }
     QPushButton* printAddressesButton() const { return printAddresses_; }
+    ListZoom& zoom() const { return *zoom_; }
     QAction* printAction() const { return print_; }
 
 private:
@@ -51,6 +54,7 @@ private:
     QPushButton* close_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* printAddresses_ = nullptr;
+    ListZoom* zoom_ = nullptr;
     QAction* display_ = nullptr;
     QAction* print_ = nullptr;
 };

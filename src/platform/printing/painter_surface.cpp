@@ -161,7 +161,13 @@ void PainterSurface::resetPosition() {
 }
 
 void PainterSurface::clear() {
-    if (painter_) painter_->fillRect(QRectF(0, 0, device_->width(), device_->height()), qcolour(back_));
+    if (painter_) {
+        // The whole device, whatever scale the painter draws at.
+        painter_->save();
+        painter_->resetTransform();
+        painter_->fillRect(QRectF(0, 0, device_->width(), device_->height()), qcolour(back_));
+        painter_->restore();
+    }
     resetPosition();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImageWriter>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace gorvane {
 
@@ -22,6 +23,26 @@ bool writeBmpFile(const QImage& image, const QString& path) {
     return file.commit();
 }
 
+void fitPictureToDrawing(PictureSurface& picture, QSizeF drawing, const QSizeF* pageInches) {
+    const double dpi = picture.picture().logicalDpiX();
+    const QSizeF pixels(drawing.width() * dpi / 12, drawing.height() * dpi / 6);
+    if (!pageInches || pixels.isEmpty()) {
+        picture.setScale(1);
+        picture.resize(pixels.toSize().expandedTo(QSize(1, 1)));
+        return;
+    }
+    const QSizeF upright(pageInches->width() * dpi, pageInches->height() * dpi);
+    const QSizeF turned = upright.transposed();
+    const auto fitting = [&pixels](QSizeF page) {
+        return std::min(page.width() / pixels.width(), page.height() / pixels.height());
+    };
+    const QSizeF page = fitting(turned) > fitting(upright) ? turned : upright;
+    const double factor = fitting(page);
+    const QPointF offset((page.width() - pixels.width() * factor) / 2, (page.height() - pixels.height() * factor) / 2);
+    picture.resize(page.toSize());
+    picture.setScale(factor, offset);
+}
+
 PictureSurface::PictureSurface(QSize size, double dotsPerInch)
     : PainterSurface(&image), dotsPerInch_(dotsPerInch) {
     makeImage(size);
@@ -40,14 +61,36 @@ void PictureSurface::makeImage(QSize size) {
 }
 
 void PictureSurface::resize(QSize size) {
-    if (drawing() || size == image.size()) return;
+    if (size.expandedTo(QSize(1, 1)) == image.size()) return;
+    const bool active = painter_.isActive();
+    if (active) {
+        setPainter(nullptr);
+        painter_.end();
+    }
     makeImage(size);
+    if (active) startPainter();
+}
+
+void PictureSurface::setScale(double factor, QPointF offset) {
+    scale_ = factor > 0 ? factor : 1;
+    offset_ = offset;
+    if (painter_.isActive()) {
+        painter_.resetTransform();
+        painter_.translate(offset_);
+        painter_.scale(scale_, scale_);
+    }
+}
+
+void PictureSurface::startPainter() {
+    painter_.begin(&image);
+    painter_.translate(offset_);
+    painter_.scale(scale_, scale_);
+    setPainter(&painter_);
 }
 
 void PictureSurface::beginDrawing() {
     if (depth_++ > 0) return;
-    painter_.begin(&image);
-    setPainter(&painter_);
+    startPainter();
 }
 
 void PictureSurface::endDrawing() {
@@ -60,7 +103,10 @@ void PictureSurface::setBackColour(int paletteIndex) {
     // As on a picture box, a new background colour shows at once.
     PainterSurface::setBackColour(paletteIndex);
     if (drawing()) {
+        painter_.save();
+        painter_.resetTransform();
         painter_.fillRect(image.rect(), qcolour(paletteIndex));
+        painter_.restore();
     } else {
         image.fill(qcolour(paletteIndex));
     }
@@ -71,10 +117,7 @@ bool PictureSurface::saveImage(const std::string& path) {
     const bool active = painter_.isActive();
     if (active) painter_.end();
     const bool saved = writeBmpFile(image, QString::fromStdString(path));
-    if (active) {
-        painter_.begin(&image);
-        setPainter(&painter_);
-    }
+    if (active) startPainter();
     return saved;
 }
 

@@ -2,7 +2,8 @@
 // drawn on it (the main window shows the image; the bitmap save writes it).
 // Drawing happens between beginDrawing() and endDrawing(); pairs may nest,
 // and the painter works only while at least one is open. Measuring works
-// at any time.
+// at any time, and is the same at every scale: a scale only enlarges or
+// shrinks what is drawn (a zoomed chart, a chart fitted to a page).
 //
 // saveImage writes a Windows BMP through Qt's image writer into a temporary
 // file beside the target, renamed into place only when complete: a failed
@@ -11,6 +12,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPointF>
+#include <QSizeF>
 #include <QSize>
 #include <QString>
 
@@ -33,8 +36,12 @@ public:
 
     const QImage& picture() const { return image; }
     QSize size() const { return image.size(); }
-    // A new, empty picture of another size (not while drawing).
+    // A new, empty picture of another size (drawing goes on on the new one).
     void resize(QSize size);
+    // What is drawn from now on is scaled by `factor` and then moved by
+    // `offset` pixels.
+    void setScale(double factor, QPointF offset = QPointF());
+    double scale() const { return scale_; }
 
     void beginDrawing();
     void endDrawing();
@@ -45,11 +52,20 @@ public:
 
 private:
     void makeImage(QSize size);
+    void startPainter();
 
     QPainter painter_;
+    double scale_ = 1;
+    QPointF offset_;
     double dotsPerInch_;
     int depth_ = 0;
 };
+
+// Makes `picture` ready for a drawing of width x height units: a new, empty
+// picture just that size, or, given a page (in inches), a picture of the
+// page's size turned the way that holds the drawing larger, with the
+// drawing scaled to fit and centred on it.
+void fitPictureToDrawing(PictureSurface& picture, QSizeF drawing, const QSizeF* pageInches = nullptr);
 
 // Writes `image` as a BMP file to `path` all or nothing.
 bool writeBmpFile(const QImage& image, const QString& path);

@@ -161,13 +161,14 @@ void AncestryCommands::hideOtherDisplays() {
 void AncestryCommands::showChart(int subject) {
     AppState& state = window_.state();
     if (QWidget* area = picture_->parentWidget()) picture_->setGeometry(area->rect());
-    picture_->fitToWidget();
+    picture_->resetZoom();
     picture_->hideLabels();
     PictureSurface& surface = picture_->surface();
     surface.beginDrawing();
     AncestryScreenRun run{state.database, state.params, window_.prompter(), surface, tables_,
                           [&state] { state.pickmode = kPickNone; },
-                          state.screensubject, state.memories.lastancestryscreen, AncestryScreenHooks{}};
+                          state.screensubject, state.memories.lastancestryscreen, AncestryScreenHooks{},
+                          picture_->layout()};
     run.hooks.hideOtherDisplays = [this] { hideOtherDisplays(); };
     run.hooks.showPicture = [this] {
         window_.showWorkWidget(picture_);
@@ -176,24 +177,27 @@ void AncestryCommands::showChart(int subject) {
         saveBitmap_->show();
     };
     run.hooks.placeLabel = [this](const AncestryLabelPlace& place) { picture_->placeLabel(place); };
+    run.hooks.fitPicture = [this](double width, double height) { picture_->fitPicture(width, height); };
     run.hooks.enableCloseDisplay = [this] { window_.setCloseDisplayEnabled(true); };
+    const QSize area = picture_->maximumViewportSize();
     showAncestryChart(run, subject);
     surface.endDrawing();
+    // Showing the chart's buttons can widen the window while the chart is
+    // drawn: spread it over the area it has now.
+    if (picture_->maximumViewportSize() != area) repaintPicture();
     picture_->update();
 }
 
 void AncestryCommands::repaintPicture() {
     if (!chartShown() || tables_.at(1) < 1) return;
     const AppState& state = window_.state();
-    picture_->fitToWidget();
     picture_->hideLabels();
     PictureSurface& surface = picture_->surface();
     surface.beginDrawing();
-    surface.clear();
-    const std::string font = state.params.chartFont();
-    if (!font.empty()) surface.setFontName(font);
-    drawAncestryRows(state.database, state.params, tables_, surface,
-                     [this](const AncestryLabelPlace& place) { picture_->placeLabel(place); });
+    drawAncestryPicture(
+        state.database, state.params, tables_, surface, picture_->layout(),
+        [this](double width, double height) { picture_->fitPicture(width, height); },
+        [this](const AncestryLabelPlace& place) { picture_->placeLabel(place); });
     surface.endDrawing();
     picture_->update();
 }
@@ -230,14 +234,25 @@ void AncestryCommands::printChart(int subject) {
 void AncestryCommands::saveBitmap() {
     AppState& state = window_.state();
     if (!chartShown()) return;
-    PictureSurface& surface = picture_->surface();
-    surface.beginDrawing();
-    AncestryBitmapRun run{state.database, window_.prompter(), surface, state.memories.lastancestryscreen,
-                          [this] { redisplayLast(); },
+    // The bitmap has a picture of its own: the chart on the screen stays as it is.
+    PictureSurface bitmap(QSize(1, 1), picture_->surface().picture().logicalDpiX());
+    const QSizeF page = printer_.layout.pageSize().size(QPageSize::Inch);
+    bitmap.beginDrawing();
+    AncestryBitmapRun run{state.database,
+                          state.params,
+                          window_.prompter(),
+                          bitmap,
+                          state.memories.lastancestryscreen,
+                          picture_->areaWidth(),
+                          picture_->areaHeight(),
+                          [&bitmap, &page](double width, double height, BitmapFit fit) {
+                              fitPictureToDrawing(bitmap, QSizeF(width, height),
+                                                  fit == BitmapFit::ScaleToPage ? &page : nullptr);
+                          },
+                          {},
                           [this](const std::string& line) { window_.setFileLine(QString::fromStdString(line)); }};
     saveAncestryBitmap(run);
-    surface.endDrawing();
-    picture_->update();
+    bitmap.endDrawing();
 }
 
 }  // namespace gorvane

@@ -2,8 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
 
-#include "charts/ancestry/ancestry_screen.h"
 
 namespace gorvane {
 
@@ -25,22 +27,47 @@ void NameLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     QLabel::mouseDoubleClickEvent(event);
 }
 
-AncestryPicture::AncestryPicture(QWidget* parent) : QWidget(parent) {
+AncestryPicture::AncestryPicture(QWidget* parent) : ChartView(parent) {
     setObjectName(QStringLiteral("ancestryPicture"));
     surface_ = std::make_unique<PictureSurface>(QSize(1, 1), logicalDpiX());
     surface_->setBackColour(kAncestryPictureBackground);
     surface_->setFontSize(kAncestryPictureFontSize);
     for (int p = 1; p <= kLabels; ++p) {
-        auto* label = new NameLabel(p, this);
+        auto* label = new NameLabel(p, viewport());
         connect(label, &NameLabel::clicked, this, &AncestryPicture::labelClicked);
         connect(label, &NameLabel::doubleClicked, this, &AncestryPicture::labelDoubleClicked);
         labels_[static_cast<std::size_t>(p)] = label;
     }
+    connect(this, &ChartView::viewChanged, this, [this] { moveLabels(); });
 }
 
 AncestryPicture::~AncestryPicture() = default;
 
-void AncestryPicture::fitToWidget() { surface_->resize(size()); }
+// Picture units to pixels: 12 across and 6 down to the inch.
+double AncestryPicture::dotsX() const { return surface_->picture().logicalDpiX() / 12.0; }
+double AncestryPicture::dotsY() const { return surface_->picture().logicalDpiY() / 6.0; }
+
+// The whole area, scroll bars or not: the chart keeps its place when they
+// come and go.
+double AncestryPicture::areaWidth() const { return maximumViewportSize().width() / dotsX(); }
+double AncestryPicture::areaHeight() const { return maximumViewportSize().height() / dotsY(); }
+
+AncestryLayout AncestryPicture::layout() const { return ancestryLayoutWithin(areaWidth(), areaHeight()); }
+
+void AncestryPicture::fitPicture(double width, double height) {
+    const QSizeF content(std::max<double>(viewport()->width(), width * dotsX()),
+                         std::max<double>(viewport()->height(), height * dotsY()));
+    surface_->setScale(zoom());
+    surface_->resize((content * zoom()).toSize());
+    surface_->clear();
+    setContentSize(content, false);
+}
+
+void AncestryPicture::resetZoom() {
+    // The chart that asks for this is drawn next; no need to draw the old one.
+    const QSignalBlocker quiet(this);
+    setContentSize(contentSize(), true);
+}
 
 NameLabel* AncestryPicture::label(int position) const {
     if (position < 1 || position > kLabels) return nullptr;
@@ -50,28 +77,41 @@ NameLabel* AncestryPicture::label(int position) const {
 void AncestryPicture::placeLabel(const AncestryLabelPlace& place) {
     NameLabel* target = label(place.position);
     if (!target) return;
-    // Picture units to pixels: 12 across and 6 down to the inch.
-    const double dpiX = surface_->picture().logicalDpiX();
-    const double dpiY = surface_->picture().logicalDpiY();
-    target->setGeometry(static_cast<int>(place.x * dpiX / 12), static_cast<int>(place.y * dpiY / 6),
-                        std::max(1, static_cast<int>(place.width * dpiX / 12 + 0.5)),
-                        std::max(1, static_cast<int>(place.height * dpiY / 6 + 0.5)));
+    places_[static_cast<std::size_t>(place.position)] = place;
     target->show();
     target->raise();
+    moveLabels();
+}
+
+void AncestryPicture::moveLabels() {
+    for (int p = 1; p <= kLabels; ++p) {
+        NameLabel* target = labels_[static_cast<std::size_t>(p)];
+        if (target->isHidden()) continue;
+        const AncestryLabelPlace& place = places_[static_cast<std::size_t>(p)];
+        const QPointF at = toViewport(QPointF(place.x * dotsX(), place.y * dotsY()));
+        target->setGeometry(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())),
+                            std::max(1, static_cast<int>(place.width * dotsX() * zoom() + 0.5)),
+                            std::max(1, static_cast<int>(place.height * dotsY() * zoom() + 0.5)));
+    }
 }
 
 void AncestryPicture::hideLabels() {
     for (int p = 1; p <= kLabels; ++p) labels_[static_cast<std::size_t>(p)]->hide();
 }
 
-void AncestryPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), PainterSurface::qcolour(surface_->backColour()));
-    painter.drawImage(0, 0, surface_->picture());
+void AncestryPicture::paintContent(QPainter& painter, const QRectF&) {
+    // The image is drawn at the zoom shown already: it goes on pixel for pixel.
+    painter.resetTransform();
+    painter.fillRect(viewport()->rect(), PainterSurface::qcolour(surface_->backColour()));
+    painter.drawImage(toViewport(QPointF(0, 0)), surface_->picture());
+}
+
+void AncestryPicture::zoomChanged() {
+    if (isVisible() && !surface_->drawing()) Q_EMIT resized();
 }
 
 void AncestryPicture::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    ChartView::resizeEvent(event);
     if (isVisible() && !surface_->drawing()) Q_EMIT resized();
 }
 

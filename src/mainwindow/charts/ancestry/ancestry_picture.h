@@ -1,19 +1,25 @@
 // The main window's chart picture: shows the image the ancestry chart draws
-// on, and carries the 32 transparent name labels (one per ancestor position
-// 1..32) that make the drawn names clickable. A click or double-click on a
-// label is reported with its position; the chart says who stands there.
+// on, in a chart view that scrolls and zooms, and carries the 32
+// transparent name labels (one per ancestor position 1..32) that make the
+// drawn names clickable. A click or double-click on a label is reported
+// with its position; the chart says who stands there.
+//
+// The chart is spread over the view's area at 100 % (layout()); the picture
+// is as large as the chart needs (fitPicture()), so that a chart wider than
+// the window can be scrolled to its edge. The image is drawn at the zoom
+// shown, so that text stays sharp: a new zoom asks for the chart again
+// (zoomed()), and the labels follow every scroll and zoom.
 #pragma once
 
 #include <QLabel>
-#include <QWidget>
 #include <array>
 #include <memory>
 
+#include "charts/ancestry/ancestry_screen.h"
+#include "mainwindow/charts/chart_view.h"
 #include "platform/printing/picture_surface.h"
 
 namespace gorvane {
-
-struct AncestryLabelPlace;
 
 // A transparent label over a drawn name.
 class NameLabel : public QLabel {
@@ -34,7 +40,7 @@ private:
     int position_;
 };
 
-class AncestryPicture : public QWidget {
+class AncestryPicture : public ChartView {
     Q_OBJECT
 public:
     static constexpr int kLabels = 32;
@@ -43,9 +49,16 @@ public:
     ~AncestryPicture() override;
 
     PictureSurface& surface() { return *surface_; }
-    // Makes the picture as large as the widget (an empty picture when the
-    // size changed); call before drawing.
-    void fitToWidget();
+    // Where a chart is spread: the view's area at 100 %, margins kept clear.
+    AncestryLayout layout() const;
+    // The view's area at 100 % (without scroll bars), in units.
+    double areaWidth() const;
+    double areaHeight() const;
+    // Makes the picture hold a chart of width x height units (at least the
+    // view's area), drawn at the zoom shown; empties it.
+    void fitPicture(double width, double height);
+    // Back to 100 %, for a new chart.
+    void resetZoom();
 
     // The label of a position (1..32).
     NameLabel* label(int position) const;
@@ -55,16 +68,22 @@ public:
 Q_SIGNALS:
     void labelClicked(int position);
     void labelDoubleClicked(int position);
-    // The widget changed size while shown: the chart wants drawing again.
+    // The view changed size or zoom while shown: the chart wants drawing again.
     void resized();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintContent(QPainter& painter, const QRectF& visible) override;
+    void zoomChanged() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    double dotsX() const;
+    double dotsY() const;
+    void moveLabels();
+
     std::unique_ptr<PictureSurface> surface_;
     std::array<NameLabel*, kLabels + 1> labels_{};
+    std::array<AncestryLabelPlace, kLabels + 1> places_{};
 };
 
 }  // namespace gorvane

@@ -1,5 +1,6 @@
 #include "mainwindow/charts/compact/compact_list_view.h"
 
+#include "mainwindow/charts/list_zoom.h"
 
 namespace gorvane {
 
@@ -12,15 +13,15 @@ CompactListView::CompactListView(QWidget* parent) : QListWidget(parent) {
             [this](QListWidgetItem* item) { Q_EMIT lineClicked(row(item), item->text()); });
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { Q_EMIT lineDoubleClicked(row(item), item->text()); });
+    zoom_ = new ListZoom(this);
 }
 
 void CompactListView::clearWithFont(const std::string& fontName) {
     clear();
+    QFont chart = zoom_->baseFont();
     const QString family = QString::fromStdString(fontName).trimmed();
-    if (family.isEmpty()) return;
-    QFont chart = font();
-    chart.setFamily(family);
-    setFont(chart);
+    if (!family.isEmpty()) chart.setFamily(family);
+    zoom_->reset(chart);
 }
 
 void CompactListView::setLines(const std::vector<std::string>& lines) {

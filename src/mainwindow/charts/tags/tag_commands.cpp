@@ -2,21 +2,18 @@
 
 #include <QAction>
 #include <QKeySequence>
-#include <QTableWidgetItem>
 #include <algorithm>
 
 #include "charts/tags/tag_marks.h"
-#include "interfaces/palette.h"
 #include "listings/list_lines.h"
 #include "mainwindow/charts/compact/compact_commands.h"
 #include "mainwindow/charts/compact/compact_list_view.h"
 #include "mainwindow/settings/display_refresh.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
-#include "mainwindow/charts/traditional/tree_grid_view.h"
+#include "mainwindow/charts/traditional/tree_chart_view.h"
 #include "mainwindow/column_list.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"
-#include "platform/printing/painter_surface.h"
 
 namespace gorvane {
 
@@ -59,13 +56,14 @@ void TagCommands::toggleHighlightCommand() {
         return;
     }
     if (rebuildPersonListLine()) return;
-    TreeGridView* grid = tree_.grid();
+    TreeChartView* grid = tree_.grid();
     if (tree_.treeShown()) {
-        QTableWidgetItem* cell =
-            click.source == NameSource::TreeGrid ? grid->item(click.row, click.column) : grid->currentItem();
-        if (cell) {
-            const bool lightBlue = cell->foreground().color() == PainterSurface::qcolour(kLightBlue);
-            cell->setForeground(PainterSurface::qcolour(lightBlue ? kBlack : kLightBlue));
+        // The cell clicked (else the current one) switches between light blue and black.
+        const TreeCellPlace cell = click.source == NameSource::TreeGrid ? TreeCellPlace{click.row, click.column}
+                                                                        : grid->currentCell();
+        if (cell.valid()) {
+            grid->setCellHighlighted(cell.generation, cell.column,
+                                     !grid->cellHighlighted(cell.generation, cell.column));
         }
         return;
     }
@@ -83,12 +81,13 @@ void TagCommands::toggleHideCommand() {
     refresh_.refresh();
     if (click.source == NameSource::CompactList) compact_.list()->setCurrentRow(click.row);
     if (tree_.treeShown()) {
-        TreeGridView* grid = tree_.grid();
-        const int row = std::clamp(click.row, 1, std::max(1, grid->rowCount() - 1));
+        TreeChartView* grid = tree_.grid();
+        const int row = std::clamp(click.row, 1, std::max(1, grid->generationsShown()));
         const QString wanted = QStringLiteral("[%1]").arg(id);
-        for (int c = 1; c < grid->columnCount(); ++c) {
+        for (int c = 1; c <= grid->columnsShown(); ++c) {
             if (grid->cellText(row, c).contains(wanted)) {
                 grid->setCurrentCell(row, c);
+                grid->scrollToCell(row, c);
                 break;
             }
         }

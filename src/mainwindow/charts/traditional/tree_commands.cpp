@@ -10,7 +10,7 @@
 #include "files/gedcom/gedcom_writer.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/charts/cancel_print_button.h"
-#include "mainwindow/charts/traditional/tree_grid_view.h"
+#include "mainwindow/charts/traditional/tree_chart_view.h"
 #include "platform/printing/print_job.h"
 #include "settings/printer_setup.h"
 
@@ -31,12 +31,12 @@ std::string today(const AppState& state) {
 
 TreeCommands::TreeCommands(MainWindow& window, PrinterChoice& printer)
     : QObject(&window), window_(window), printer_(printer) {
-    grid_ = new TreeGridView;
+    grid_ = new TreeChartView;
     window.addWorkWidget(grid_);
-    connect(grid_, &TreeGridView::cellClickedText, this, [this](int row, int column, const QString& text) {
+    connect(grid_, &TreeChartView::cellClickedText, this, [this](int row, int column, const QString& text) {
         window_.nameClicked(NameClick{NameSource::TreeGrid, row, column, text.toStdString(), 0});
     });
-    connect(grid_, &TreeGridView::cellDoubleClickedText, this, [this](int row, int column, const QString& text) {
+    connect(grid_, &TreeChartView::cellDoubleClickedText, this, [this](int row, int column, const QString& text) {
         window_.nameDoubleClicked(NameClick{NameSource::TreeGrid, row, column, text.toStdString(), 0});
     });
 
@@ -154,9 +154,10 @@ void TreeCommands::showTree(int subject) {
                 state.memories.lastdescendantscreen, state.memories.lastdescendantprint, TreeHooks{}, nullptr, nullptr,
                 std::string(), std::nullopt};
     run.hooks.finished = [&state] { state.pickmode = kPickNone; };
-    run.hooks.showTree = [this](const ScreenTree& tree) {
-        grid_->showTree(tree);
+    run.hooks.showTree = [this, &state](const TreeGrid& grid, int shown) {
+        // Shown first, so that the view knows its size when it scrolls to the subject.
         window_.showWorkWidget(grid_);
+        grid_->showTree(state.database, state.params, grid, shown);
         grid_->setFocus();
         closeTree_->show();
         printTree_->show();

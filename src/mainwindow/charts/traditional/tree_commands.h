@@ -1,9 +1,10 @@
 // The traditional family tree in the main window: the commands of the
 // "Produce traditional family tree" submenu, the tree and print-tree icons,
-// the pick routines of `pickmode` 29 (show) and 21 (print), the text grid
-// with its "Close Tree" and "Print Tree" buttons, and "Cancel Print" while
-// a tree prints. Everything is installed through the window's public API; the
-// object lives as long as the window.
+// the pick routines of `pickmode` 29 (show) and 21 (print), the tree on the
+// screen (drawn as on paper, in a chart view that scrolls and zooms) with
+// its "Close Tree" and "Print Tree" buttons, and "Cancel Print" while a
+// tree prints. Everything is installed through the window's
+// public API; the object lives as long as the window.
 #pragma once
 
 #include <QObject>
@@ -19,14 +20,14 @@ namespace gorvane {
 
 class CancelPrintButton;
 class MainWindow;
-class TreeGridView;
+class TreeChartView;
 
 class TreeCommands : public QObject {
     Q_OBJECT
 public:
     TreeCommands(MainWindow& window, PrinterChoice& printer);
 
-    TreeGridView* grid() const { return grid_; }
+    TreeChartView* grid() const { return grid_; }
     QPushButton* closeTreeButton() const { return closeTree_; }
     QPushButton* printTreeButton() const { return printTree_; }
     CancelPrintButton& cancelPrint() const { return *cancelPrint_; }
@@ -58,7 +59,7 @@ private:
     MainWindow& window_;
     PrinterChoice& printer_;
     WalkState walk_;
-    TreeGridView* grid_ = nullptr;
+    TreeChartView* grid_ = nullptr;
     QPushButton* closeTree_ = nullptr;
     QPushButton* printTree_ = nullptr;
     CancelPrintButton* cancelPrint_ = nullptr;
