@@ -1,6 +1,7 @@
 #include "mainwindow/charts/chart_navigation.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +23,8 @@ QToolButton* zoomButton(QWidget* parent, const QString& caption, const QString& 
     button->setObjectName(QString::fromLatin1(name));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
 }
 
@@ -29,15 +32,17 @@ QToolButton* zoomButton(QWidget* parent, const QString& caption, const QString& 
 
 ChartNavigation::ChartNavigation(QAbstractScrollArea* area, Zooming zooming)
     : QObject(area), area_(area), zooming_(std::move(zooming)) {
-    // On the scroll area, not its viewport: what the viewport holds may
-    // scroll with the chart.
-    buttons_ = new QFrame(area_);
+    // Beside the horizontal scroll bar, so that they never cover the chart.
+    buttons_ = new QFrame;
     buttons_->setObjectName(QStringLiteral("zoomButtons"));
-    buttons_->setFrameShape(QFrame::StyledPanel);
-    buttons_->setAutoFillBackground(true);
+    // The window's own font, not the zoomed font of a list they sit in.
+    QFont font = QApplication::font();
+    font.setFamily(font.family());
+    font.setPointSizeF(font.pointSizeF());
+    buttons_->setFont(font);
     auto* row = new QHBoxLayout(buttons_);
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(2);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     QToolButton* out = zoomButton(buttons_, QStringLiteral("\u2212"), QStringLiteral("Zoom out (Ctrl+\u2212)"), "zoomOutButton");
     QToolButton* in = zoomButton(buttons_, QStringLiteral("+"), QStringLiteral("Zoom in (Ctrl++)"), "zoomInButton");
     QToolButton* fit = zoomButton(buttons_, QStringLiteral("Fit to window"),
@@ -49,21 +54,12 @@ ChartNavigation::ChartNavigation(QAbstractScrollArea* area, Zooming zooming)
     connect(out, &QToolButton::clicked, this, [this] { zoomOut(); });
     connect(in, &QToolButton::clicked, this, [this] { zoomIn(); });
     connect(fit, &QToolButton::clicked, this, [this] { fitToWindow(); });
-    buttons_->adjustSize();
-    buttons_->raise();
+    buttons_->setFixedWidth(buttons_->sizeHint().width());
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area_->addScrollBarWidget(buttons_, Qt::AlignRight);
 
     area_->installEventFilter(this);
     area_->viewport()->installEventFilter(this);
-    placeButtons();
-}
-
-void ChartNavigation::placeButtons() {
-    const QRect view = area_->viewport()->geometry();
-    const QSize size = buttons_->sizeHint();
-    constexpr int kGap = 4;
-    buttons_->setGeometry(view.right() - size.width() - kGap + 1, view.bottom() - size.height() - kGap + 1,
-                          size.width(), size.height());
-    buttons_->raise();
 }
 
 QPointF ChartNavigation::centre() const { return QPointF(area_->viewport()->rect().center()); }
@@ -75,10 +71,7 @@ void ChartNavigation::zoomOut() { zooming_.zoomAbout(zooming_.zoom() / kZoomStep
 void ChartNavigation::fitToWindow() { zooming_.zoomAbout(zooming_.fitted(), centre()); }
 
 bool ChartNavigation::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == area_->viewport()) {
-        if (event->type() == QEvent::Resize) placeButtons();
-        return viewportEvent(event);
-    }
+    if (watched == area_->viewport()) return viewportEvent(event);
     if (watched == area_ && event->type() == QEvent::KeyPress) return keyEvent(event);
     return false;
 }

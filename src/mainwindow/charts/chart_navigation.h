@@ -3,9 +3,9 @@
 // Ctrl+wheel zooms about the point under the mouse, Ctrl++ and Ctrl+-
 // zoom about the middle of the view and Ctrl+0 gives the fitted size. The
 // wheel without Ctrl, the scroll bars and the arrow keys scroll as the
-// scroll area itself does. Small buttons in the view's lower right corner
-// ("-", "+" and "Fit to window") do the same for the mouse, without taking
-// room in the toolbar. What a zoom does is the chart's own business, told
+// scroll area itself does. Small buttons beside the horizontal scroll bar
+// (always shown) do the same for the mouse ("-", "+" and "Fit to window"),
+// without covering the chart or taking room in the toolbar. What a zoom does is the chart's own business, told
 // through `Zooming`.
 #pragma once
 
@@ -53,7 +53,6 @@ private:
     bool viewportEvent(QEvent* event);
     bool keyEvent(QEvent* event);
     QPointF centre() const;
-    void placeButtons();
 
     QAbstractScrollArea* area_;
     QFrame* buttons_ = nullptr;

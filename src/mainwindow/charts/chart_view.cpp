@@ -19,7 +19,6 @@ constexpr int kScrollStep = 20;
 
 ChartView::ChartView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     horizontalScrollBar()->setSingleStep(kScrollStep);
     verticalScrollBar()->setSingleStep(kScrollStep);
@@ -72,15 +71,16 @@ void ChartView::zoomIn() { navigation_->zoomIn(); }
 void ChartView::zoomOut() { navigation_->zoomOut(); }
 void ChartView::fitToWindow() { navigation_->fitToWindow(); }
 
-QPointF ChartView::toContent(QPointF viewportPoint) const {
-    return QPointF((viewportPoint.x() + horizontalScrollBar()->value()) / zoom_,
-                   (viewportPoint.y() + verticalScrollBar()->value()) / zoom_);
+QPointF ChartView::origin() const {
+    const double across = viewport()->width() - content_.width() * zoom_;
+    const double down = viewport()->height() - content_.height() * zoom_;
+    return QPointF(std::max(0.0, across / 2) - horizontalScrollBar()->value(),
+                   std::max(0.0, down / 2) - verticalScrollBar()->value());
 }
 
-QPointF ChartView::toViewport(QPointF contentPoint) const {
-    return QPointF(contentPoint.x() * zoom_ - horizontalScrollBar()->value(),
-                   contentPoint.y() * zoom_ - verticalScrollBar()->value());
-}
+QPointF ChartView::toContent(QPointF viewportPoint) const { return (viewportPoint - origin()) / zoom_; }
+
+QPointF ChartView::toViewport(QPointF contentPoint) const { return contentPoint * zoom_ + origin(); }
 
 QRectF ChartView::visibleContent() const {
     return QRectF(toContent(QPointF(0, 0)), toContent(QPointF(viewport()->width(), viewport()->height())));
@@ -103,7 +103,7 @@ void ChartView::updateScrollBars() {
 
 void ChartView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    painter.translate(origin());
     painter.scale(zoom_, zoom_);
     paintContent(painter, visibleContent());
 }

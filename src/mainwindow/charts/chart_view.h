@@ -7,6 +7,7 @@
 //
 // Zoom runs from the smaller of 10 % and the fitted size up to 400 %; the
 // fitted size shows the whole content, and never enlarges it beyond 100 %.
+// Content smaller than the viewport sits in its middle.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -67,6 +68,8 @@ protected:
 
 private:
     void updateScrollBars();
+    // Where the content's top-left corner is in the viewport.
+    QPointF origin() const;
 
     QSizeF content_;
     double zoom_ = 1;

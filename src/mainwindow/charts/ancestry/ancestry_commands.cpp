@@ -172,6 +172,7 @@ void AncestryCommands::showChart(int subject) {
     run.hooks.hideOtherDisplays = [this] { hideOtherDisplays(); };
     run.hooks.showPicture = [this] {
         window_.showWorkWidget(picture_);
+        picture_->setFocus();
         closeChart_->show();
         printChart_->show();
         saveBitmap_->show();
