@@ -26,7 +26,9 @@
 #include "mainwindow/charts/list_zoom.h"
 #include "mainwindow/charts/traditional/tree_chart_view.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
+#include "mainwindow/column_list.h"
 #include "mainwindow/file_commands.h"
+#include "mainwindow/listings/address_commands.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/wiring/program_commands.h"
 #include "support/fake_fonts.h"
@@ -319,4 +321,23 @@ TEST(ChartView, RoyalTreesDrawEveryNameOnTheScreen) {
             }
         }
     }
+}
+
+TEST(ChartView, TheAddressListZoomsAndStillPicks) {
+    ChartsWindow w;
+    AddressCommands& addresses = w.commands->addresses();
+    addresses.display();
+    ColumnList* list = addresses.view();
+    ASSERT_GT(list->count(), 2);
+    const QFont before = list->font();
+    ctrlWheel(list->viewport(), list->visualItemRect(list->item(0)).center(), 3);
+    EXPECT_GT(list->font().pointSizeF(), before.pointSizeF() * 1.9);
+    const int row = 2;  // a name line
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    EXPECT_EQ(w.picked(), idAfterBracket(list->item(row)->text().toStdString()));
+
+    // Shown again, the list is back at its own size.
+    addresses.display();
+    EXPECT_EQ(list->font().pointSizeF(), before.pointSizeF());
 }

@@ -20,6 +20,7 @@
 #include "support/fake_fonts.h"
 #include "pdf_text.h"
 #include "platform/printing/painter_surface.h"
+#include "platform/printing/picture_surface.h"
 #include "platform/printing/print_job.h"
 #include "settings/printer_setup.h"
 #include "settings/printer_setup_dialog.h"
@@ -120,6 +121,38 @@ TEST(PainterSurface, MissingFontIsRefused) {
     const std::string before = surface.font().name;
     EXPECT_FALSE(surface.setFontName("No Such Font Family 12345"));
     EXPECT_EQ(surface.font().name, before);
+}
+
+TEST(PictureSurface, APictureHoldsADrawingAsLargeAsItIsOrScaledOntoAPage) {
+    PictureSurface picture(QSize(10, 10), 96);
+    fitPictureToDrawing(picture, QSizeF(150, 50));  // 12.5 x 8.33 inches
+    EXPECT_EQ(picture.size(), QSize(1200, 800));
+    EXPECT_DOUBLE_EQ(picture.scale(), 1);
+
+    struct Case {
+        QSizeF drawing;
+        QSize page;
+    };
+    const QSizeF a4(8.27, 11.69);
+    for (const Case& c : {Case{QSizeF(300, 50), QSize(1122, 794)},     // wide: the page on its side
+                          Case{QSizeF(60, 150), QSize(794, 1122)}}) {  // tall: upright
+        fitPictureToDrawing(picture, c.drawing, &a4);
+        EXPECT_EQ(picture.size(), c.page);
+        // The drawing's far corner, scaled, lands on the page.
+        picture.setBackColour(kWhite);
+        picture.beginDrawing();
+        picture.clear();
+        picture.setForeColour(kBlack);
+        picture.line(c.drawing.width() - 1, c.drawing.height() - 1, c.drawing.width(), c.drawing.height());
+        picture.endDrawing();
+        const QImage& image = picture.picture();
+        bool ink = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = image.width() / 2; x < image.width(); ++x) ink = ink || image.pixelColor(x, y) != QColor(Qt::white);
+        }
+        EXPECT_TRUE(ink) << c.drawing.width();
+        EXPECT_LT(picture.scale(), 1);
+    }
 }
 
 TEST(PrintJob, TreeToPdfHoldsTheTitleNamesAndFooters) {
