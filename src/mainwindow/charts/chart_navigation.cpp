@@ -35,6 +35,8 @@ ChartNavigation::ChartNavigation(QAbstractScrollArea* area, Zooming zooming)
     // Beside the horizontal scroll bar, so that they never cover the chart.
     buttons_ = new QFrame;
     buttons_->setObjectName(QStringLiteral("zoomButtons"));
+    // Opaque: the charts lie on top of the lists in the work area.
+    buttons_->setAutoFillBackground(true);
     // The window's own font, not the zoomed font of a list they sit in.
     QFont font = QApplication::font();
     font.setFamily(font.family());
