@@ -1,0 +1,44 @@
+// Every link by descent between two people: one through each common
+// ancestor that no nearer common ancestor hides. Each person's ancestors
+// are walked generation by generation to any depth; a walk stops at a
+// common ancestor, so that ancestor's own ancestors are reached again only
+// along lines that do not pass through it. A couple reached the same way
+// from both people (through the same family) is one link; a common ancestor
+// reached through two different families of theirs is a half relation.
+//
+// Natural parents give the blood links. Adopted, foster and step parents
+// give links of their own kind, found by a second walk over every parent.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "database/tables.h"
+#include "search/all_relationships/link_path.h"
+#include "search/all_relationships/parent_families.h"
+
+namespace gorvane {
+
+struct BloodLink {
+    // The common ancestor, or a couple (husband first, then wife); for a
+    // direct line, the ancestor, who is one of the two people.
+    std::array<int, 2> ancestors{};
+    int upFromFirst = 0;   // generations from the first person up to the ancestor
+    int upFromSecond = 0;  // from the second
+    bool half = false;     // through two different families of the ancestor
+    // How each person's line runs: Natural, or the kind of its first link
+    // that is not natural.
+    ParentKind firstKind = ParentKind::Natural;
+    ParentKind secondKind = ParentKind::Natural;
+    LinkPath path;  // from the first person to the second
+
+    bool direct() const { return upFromFirst == 0 || upFromSecond == 0; }
+    bool couple() const { return ancestors[1] != 0; }
+    bool natural() const { return firstKind == ParentKind::Natural && secondKind == ParentKind::Natural; }
+};
+
+// The links between `first` and `second` (two different people), blood
+// links first, in the order the walks meet them.
+std::vector<BloodLink> findBloodLinks(const Database& database, const ParentFamilies& parents, int first, int second);
+
+}  // namespace gorvane
