@@ -214,8 +214,8 @@ TEST(EveryLinkLoops, ALoopOfAncestorsEnds) {
     TableParentFamilies table(b.db);
     std::vector<std::string> lines;
     for (const RelationshipLink& link : findAllRelationships(b.db, table, ann, bob).links) lines.push_back(link.text);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Bob Loop and Ann Loop are father and daughter.",
-                                               "Ann Loop and Bob Loop are mother and son."}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Ann Loop and Bob Loop are mother and son.",
+                                               "Bob Loop and Ann Loop are father and daughter."}));
 }
 
 }  // namespace

@@ -76,63 +76,114 @@ int markAncestors(ParentEdges& edges, int start, bool naturalOnly, std::uint8_t 
 }
 
 // One place a walk reaches: a person, so many generations up, by a line of
-// one kind, reached from the child `previous` (a state index, -1 for the
-// start) through `family`.
+// one kind, reached from the state `previous` (-1 for the start) through
+// `family`. `passed` is the first common ancestor on the line, this person
+// included (0 when none yet).
 struct WalkState {
     int person = 0;
     int up = 0;
     ParentKind kind = ParentKind::Natural;
-    int family = 0;
+    int passed = 0;
     int previous = -1;
     ParentKind edge = ParentKind::Natural;
 };
 
-struct Walk {
-    std::vector<WalkState> states;
-    std::vector<int> arrivals;  // states at common ancestors, in the order reached
-    std::unordered_map<int, std::vector<int>> arrivalsOf;  // by person
+// A line's arrival at a common ancestor: from the child `child` (state
+// `from`), through `family`, with `below` the first common ancestor the
+// line passed before it (0 when none).
+struct Arrival {
+    int ancestor = 0;
+    int up = 0;
+    ParentKind kind = ParentKind::Natural;
+    int family = 0;
+    int below = 0;
+    int child = 0;
+    int from = -1;
+    ParentKind edge = ParentKind::Natural;  // how the child is the ancestor's child
 };
 
-std::uint64_t stateKey(int person, int up, ParentKind kind, int family) {
+struct Walk {
+    std::vector<WalkState> states;
+    std::vector<Arrival> arrivals;  // in the order reached
+    std::unordered_map<int, std::vector<int>> arrivalsAt;  // by ancestor
+};
+
+std::uint64_t stateKey(int person, int up, ParentKind kind, int passed) {
     return static_cast<std::uint64_t>(person) | static_cast<std::uint64_t>(up) << 16 |
-           static_cast<std::uint64_t>(kind) << 32 | static_cast<std::uint64_t>(family) << 34;
+           static_cast<std::uint64_t>(kind) << 32 | static_cast<std::uint64_t>(passed) << 34;
 }
 
-// Generation by generation up from `start`, stopping at each common
-// ancestor (`commonMask`). A common ancestor is kept once for each family
-// it is reached through; the start is an arrival itself when it is an
-// ancestor of the other person, and is walked on from.
+// Generation by generation up from `start` along every line, noting each
+// arrival at a common ancestor (`commonMask`) and the first common ancestor
+// each line passed before it. The start is an arrival itself when it is an
+// ancestor of the other person.
 Walk walkUp(ParentEdges& edges, int start, bool naturalOnly, std::uint8_t commonMask, const Marks& marks,
             int generations) {
     Walk walk;
     std::unordered_map<std::uint64_t, int> seen;
-    walk.states.push_back({start});
-    if (marks.all(start, commonMask)) walk.arrivals.push_back(0);
+    std::set<std::array<int, 6>> arrived;
+    const bool startCommon = marks.all(start, commonMask);
+    walk.states.push_back({start, 0, ParentKind::Natural, startCommon ? start : 0});
+    if (startCommon) walk.arrivals.push_back({start});
     for (std::size_t i = 0; i < walk.states.size(); ++i) {
         const WalkState from = walk.states[i];
-        if (i != 0 && marks.all(from.person, commonMask)) continue;
         // No line without a loop is longer than the count of ancestors.
         if (from.up >= generations) continue;
         for (const ParentEdge& edge : edges.of(from.person)) {
             if (naturalOnly && edge.kind != ParentKind::Natural) continue;
             const ParentKind kind = from.kind == ParentKind::Natural ? edge.kind : from.kind;
+            const int up = from.up + 1;
             const bool common = marks.all(edge.parent, commonMask);
-            const std::uint64_t key = stateKey(edge.parent, from.up + 1, kind, common ? edge.family : 0);
-            if (!seen.emplace(key, static_cast<int>(walk.states.size())).second) continue;
-            if (common) walk.arrivals.push_back(static_cast<int>(walk.states.size()));
-            walk.states.push_back({edge.parent, from.up + 1, kind, edge.family, static_cast<int>(i), edge.kind});
+            if (common && arrived.insert({edge.parent, up, static_cast<int>(kind), edge.family, from.passed,
+                                          from.person}).second) {
+                walk.arrivals.push_back(
+                    {edge.parent, up, kind, edge.family, from.passed, from.person, static_cast<int>(i), edge.kind});
+            }
+            const int passed = from.passed != 0 ? from.passed : common ? edge.parent : 0;
+            if (!seen.emplace(stateKey(edge.parent, up, kind, passed), 0).second) continue;
+            walk.states.push_back({edge.parent, up, kind, passed, static_cast<int>(i), edge.kind});
         }
     }
-    for (int index : walk.arrivals) walk.arrivalsOf[walk.states[static_cast<std::size_t>(index)].person].push_back(index);
+    for (std::size_t k = 0; k < walk.arrivals.size(); ++k) {
+        walk.arrivalsAt[walk.arrivals[k].ancestor].push_back(static_cast<int>(k));
+    }
     return walk;
 }
 
-bool arrivesAs(const Walk& walk, int person, const WalkState& like) {
-    const auto found = walk.arrivalsOf.find(person);
-    if (found == walk.arrivalsOf.end()) return false;
-    return std::any_of(found->second.begin(), found->second.end(), [&](int index) {
-        const WalkState& state = walk.states[static_cast<std::size_t>(index)];
-        return state.up == like.up && state.kind == like.kind && state.family == like.family;
+// A line through a nearer common ancestor on both sides (or through the
+// same child of the ancestor, who is then such an ancestor or one of the
+// two people) only repeats that nearer link.
+bool hidden(const Arrival& a, const Arrival& b) {
+    return (a.below != 0 && a.below == b.below) || (a.child != 0 && a.child == b.child);
+}
+
+// The arrivals at one ancestor by the same number of generations, kind of
+// line and family: they differ only in the way up.
+struct ArrivalGroup {
+    int up = 0;
+    ParentKind kind = ParentKind::Natural;
+    int family = 0;
+    std::vector<int> arrivals;
+};
+
+std::vector<ArrivalGroup> groupsAt(const Walk& walk, int ancestor) {
+    std::vector<ArrivalGroup> groups;
+    const auto found = walk.arrivalsAt.find(ancestor);
+    if (found == walk.arrivalsAt.end()) return groups;
+    for (int index : found->second) {
+        const Arrival& a = walk.arrivals[static_cast<std::size_t>(index)];
+        auto group = std::find_if(groups.begin(), groups.end(), [&a](const ArrivalGroup& g) {
+            return g.up == a.up && g.kind == a.kind && g.family == a.family;
+        });
+        if (group == groups.end()) group = groups.insert(groups.end(), {a.up, a.kind, a.family, {}});
+        group->arrivals.push_back(index);
+    }
+    return groups;
+}
+
+bool hasGroup(const std::vector<ArrivalGroup>& groups, const ArrivalGroup& like) {
+    return std::any_of(groups.begin(), groups.end(), [&like](const ArrivalGroup& g) {
+        return g.up == like.up && g.kind == like.kind && g.family == like.family;
     });
 }
 
@@ -148,47 +199,70 @@ LinkPath pathUpTo(const Walk& walk, int index) {
     return path;
 }
 
+LinkPath pathOf(const Walk& walk, const Arrival& arrival) {
+    if (arrival.from < 0) return {{arrival.ancestor}};
+    LinkPath path = pathUpTo(walk, arrival.from);
+    path.push_back({arrival.ancestor, 0, PathMove::Up, arrival.edge});
+    return path;
+}
+
 // Joins the arrivals of the two walks at each common ancestor.
 void joinWalks(const Database& database, const Walk& first, const Walk& second, bool naturalPass,
                std::vector<BloodLink>& links, std::set<std::array<int, 7>>& listed) {
-    for (int a : first.arrivals) {
-        const WalkState& fromFirst = first.states[static_cast<std::size_t>(a)];
-        const int ancestor = fromFirst.person;
-        const auto met = second.arrivalsOf.find(ancestor);
-        if (met == second.arrivalsOf.end()) continue;
-        for (int b : met->second) {
-            const WalkState& fromSecond = second.states[static_cast<std::size_t>(b)];
-            const bool natural = fromFirst.kind == ParentKind::Natural && fromSecond.kind == ParentKind::Natural;
-            if (natural != naturalPass) continue;
-            BloodLink link;
-            link.ancestors = {ancestor, 0};
-            link.upFromFirst = fromFirst.up;
-            link.upFromSecond = fromSecond.up;
-            link.firstKind = fromFirst.kind;
-            link.secondKind = fromSecond.kind;
-            if (!link.direct()) {
-                const int family = fromFirst.family;
-                const int husband = husbandOf(database, family);
-                const int wife = wifeOf(database, family);
-                const int other = ancestor == husband ? wife : husband;
-                if (family != fromSecond.family) {
-                    link.half = true;
-                } else if (other != 0 && other != ancestor) {
-                    if (arrivesAs(first, other, fromFirst) && arrivesAs(second, other, fromSecond)) {
-                        if (ancestor != husband) continue;  // the husband's arrival lists the couple
-                        link.ancestors = {husband, wife};
-                    } else {
+    std::set<int> joined;
+    for (const Arrival& reached : first.arrivals) {
+        const int ancestor = reached.ancestor;
+        if (!joined.insert(ancestor).second || second.arrivalsAt.count(ancestor) == 0) continue;
+        const std::vector<ArrivalGroup> ofFirst = groupsAt(first, ancestor);
+        const std::vector<ArrivalGroup> ofSecond = groupsAt(second, ancestor);
+        for (const ArrivalGroup& ga : ofFirst) {
+            for (const ArrivalGroup& gb : ofSecond) {
+                const bool natural = ga.kind == ParentKind::Natural && gb.kind == ParentKind::Natural;
+                if (natural != naturalPass) continue;
+                const Arrival* a = nullptr;
+                const Arrival* b = nullptr;
+                for (int i : ga.arrivals) {
+                    for (int j : gb.arrivals) {
+                        const Arrival& x = first.arrivals[static_cast<std::size_t>(i)];
+                        const Arrival& y = second.arrivals[static_cast<std::size_t>(j)];
+                        if (hidden(x, y)) continue;
+                        a = &x;
+                        b = &y;
+                        break;
+                    }
+                    if (a != nullptr) break;
+                }
+                if (a == nullptr) continue;
+
+                BloodLink link;
+                link.ancestors = {ancestor, 0};
+                link.upFromFirst = ga.up;
+                link.upFromSecond = gb.up;
+                link.firstKind = ga.kind;
+                link.secondKind = gb.kind;
+                if (!link.direct()) {
+                    const int husband = husbandOf(database, ga.family);
+                    const int wife = wifeOf(database, ga.family);
+                    const int other = ancestor == husband ? wife : husband;
+                    if (ga.family != gb.family) {
                         link.half = true;
+                    } else if (other != 0 && other != ancestor) {
+                        if (hasGroup(groupsAt(first, other), ga) && hasGroup(groupsAt(second, other), gb)) {
+                            if (ancestor != husband) continue;  // the husband's arrival lists the couple
+                            link.ancestors = {husband, wife};
+                        } else {
+                            link.half = true;
+                        }
                     }
                 }
+                const std::array<int, 7> key{link.ancestors[0], link.ancestors[1], link.upFromFirst,
+                                             link.upFromSecond, link.half ? 1 : 0, static_cast<int>(link.firstKind),
+                                             static_cast<int>(link.secondKind)};
+                if (!listed.insert(key).second) continue;
+                link.path = joinedPaths(pathOf(first, *a), reversedPath(pathOf(second, *b)));
+                if (link.couple()) link.path[static_cast<std::size_t>(link.upFromFirst)].partner = link.ancestors[1];
+                links.push_back(std::move(link));
             }
-            const std::array<int, 7> key{link.ancestors[0], link.ancestors[1], link.upFromFirst, link.upFromSecond,
-                                         link.half ? 1 : 0, static_cast<int>(link.firstKind),
-                                         static_cast<int>(link.secondKind)};
-            if (!listed.insert(key).second) continue;
-            link.path = joinedPaths(pathUpTo(first, a), reversedPath(pathUpTo(second, b)));
-            if (link.couple()) link.path[static_cast<std::size_t>(link.upFromFirst)].partner = link.ancestors[1];
-            links.push_back(std::move(link));
         }
     }
 }

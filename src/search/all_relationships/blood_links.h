@@ -1,9 +1,10 @@
 // Every link by descent between two people: one through each common
-// ancestor that no nearer common ancestor hides. Each person's ancestors
-// are walked generation by generation to any depth; a walk stops at a
-// common ancestor, so that ancestor's own ancestors are reached again only
-// along lines that do not pass through it. A couple reached the same way
-// from both people (through the same family) is one link; a common ancestor
+// ancestor that is not hidden behind a nearer one. Each person's ancestors
+// are walked generation by generation along every line, to any depth. A
+// link through an ancestor is hidden when both people's lines to it pass
+// through the same nearer common ancestor (or the same child of it): it
+// then only repeats that nearer link. A couple reached the same way from
+// both people (through the same family) is one link; a common ancestor
 // reached through two different families of theirs is a half relation.
 //
 // Natural parents give the blood links. Adopted, foster and step parents
