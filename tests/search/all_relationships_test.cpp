@@ -124,7 +124,7 @@ TEST_F(EveryLink, MarkedParentFamiliesNameAdoptedFosterAndStepLinks) {
         {"PEDI foster", f.fern, f.pam, {"Pam Page and Fern Ford are foster mother and foster daughter."},
          Parents::Marked},
         {"_FREL Natural", f.sten, f.hugo, {"Hugo Hale and Sten Hale are father and son."}, Parents::Marked},
-        {"_MREL Step, found by the family and by the marriage alike", f.sten, f.stella,
+        {"_MREL Step", f.sten, f.stella,
          {"Stella Sun and Sten Hale are stepmother and stepson."}, Parents::Marked},
         {"a step-parent's mother", f.sten, f.sara,
          {"Sara Sun and Sten Hale are grandparent and grandchild (through a step-parent)."}, Parents::Marked},
