@@ -39,32 +39,43 @@ AllRelationships findAllRelationships(const Database& database, const ParentFami
         return answer;
     }
 
-    std::vector<RelationshipLink> found;
-    for (BloodLink& blood : findBloodLinks(database, parents, first, second)) {
+    // Each link is worded first and given its path only once it is listed.
+    struct Found {
         RelationshipLink link;
-        link.generations = blood.upFromFirst + blood.upFromSecond;
-        link.fartherGenerations = std::max(blood.upFromFirst, blood.upFromSecond);
-        link.group = blood.natural() ? LinkGroup::Blood : LinkGroup::ParentFamily;
-        link.text = bloodLine(database, blood, first, second);
-        link.path = std::move(blood.path);
-        found.push_back(std::move(link));
+        std::size_t index = 0;
+        bool byMarriage = false;
+    };
+    const std::vector<BloodLink> blood = findBloodLinks(database, parents, first, second);
+    const std::vector<MarriageLink> marriages = findMarriageLinks(database, parents, first, second);
+    std::vector<Found> found;
+    found.reserve(blood.size() + marriages.size());
+    for (std::size_t i = 0; i < blood.size(); ++i) {
+        const BloodLink& b = blood[i];
+        Found f{{}, i, false};
+        f.link.generations = b.upFromFirst + b.upFromSecond;
+        f.link.fartherGenerations = std::max(b.upFromFirst, b.upFromSecond);
+        f.link.group = b.natural() ? LinkGroup::Blood : LinkGroup::ParentFamily;
+        f.link.text = bloodLine(database, b, first, second);
+        found.push_back(std::move(f));
     }
-    for (MarriageLink& marriage : findMarriageLinks(database, parents, first, second)) {
-        RelationshipLink link;
-        link.group = LinkGroup::Marriage;
-        if (marriage.form == MarriageForm::ThroughMarriage) {
-            link.generations = marriage.blood.upFromFirst + marriage.blood.upFromSecond;
-            link.fartherGenerations = std::max(marriage.blood.upFromFirst, marriage.blood.upFromSecond);
-        } else if (marriage.form == MarriageForm::StepSiblings || marriage.form == MarriageForm::PartnersSiblings) {
-            link.generations = 2;
-            link.fartherGenerations = 1;
+    for (std::size_t i = 0; i < marriages.size(); ++i) {
+        const MarriageLink& m = marriages[i];
+        Found f{{}, i, true};
+        f.link.group = LinkGroup::Marriage;
+        if (m.form == MarriageForm::ThroughMarriage) {
+            f.link.generations = m.blood.upFromFirst + m.blood.upFromSecond;
+            f.link.fartherGenerations = std::max(m.blood.upFromFirst, m.blood.upFromSecond);
+        } else if (m.form == MarriageForm::StepSiblings || m.form == MarriageForm::PartnersSiblings) {
+            f.link.generations = 2;
+            f.link.fartherGenerations = 1;
         }
-        link.text = marriageLine(database, marriage, first, second);
-        link.path = std::move(marriage.path);
-        found.push_back(std::move(link));
+        f.link.text = marriageLine(database, m, first, second);
+        found.push_back(std::move(f));
     }
 
-    std::stable_sort(found.begin(), found.end(), [](const RelationshipLink& a, const RelationshipLink& b) {
+    std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        const RelationshipLink& a = x.link;
+        const RelationshipLink& b = y.link;
         if (a.generations != b.generations) return a.generations < b.generations;
         if (a.fartherGenerations != b.fartherGenerations) return a.fartherGenerations < b.fartherGenerations;
         return a.group < b.group;
@@ -73,13 +84,14 @@ AllRelationships findAllRelationships(const Database& database, const ParentFami
     // Two routes can give the same words (a step-parent marked in the file
     // is also the partner of a parent): the line is listed once.
     std::unordered_set<std::string> listed;
-    for (RelationshipLink& link : found) {
-        if (!listed.insert(link.text).second) continue;
-        if (answer.links.size() < limit) {
-            answer.links.push_back(std::move(link));
-        } else {
+    for (Found& f : found) {
+        if (!listed.insert(f.link.text).second) continue;
+        if (answer.links.size() >= limit) {
             ++answer.notListed;
+            continue;
         }
+        f.link.path = f.byMarriage ? marriageLinkPath(marriages[f.index], first, second) : bloodLinkPath(blood[f.index]);
+        answer.links.push_back(std::move(f.link));
     }
     return answer;
 }

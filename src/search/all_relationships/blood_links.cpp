@@ -102,10 +102,19 @@ struct Arrival {
     ParentKind edge = ParentKind::Natural;  // how the child is the ancestor's child
 };
 
+// The arrivals at one ancestor by the same number of generations, kind of
+// line and family: they differ only in the way up.
+struct ArrivalGroup {
+    int up = 0;
+    ParentKind kind = ParentKind::Natural;
+    int family = 0;
+    std::vector<int> arrivals;
+};
+
 struct Walk {
     std::vector<WalkState> states;
     std::vector<Arrival> arrivals;  // in the order reached
-    std::unordered_map<int, std::vector<int>> arrivalsAt;  // by ancestor
+    std::unordered_map<int, std::vector<ArrivalGroup>> groupsAt;  // by ancestor
 };
 
 std::uint64_t stateKey(int person, int up, ParentKind kind, int passed) {
@@ -145,7 +154,13 @@ Walk walkUp(ParentEdges& edges, int start, bool naturalOnly, std::uint8_t common
         }
     }
     for (std::size_t k = 0; k < walk.arrivals.size(); ++k) {
-        walk.arrivalsAt[walk.arrivals[k].ancestor].push_back(static_cast<int>(k));
+        const Arrival& a = walk.arrivals[k];
+        std::vector<ArrivalGroup>& groups = walk.groupsAt[a.ancestor];
+        auto group = std::find_if(groups.begin(), groups.end(), [&a](const ArrivalGroup& g) {
+            return g.up == a.up && g.kind == a.kind && g.family == a.family;
+        });
+        if (group == groups.end()) group = groups.insert(groups.end(), {a.up, a.kind, a.family, {}});
+        group->arrivals.push_back(static_cast<int>(k));
     }
     return walk;
 }
@@ -157,28 +172,10 @@ bool hidden(const Arrival& a, const Arrival& b) {
     return (a.below != 0 && a.below == b.below) || (a.child != 0 && a.child == b.child);
 }
 
-// The arrivals at one ancestor by the same number of generations, kind of
-// line and family: they differ only in the way up.
-struct ArrivalGroup {
-    int up = 0;
-    ParentKind kind = ParentKind::Natural;
-    int family = 0;
-    std::vector<int> arrivals;
-};
-
-std::vector<ArrivalGroup> groupsAt(const Walk& walk, int ancestor) {
-    std::vector<ArrivalGroup> groups;
-    const auto found = walk.arrivalsAt.find(ancestor);
-    if (found == walk.arrivalsAt.end()) return groups;
-    for (int index : found->second) {
-        const Arrival& a = walk.arrivals[static_cast<std::size_t>(index)];
-        auto group = std::find_if(groups.begin(), groups.end(), [&a](const ArrivalGroup& g) {
-            return g.up == a.up && g.kind == a.kind && g.family == a.family;
-        });
-        if (group == groups.end()) group = groups.insert(groups.end(), {a.up, a.kind, a.family, {}});
-        group->arrivals.push_back(index);
-    }
-    return groups;
+const std::vector<ArrivalGroup>& groupsAt(const Walk& walk, int ancestor) {
+    static const std::vector<ArrivalGroup> none;
+    const auto found = walk.groupsAt.find(ancestor);
+    return found == walk.groupsAt.end() ? none : found->second;
 }
 
 bool hasGroup(const std::vector<ArrivalGroup>& groups, const ArrivalGroup& like) {
@@ -206,33 +203,45 @@ LinkPath pathOf(const Walk& walk, const Arrival& arrival) {
     return path;
 }
 
+}  // namespace
+
+struct BloodWalks {
+    Walk first;
+    Walk second;
+};
+
+namespace {
+
 // Joins the arrivals of the two walks at each common ancestor.
-void joinWalks(const Database& database, const Walk& first, const Walk& second, bool naturalPass,
+void joinWalks(const Database& database, const std::shared_ptr<const BloodWalks>& walks, bool naturalPass,
                std::vector<BloodLink>& links, std::set<std::array<int, 7>>& listed) {
+    const Walk& first = walks->first;
+    const Walk& second = walks->second;
     std::set<int> joined;
     for (const Arrival& reached : first.arrivals) {
         const int ancestor = reached.ancestor;
-        if (!joined.insert(ancestor).second || second.arrivalsAt.count(ancestor) == 0) continue;
-        const std::vector<ArrivalGroup> ofFirst = groupsAt(first, ancestor);
-        const std::vector<ArrivalGroup> ofSecond = groupsAt(second, ancestor);
+        if (!joined.insert(ancestor).second || second.groupsAt.count(ancestor) == 0) continue;
+        const std::vector<ArrivalGroup>& ofFirst = groupsAt(first, ancestor);
+        const std::vector<ArrivalGroup>& ofSecond = groupsAt(second, ancestor);
         for (const ArrivalGroup& ga : ofFirst) {
             for (const ArrivalGroup& gb : ofSecond) {
                 const bool natural = ga.kind == ParentKind::Natural && gb.kind == ParentKind::Natural;
                 if (natural != naturalPass) continue;
-                const Arrival* a = nullptr;
-                const Arrival* b = nullptr;
+                int a = -1;
+                int b = -1;
                 for (int i : ga.arrivals) {
                     for (int j : gb.arrivals) {
-                        const Arrival& x = first.arrivals[static_cast<std::size_t>(i)];
-                        const Arrival& y = second.arrivals[static_cast<std::size_t>(j)];
-                        if (hidden(x, y)) continue;
-                        a = &x;
-                        b = &y;
+                        if (hidden(first.arrivals[static_cast<std::size_t>(i)],
+                                   second.arrivals[static_cast<std::size_t>(j)])) {
+                            continue;
+                        }
+                        a = i;
+                        b = j;
                         break;
                     }
-                    if (a != nullptr) break;
+                    if (a >= 0) break;
                 }
-                if (a == nullptr) continue;
+                if (a < 0) continue;
 
                 BloodLink link;
                 link.ancestors = {ancestor, 0};
@@ -259,8 +268,9 @@ void joinWalks(const Database& database, const Walk& first, const Walk& second, 
                                              link.upFromSecond, link.half ? 1 : 0, static_cast<int>(link.firstKind),
                                              static_cast<int>(link.secondKind)};
                 if (!listed.insert(key).second) continue;
-                link.path = joinedPaths(pathOf(first, *a), reversedPath(pathOf(second, *b)));
-                if (link.couple()) link.path[static_cast<std::size_t>(link.upFromFirst)].partner = link.ancestors[1];
+                link.walks = walks;
+                link.firstArrival = a;
+                link.secondArrival = b;
                 links.push_back(std::move(link));
             }
         }
@@ -268,6 +278,16 @@ void joinWalks(const Database& database, const Walk& first, const Walk& second, 
 }
 
 }  // namespace
+
+LinkPath bloodLinkPath(const BloodLink& link) {
+    if (!link.walks) return {};
+    const Walk& first = link.walks->first;
+    const Walk& second = link.walks->second;
+    LinkPath path = joinedPaths(pathOf(first, first.arrivals[static_cast<std::size_t>(link.firstArrival)]),
+                                reversedPath(pathOf(second, second.arrivals[static_cast<std::size_t>(link.secondArrival)])));
+    if (link.couple()) path[static_cast<std::size_t>(link.upFromFirst)].partner = link.ancestors[1];
+    return path;
+}
 
 std::vector<BloodLink> findBloodLinks(const Database& database, const ParentFamilies& parents, int first, int second) {
     std::vector<BloodLink> links;
@@ -285,9 +305,10 @@ std::vector<BloodLink> findBloodLinks(const Database& database, const ParentFami
         return std::any_of(marks.sets.begin(), marks.sets.end(), [mask](std::uint8_t set) { return (set & mask) == mask; });
     };
     if (shareAny(naturalCommon)) {
-        const Walk fromFirst = walkUp(edges, first, true, naturalCommon, marks, naturalFirst);
-        const Walk fromSecond = walkUp(edges, second, true, naturalCommon, marks, naturalSecond);
-        joinWalks(database, fromFirst, fromSecond, true, links, listed);
+        auto walks = std::make_shared<BloodWalks>();
+        walks->first = walkUp(edges, first, true, naturalCommon, marks, naturalFirst);
+        walks->second = walkUp(edges, second, true, naturalCommon, marks, naturalSecond);
+        joinWalks(database, walks, true, links, listed);
     }
 
     if (marks.otherKinds) {
@@ -295,9 +316,10 @@ std::vector<BloodLink> findBloodLinks(const Database& database, const ParentFami
         const int anySecond = markAncestors(edges, second, false, kAnyOfSecond, marks);
         const std::uint8_t anyCommon = kAnyOfFirst | kAnyOfSecond;
         if (!shareAny(anyCommon)) return links;
-        const Walk fromFirst = walkUp(edges, first, false, anyCommon, marks, anyFirst);
-        const Walk fromSecond = walkUp(edges, second, false, anyCommon, marks, anySecond);
-        joinWalks(database, fromFirst, fromSecond, false, links, listed);
+        auto walks = std::make_shared<BloodWalks>();
+        walks->first = walkUp(edges, first, false, anyCommon, marks, anyFirst);
+        walks->second = walkUp(edges, second, false, anyCommon, marks, anySecond);
+        joinWalks(database, walks, false, links, listed);
     }
     return links;
 }

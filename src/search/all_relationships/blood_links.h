@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "database/tables.h"
@@ -19,6 +20,9 @@
 #include "search/all_relationships/parent_families.h"
 
 namespace gorvane {
+
+// The two walks a link was found on; its path is read from them when asked for.
+struct BloodWalks;
 
 struct BloodLink {
     // The common ancestor, or a couple (husband first, then wife); for a
@@ -31,12 +35,17 @@ struct BloodLink {
     // that is not natural.
     ParentKind firstKind = ParentKind::Natural;
     ParentKind secondKind = ParentKind::Natural;
-    LinkPath path;  // from the first person to the second
+    std::shared_ptr<const BloodWalks> walks;
+    int firstArrival = -1;   // where the first person's line reached the ancestor
+    int secondArrival = -1;  // where the second person's line did
 
     bool direct() const { return upFromFirst == 0 || upFromSecond == 0; }
     bool couple() const { return ancestors[1] != 0; }
     bool natural() const { return firstKind == ParentKind::Natural && secondKind == ParentKind::Natural; }
 };
+
+// The people the link runs through, from the first person to the second.
+LinkPath bloodLinkPath(const BloodLink& link);
 
 // The links between `first` and `second` (two different people), blood
 // links first, in the order the walks meet them.

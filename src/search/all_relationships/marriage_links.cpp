@@ -59,7 +59,6 @@ private:
         if (!shareSpouseFamily(db_, first_, second_)) return;
         MarriageLink link;
         link.form = MarriageForm::Married;
-        link.path = twoSteps(first_, second_, PathMove::Partner);
         links_.push_back(std::move(link));
     }
 
@@ -72,7 +71,6 @@ private:
                 MarriageLink link;
                 link.form = MarriageForm::StepSiblings;
                 link.linked = {a, b};
-                link.path = {{first_}, {a, 0, PathMove::Up}, {b, 0, PathMove::Partner}, {second_, 0, PathMove::Down}};
                 links_.push_back(std::move(link));
             }
         }
@@ -85,14 +83,12 @@ private:
             const int partner = otherPartner(db_, family, married);
             if (partner == 0 || partner == other) continue;
             for (BloodLink& blood : findBloodLinks(db_, parents_, partner, other)) {
-                if (blood.upFromFirst == 0 && isChildOf(parents_, blood.path[1].person, family)) continue;
+                if (blood.upFromFirst == 0 && isChildOf(parents_, bloodLinkPath(blood)[1].person, family)) continue;
                 MarriageLink link;
                 link.form = MarriageForm::ThroughMarriage;
                 link.married = married;
                 link.partner = partner;
                 link.other = other;
-                LinkPath path = joinedPaths(twoSteps(married, partner, PathMove::Partner), blood.path);
-                link.path = married == first_ ? std::move(path) : reversedPath(path);
                 link.blood = std::move(blood);
                 links_.push_back(std::move(link));
             }
@@ -111,7 +107,6 @@ private:
                     MarriageLink link;
                     link.form = MarriageForm::SamePartner;
                     link.partner = a;
-                    link.path = {{first_}, {a, 0, PathMove::Partner}, {second_, 0, PathMove::Partner}};
                     links_.push_back(std::move(link));
                     continue;
                 }
@@ -121,8 +116,7 @@ private:
                     link.form = MarriageForm::PartnersSiblings;
                     link.linked = {a, b};
                     link.half = blood.half;
-                    link.path = joinedPaths(twoSteps(first_, a, PathMove::Partner),
-                                            joinedPaths(blood.path, twoSteps(b, second_, PathMove::Partner)));
+                    link.blood = blood;
                     links_.push_back(std::move(link));
                 }
             }
@@ -137,6 +131,26 @@ private:
 };
 
 }  // namespace
+
+LinkPath marriageLinkPath(const MarriageLink& link, int first, int second) {
+    switch (link.form) {
+        case MarriageForm::Married: return twoSteps(first, second, PathMove::Partner);
+        case MarriageForm::StepSiblings:
+            return {{first}, {link.linked[0], 0, PathMove::Up}, {link.linked[1], 0, PathMove::Partner},
+                    {second, 0, PathMove::Down}};
+        case MarriageForm::ThroughMarriage: {
+            const LinkPath path =
+                joinedPaths(twoSteps(link.married, link.partner, PathMove::Partner), bloodLinkPath(link.blood));
+            return link.married == first ? path : reversedPath(path);
+        }
+        case MarriageForm::SamePartner:
+            return {{first}, {link.partner, 0, PathMove::Partner}, {second, 0, PathMove::Partner}};
+        case MarriageForm::PartnersSiblings:
+            return joinedPaths(twoSteps(first, link.linked[0], PathMove::Partner),
+                               joinedPaths(bloodLinkPath(link.blood), twoSteps(link.linked[1], second, PathMove::Partner)));
+    }
+    return {};
+}
 
 std::vector<MarriageLink> findMarriageLinks(const Database& database, const ParentFamilies& parents, int first,
                                             int second) {

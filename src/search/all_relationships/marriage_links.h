@@ -29,11 +29,13 @@ struct MarriageLink {
     int married = 0;  // ThroughMarriage: which of the two people's marriage it is
     int partner = 0;  // ThroughMarriage: that person's partner; SamePartner: the shared partner
     int other = 0;    // ThroughMarriage: the other of the two people
-    BloodLink blood;  // ThroughMarriage: from `partner` to `other`
+    BloodLink blood;  // ThroughMarriage: from `partner` to `other`; PartnersSiblings: between the partners
     std::array<int, 2> linked{};
     bool half = false;  // PartnersSiblings
-    LinkPath path;      // from the first person to the second
 };
+
+// The people the link runs through, from the first person to the second.
+LinkPath marriageLinkPath(const MarriageLink& link, int first, int second);
 
 std::vector<MarriageLink> findMarriageLinks(const Database& database, const ParentFamilies& parents, int first,
                                             int second);
