@@ -2,9 +2,11 @@
 // file, to be read beside the load of the same file (BM_Load/32000 in
 // files_bench): a search between two distant cousins of the largest family,
 // one between two people who are not linked at all (every step runs), the
-// walk that collects the file's largest branch, and the whole branch save
-// of that branch (dialog answered, every date checked, file and options file
-// written to disc).
+// search for every link between the same two pairs and between the two
+// most distant people of the largest family (each must take 50 ms at
+// most), the walk that collects the file's largest branch, and the whole
+// branch save of that branch (dialog answered, every date checked, file and
+// options file written to disc).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "codes/pick_codes.h"
 #include "files/branch/branch_save.h"
 #include "files/options/options_file.h"
+#include "search/all_relationships/all_relationships.h"
 #include "search/relationship/relationship_finder.h"
 #include "support/fake_fonts.h"
 
@@ -36,6 +39,7 @@ struct LargeFile {
     std::size_t largestBranch = 0;
     std::pair<int, int> cousins;   // deepest descendants through two different children of that founder
     std::pair<int, int> strangers;  // deepest people of two founders' branches that never meet
+    std::pair<int, int> mostLinked;  // the pair of the branch's deepest people with the most links
 };
 
 // Generation below `root` of everyone in its branch, by ID, and through which
@@ -106,6 +110,32 @@ std::pair<int, int> mostDistantCousin(const Database& db, int first, const std::
     return best;
 }
 
+// Among the 40 deepest people of the branch, the pair with the most links.
+std::pair<int, int> mostLinkedPair(const Database& db, const std::vector<int>& depth) {
+    std::vector<int> deepest;
+    for (std::size_t id = 1; id < depth.size(); ++id) {
+        if (depth[id] >= 0) deepest.push_back(static_cast<int>(id));
+    }
+    std::stable_sort(deepest.begin(), deepest.end(), [&](int a, int b) {
+        return depth[static_cast<std::size_t>(a)] > depth[static_cast<std::size_t>(b)];
+    });
+    if (deepest.size() > 40) deepest.resize(40);
+    const TableParentFamilies parents(db);
+    std::pair<int, int> best{0, 0};
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < deepest.size(); ++i) {
+        for (std::size_t j = i + 1; j < deepest.size(); ++j) {
+            const AllRelationships answer = findAllRelationships(db, parents, deepest[i], deepest[j]);
+            const std::size_t links = answer.links.size() + answer.notListed;
+            if (best.first == 0 || links > most) {
+                most = links;
+                best = {deepest[i], deepest[j]};
+            }
+        }
+    }
+    return best;
+}
+
 const LargeFile& largeFile() {
     static const LargeFile file = [] {
         LargeFile f;
@@ -127,6 +157,8 @@ const LargeFile& largeFile() {
         depths(f.db, f.largestRoot, depth, via);
         const int first = deepestIn(depth, via, -1, false);
         f.cousins = mostDistantCousin(f.db, first, depth);
+
+        f.mostLinked = mostLinkedPair(f.db, depth);
 
         BranchSelection largest;
         addBranchRoot(f.db, largest, f.largestRoot);
@@ -168,6 +200,30 @@ BENCHMARK(BM_RelateDistantCousinsIn32000)->Unit(benchmark::kMicrosecond);
 
 void BM_RelateUnlinkedIn32000(benchmark::State& state) { relate(state, largeFile().strangers); }
 BENCHMARK(BM_RelateUnlinkedIn32000)->Unit(benchmark::kMicrosecond);
+
+// Every link between two people, with the lines worded as the dialog shows them.
+void everyLink(benchmark::State& state, std::pair<int, int> pair) {
+    const LargeFile& f = largeFile();
+    const TableParentFamilies parents(f.db);
+    std::size_t links = 0;
+    for (auto _ : state) {
+        const AllRelationships answer = findAllRelationships(f.db, parents, pair.first, pair.second);
+        links = answer.links.size() + answer.notListed;
+        benchmark::DoNotOptimize(answer.links.data());
+    }
+    state.counters["first"] = pair.first;
+    state.counters["second"] = pair.second;
+    state.counters["links"] = static_cast<double>(links);
+}
+
+void BM_EveryLinkDistantCousinsIn32000(benchmark::State& state) { everyLink(state, largeFile().cousins); }
+BENCHMARK(BM_EveryLinkDistantCousinsIn32000)->Unit(benchmark::kMillisecond);
+
+void BM_EveryLinkUnlinkedIn32000(benchmark::State& state) { everyLink(state, largeFile().strangers); }
+BENCHMARK(BM_EveryLinkUnlinkedIn32000)->Unit(benchmark::kMillisecond);
+
+void BM_EveryLinkMostLinkedIn32000(benchmark::State& state) { everyLink(state, largeFile().mostLinked); }
+BENCHMARK(BM_EveryLinkMostLinkedIn32000)->Unit(benchmark::kMillisecond);
 
 void BM_BranchWalkLargestIn32000(benchmark::State& state) {
     const LargeFile& f = largeFile();

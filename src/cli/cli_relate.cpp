@@ -2,12 +2,19 @@
 // that order as in the window. Every message box the search shows is
 // printed: its caption on one line, its message (line breaks as single
 // line ends, a break at the end dropped), then a line "--".
+//
+// relate --all FILE A B: every link between A and B, one line each, the
+// nearest first, as the window's list shows them.
 #include <iostream>
 
 #include "cli/cli_load.h"
 #include "cli/commands.h"
 #include "codes/pick_codes.h"
+#include "database/family_links.h"
+#include "search/all_relationships/all_relationships.h"
+#include "search/all_relationships/all_relationships_texts.h"
 #include "search/relationship/relationship_finder.h"
+#include "search/relationship/relationship_texts.h"
 
 namespace gorvane::cli {
 
@@ -32,13 +39,28 @@ bool readId(const std::string& text, int& id) {
     }
 }
 
+void printEveryLink(const Database& db, int a, int b) {
+    namespace texts = all_relationships_texts;
+    const AllRelationships answer = findAllRelationships(db, *parentFamiliesOfFile(db), a, b);
+    if (answer.samePerson) {
+        std::cout << relationship_texts::kDuplicateText << '\n';
+        return;
+    }
+    if (answer.links.empty()) std::cout << texts::noLinkLine(nameOf(db, a), nameOf(db, b)) << '\n';
+    for (const RelationshipLink& link : answer.links) std::cout << link.text << '\n';
+    if (answer.notListed > 0) std::cout << texts::notListedLine(answer.notListed) << '\n';
+}
+
 }  // namespace
 
-int relate(const Args& args) {
+int relate(const Args& given) {
+    Args args = given;
+    const bool every = !args.empty() && args[0] == "--all";
+    if (every) args.erase(args.begin());
     int a = 0;
     int b = 0;
     if (args.size() != 3 || !readId(args[1], a) || !readId(args[2], b)) {
-        std::cerr << "usage: gorvane-cli relate FILE A B\n";
+        std::cerr << "usage: gorvane-cli relate [--all] FILE A B\n";
         return 2;
     }
     CliSession session;
@@ -53,6 +75,10 @@ int relate(const Args& args) {
             std::cerr << "no individual " << id << " in " << args[0] << '\n';
             return 2;
         }
+    }
+    if (every) {
+        printEveryLink(db, a, b);
+        return 0;
     }
     MessagePrinter printer;
     RelationshipSearch search;

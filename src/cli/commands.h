@@ -24,7 +24,7 @@ int bitmap(const Args& args);     // bitmap FILE ID OUT.bmp [--page]
 int printAncestry(const Args& args);
 int print(const Args& args);      // print tree|compact FILE ID --pdf OUT [--title TEXT] [--letter]
 int compact(const Args& args);    // compact FILE ID
-int relate(const Args& args);     // relate FILE A B
+int relate(const Args& args);     // relate [--all] FILE A B
 int branch(const Args& args);     // branch FILE OUT ROOT... [--keep-ids]
 int importFile(const Args& args); // import IN OUT.ged [--report]
 

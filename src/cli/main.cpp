@@ -25,7 +25,7 @@ constexpr const char* kCommands =
     "  print index FILE --pdf OUT [--letter]\n"
     "  print addresses FILE --pdf OUT [--letter]\n"
     "  addresses FILE\n"
-    "  relate FILE A B\n"
+    "  relate [--all] FILE A B\n"
     "  branch FILE OUT ROOT... [--keep-ids]\n"
     "  ancestry FILE ID\n"
     "  print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] [--letter]\n"

@@ -23,6 +23,8 @@ enum PickCode : int {
     kPickAppend = 44,
     kPickRelationshipFirst = 51,
     kPickRelationshipSecond = 52,
+    kPickAllRelationshipsFirst = 53,
+    kPickAllRelationshipsSecond = 54,
     kPickCompactedSave = -1,
     // Set for one call while the data-entry forms hand over to each other;
     // from kPickFormsFirst on, the forms' "O.K." saves without closing.

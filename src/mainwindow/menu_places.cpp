@@ -26,7 +26,8 @@ int groupOf(MenuPlace place) {
         case MenuPlace::AncestryChart: return 11;
         case MenuPlace::AddIndividual:
         case MenuPlace::MakeFamilyGroup:
-        case MenuPlace::FindRelationship: return 12;
+        case MenuPlace::FindRelationship:
+        case MenuPlace::FindAllRelationships: return 12;
         case MenuPlace::CloseTreeDisplay: return 13;
         case MenuPlace::PrintIndexList:
         case MenuPlace::AddressList: return 14;

@@ -18,6 +18,7 @@ constexpr ItemCaption kItems[] = {
     {PopupItem::ShowCompact, "Show compact descendants chart"},
     {PopupItem::ShowAncestry, "Show ancestry chart"},
     {PopupItem::FindRelationship, "Find relationship with ...."},
+    {PopupItem::FindAllRelationships, "Find all relationships with ...."},
     {PopupItem::PrintTree, "Print traditional family tree"},
     {PopupItem::PrintCompact, "Print compact descendants chart"},
     {PopupItem::Highlight, kHighlightCaption},

@@ -24,6 +24,10 @@ const std::vector<ToolIconSpec>& toolIconSpecs() {
          "Search for relationship between individuals (Double click to search from same first person as last "
          "search)",
          false, true},
+        {ToolIcon::AllRelationships, ":/icons/all_relationships.svg",
+         "Search for every relationship between two individuals, nearest first (Double click to search from same "
+         "first person as last search)",
+         false, true},
         {ToolIcon::TraditionalTree, ":/icons/tree.svg",
          "Display traditional family tree - you will be prompted for subject's name  (Double click to re-display "
          "last tree)",

@@ -18,6 +18,7 @@ ProgramCommands::ProgramCommands(MainWindow& window)
       addresses_(window, printer_, refresh_),
       entry_(window),
       relationship_(window),
+      allRelationships_(window),
       familyGroup_(window),
       branch_(window),
       import_(window) {

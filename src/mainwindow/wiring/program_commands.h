@@ -11,6 +11,7 @@
 #include "mainwindow/charts/traditional/tree_commands.h"
 #include "mainwindow/entry/entry_commands.h"
 #include "mainwindow/listings/address_commands.h"
+#include "mainwindow/search/all_relationships_commands.h"
 #include "mainwindow/search/family_group_commands.h"
 #include "mainwindow/search/relationship_commands.h"
 #include "mainwindow/listings/listing_commands.h"
@@ -51,6 +52,7 @@ private:
     AddressCommands addresses_;
     EntryCommands entry_;
     RelationshipCommands relationship_;
+    AllRelationshipsCommands allRelationships_;
     FamilyGroupCommands familyGroup_;
     BranchCommands branch_;
     ImportMenuCommand import_;
