@@ -5,9 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "cli/run_program.h"
+#include "reader/temp_folder.h"
 #include "support/test_paths.h"
 
 namespace gorvane::test {
@@ -15,24 +15,8 @@ namespace {
 
 const std::string kCli = GORVANE_CLI_PATH;
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gorvane-cli-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
 TEST(CliRefusals, AFileThatIsNotGedcomIsRefusedWithExitStatusOne) {
-    const Folder folder;
+    const TempFolder folder;
     const std::string pdf = folder.file("cli-index.pdf");
     std::ofstream(pdf) << "%PDF-1.4\n1 0 obj\n<< >>\nendobj\n%%EOF\n";
     for (const char* command : {" stats ", " dump ", " list --id "}) {
@@ -49,7 +33,7 @@ TEST(CliRefusals, AFileThatIsNotGedcomIsRefusedWithExitStatusOne) {
 const std::string kSample = std::string(GORVANE_SAMPLES) + "/sample-family.ged";
 
 TEST(CliRefusals, AnAncestryChartOfGenerationsOutsideThreeToSevenIsAUsageError) {
-    const Folder folder;
+    const TempFolder folder;
     for (const char* generations : {"2", "8", "0", "x", "6.5", "77"}) {
         const ProgramRun run = runProgram("QT_QPA_PLATFORM=offscreen " + quoted(kCli) + " print ancestry " +
                                           quoted(kSample) + " 1 --pdf " + quoted(folder.file("a.pdf")) +
@@ -69,7 +53,7 @@ TEST(CliRefusals, AnAncestryChartOfGenerationsOutsideThreeToSevenIsAUsageError) 
 // Without XDG_RUNTIME_DIR (a root shell, a service) a print command keeps
 // standard error for its own messages: Qt does not complain there.
 TEST(CliRefusals, APrintCommandWithoutARuntimeFolderKeepsStandardErrorClean) {
-    const Folder folder;
+    const TempFolder folder;
     std::filesystem::create_directory(folder.file("tmp"));
     for (const std::string command : {" print index " + quoted(kSample), " print ancestry " + quoted(kSample) + " 1"}) {
         const ProgramRun run = runProgram("env -u XDG_RUNTIME_DIR TMPDIR=" + quoted(folder.file("tmp")) +

@@ -217,6 +217,18 @@ QString wordsOf(const QString& pdf) {
         .replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
 }
 
+// The PDF holds every wanted run of words and none of the unwanted ones.
+void expectWords(const QString& pdf, std::initializer_list<const char*> wanted,
+                 std::initializer_list<const char*> unwanted) {
+    const QString text = wordsOf(pdf);
+    for (const char* words : wanted) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << "\n" << text.toStdString();
+    }
+    for (const char* words : unwanted) {
+        EXPECT_FALSE(text.contains(QString::fromUtf8(words))) << words << "\n" << text.toStdString();
+    }
+}
+
 // The compact and ancestry printouts print a right-to-left name as the tree
 // printout does: one run, forenames first, the space kept. (pdftotext may
 // put spaces between the letters of a lone right-to-left word, on the tree
@@ -237,13 +249,7 @@ TEST(PrintJob, RightToLeftNamesOnTheCompactAndAncestryPrintouts) {
         WalkState walk;
         CompactPrintContext context{file.session.database, params, prompter, job, never, walk, "15-Jun-24", {}, {}};
         ASSERT_EQ(printCompactChart(context, 1), CompactPrintOutcome::Printed);
-        const QString text = wordsOf(pdf);
-        for (const char* wanted : {"אברהם כהן", "שרה לוי"}) {
-            EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted << "\n" << text.toStdString();
-        }
-        for (const char* unwanted : {"כהןאברהם", "לוישרה", "כהן אברהם", "לוי שרה"}) {
-            EXPECT_FALSE(text.contains(QString::fromUtf8(unwanted))) << unwanted << "\n" << text.toStdString();
-        }
+        expectWords(pdf, {"אברהם כהן", "שרה לוי"}, {"כהןאברהם", "לוישרה", "כהן אברהם", "לוי שרה"});
     }
     {
         ScriptedPrompter prompter;
@@ -256,13 +262,7 @@ TEST(PrintJob, RightToLeftNamesOnTheCompactAndAncestryPrintouts) {
         AncestryPrintRun run{file.session.database, params, prompter, job, never, tables, {}, lastPrint,
                              "15-Jun-24", {}};
         ASSERT_EQ(printAncestryChart(run, 3), PrintOutcome::Printed);
-        const QString text = wordsOf(pdf);
-        for (const char* wanted : {"יצחק כהן", "אברהם כהן"}) {
-            EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted << "\n" << text.toStdString();
-        }
-        for (const char* unwanted : {"כהןאברהם", "כהןיצחק", "כהן יצחק", "כהן אברהם"}) {
-            EXPECT_FALSE(text.contains(QString::fromUtf8(unwanted))) << unwanted << "\n" << text.toStdString();
-        }
+        expectWords(pdf, {"יצחק כהן", "אברהם כהן"}, {"כהןאברהם", "כהןיצחק", "כהן יצחק", "כהן אברהם"});
     }
 }
 

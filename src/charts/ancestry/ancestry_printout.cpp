@@ -30,7 +30,7 @@ constexpr std::array<double, 7> kBracketDivisors = {0, 6, 15, 35, 80, 180, 390};
 constexpr double kSizeStep = 0.25;
 constexpr double kSmallestNames = 3;
 constexpr double kSmallestHeadings = 4;
-// The spec's step between the two heading lines.
+// The step between the two lines of headings.
 constexpr double kHeadingShift = 0.8;
 
 struct Box {
