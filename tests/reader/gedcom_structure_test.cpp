@@ -25,6 +25,9 @@ using gorvane::test::gedcom;
 
 namespace {
 
+// The start of a PNG picture, NUL bytes and all.
+constexpr char kPng[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10";
+
 const std::string kNoHead = "x.ged is not a GEDCOM file: it does not begin with \"0 HEAD\"";
 
 std::string randomBytes(std::size_t count) {
@@ -59,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Reader, GedcomStructure,
     ::testing::Values(
         StructureCase{"Pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n", kNoHead},
-        StructureCase{"Png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24), kNoHead},
+        StructureCase{"Png", std::string(kPng, sizeof kPng - 1), kNoHead},
         StructureCase{"RandomBytes", randomBytes(200000), kNoHead},
         StructureCase{"Empty", "", "x.ged is not a GEDCOM file: it is empty"},
         StructureCase{"OnlyBlankLines", "\r\n  \r\n\t\r\n", kNoHead},
