@@ -57,7 +57,7 @@ public:
     std::optional<std::string> openFileName(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> saveFileName(const FileDialogRequest&) override { return std::nullopt; }
     DateCheckResult dateCheck(std::string_view, std::string_view p) override { return {DateCheckAnswer::Accept, std::string(p)}; }
-    void headerForm(HeaderFields&) override {}
+    bool headerForm(HeaderFields&) override { return true; }
     int choice(const ChoiceRequest& r) override { return r.initial; }
     void prompt(std::string_view) override {}
     void busy(bool) override {}

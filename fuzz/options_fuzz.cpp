@@ -37,7 +37,7 @@ public:
     gorvane::DateCheckResult dateCheck(std::string_view, std::string_view proposed) override {
         return {gorvane::DateCheckAnswer::Accept, std::string(proposed)};
     }
-    void headerForm(gorvane::HeaderFields&) override {}
+    bool headerForm(gorvane::HeaderFields&) override { return true; }
     int choice(const gorvane::ChoiceRequest& request) override { return request.initial; }
     void prompt(std::string_view) override {}
     void busy(bool) override {}

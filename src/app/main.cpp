@@ -6,9 +6,11 @@
 
 #include "app/command_line.h"
 #include "mainwindow/wiring/program_window.h"
+#include "platform/runtime_folder.h"
 
 int main(int argc, char** argv) {
     if (const auto status = gorvane::answerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
+    gorvane::provideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gorvane"));
     // The installed desktop entry, so that the desktop shows the program's icon for the window.

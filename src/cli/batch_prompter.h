@@ -28,7 +28,7 @@ public:
     std::optional<std::string> openFileName(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
     DateCheckResult dateCheck(std::string_view message, std::string_view proposed) override;
-    void headerForm(HeaderFields&) override {}
+    bool headerForm(HeaderFields&) override { return true; }
     int choice(const ChoiceRequest& request) override { return request.initial; }
     void prompt(std::string_view text) override { lastPrompt = std::string(text); }
     void busy(bool) override {}

@@ -28,7 +28,7 @@ public:
     DateCheckResult dateCheck(std::string_view, std::string_view proposed) override {
         return {DateCheckAnswer::Accept, std::string(proposed)};
     }
-    void headerForm(HeaderFields&) override {}
+    bool headerForm(HeaderFields&) override { return true; }
     int choice(const ChoiceRequest& request) override { return request.initial; }
     void prompt(std::string_view text) override { lastPrompt = std::string(text); }
     void busy(bool) override {}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "database/text.h"
+
 namespace gorvane {
 
 namespace {
@@ -57,8 +59,13 @@ bool wordedMale(const Database& database, int person) {
 }
 
 std::string nameOf(const Database& database, int person) {
-    if (!inPersonTable(database, person)) return " ";
-    return displayName(database.person(person));
+    if (!inPersonTable(database, person)) return {};
+    const Individual& who = database.person(person);
+    std::string name(trim(who.forenames));
+    const std::string_view surname = trim(who.surname);
+    if (!name.empty() && !surname.empty()) name += ' ';
+    name += surname;
+    return name;
 }
 
 }  // namespace gorvane

@@ -34,7 +34,10 @@ bool shareSpouseFamily(const Database& database, int a, int b);
 // is "M"; anyone else is worded as female.
 bool wordedMale(const Database& database, int person);
 
-// N(x): forenames trimmed, one space, surname trimmed.
+// N(x): forenames and surname, each trimmed, with one space between them
+// only when both are there ("Henry VIII", not "Henry VIII "); "" for a person
+// with neither or for no person at all. Every message that names people
+// joins their names here.
 std::string nameOf(const Database& database, int person);
 
 }  // namespace gorvane

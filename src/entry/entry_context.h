@@ -33,6 +33,10 @@ struct EntryHost {
     // refreshes the root list.
     std::function<void(int id)> addPersonToLists;
     std::function<void()> refreshRootList;
+    // After an edit: the lists on the screen show the new state, that is the
+    // lines of person `id` (0 when only links between people changed) and
+    // the root list, where they are, whether shown or not.
+    std::function<void(int id)> listsAfterEdit;
     // Before a new person is typed: no chart display, no pending pick, the
     // background lists showing.
     std::function<void()> prepareForNewPerson;

@@ -72,6 +72,8 @@ void EntrySession::finishSelection(const SelectionOutcome& outcome) {
         case SelectionFinish::None: break;
     }
     context_.database.datachanged = true;
+    // Who is a root of the file may have changed with the link.
+    if (host_.listsAfterEdit) host_.listsAfterEdit(0);
 }
 
 void EntrySession::offerUnsavedTyping(bool replacingData) {

@@ -25,7 +25,7 @@ struct SelectionOutcome;
 class EntrySession : public QObject {
     Q_OBJECT
 public:
-    // `parent`: the main window; the forms are its tool windows.
+    // `parent`: the main window; the forms are its dialog windows.
     EntrySession(EntryContext context, EntryHost host, QWidget* parent);
     ~EntrySession() override;
 
@@ -60,7 +60,7 @@ private:
     EntryContext context_;
     EntryHost host_;
     QWidget* parent_;
-    // Tool windows of the main window; the session deletes them first.
+    // Windows of the main window; the session deletes them first.
     QPointer<IndividualForm> individual_;
     QPointer<FamilyForm> family_;
     QPointer<SelectionForm> selection_;

@@ -74,8 +74,9 @@ public:
     // The modal date-check dialog: `message` in its label, `proposed` in its text box.
     virtual DateCheckResult dateCheck(std::string_view message, std::string_view proposed) = 0;
 
-    // The modal header form; edits `fields` in place (it has no cancel).
-    virtual void headerForm(HeaderFields& fields) = 0;
+    // The modal header form; edits `fields` in place. False when the user
+    // cancelled it (the fields are then as they were): the save stops.
+    virtual bool headerForm(HeaderFields& fields) = 0;
 
     // The option-button dialog; returns the index of the chosen option.
     virtual int choice(const ChoiceRequest& request) = 0;

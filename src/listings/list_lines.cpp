@@ -87,15 +87,16 @@ std::string idOrderLine(const Database& db, int id) {
     return std::to_string(id) + " " + cutToWidth(name, kIdOrderNameWidth) + idOrderTagMark(p.tagflags);
 }
 
-std::string alphabeticNameField(const Individual& person) {
+std::string alphabeticNameField(const Individual& person, std::size_t width) {
     std::string name(trimRight(person.surname));
     name += ' ';
     name += trimRight(person.forenames);
-    const std::string field = padToWidth(name, kAlphabeticNameWidth);
+    const std::string field = padToWidth(name, width);
+    const std::size_t mark = width >= 6 ? width - 6 : 0;
     switch (person.tagflags & (kTagHighlight | kTagHideDescendants)) {
-        case kTagHighlight: return cutToWidth(field, 14) + " **** ";
-        case kTagHighlight | kTagHideDescendants: return cutToWidth(field, 14) + " ****>";
-        case kTagHideDescendants: return cutToWidth(field, 18) + " >";
+        case kTagHighlight: return cutToWidth(field, mark) + " **** ";
+        case kTagHighlight | kTagHideDescendants: return cutToWidth(field, mark) + " ****>";
+        case kTagHideDescendants: return cutToWidth(field, width >= 2 ? width - 2 : 0) + " >";
         default: return field;
     }
 }

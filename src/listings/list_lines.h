@@ -35,8 +35,9 @@ std::string idOrderTagMark(int16_t tagflags);
 std::string idOrderLine(const Database& db, int id);
 
 // The alphabetic name field: surname, space, forenames, padded or cut to 20
-// characters, with the tag mark written over its last characters.
-std::string alphabeticNameField(const Individual& person);
+// characters (or `width`, where the list has room to show more of a name),
+// with the tag mark written over its last characters.
+std::string alphabeticNameField(const Individual& person, std::size_t width = kAlphabeticNameWidth);
 // "b " + birth date, else "d " + death date, else blank; padded or cut to 13.
 std::string alphabeticDateField(const Individual& person);
 std::string alphabeticLine(const Database& db, int id);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
 #include "listings/list_lines.h"
 
@@ -11,8 +12,13 @@ namespace gorvane {
 
 namespace {
 
-constexpr int kDateStart = static_cast<int>(kAlphabeticNameWidth) + 1;  // after the name field and a space
+constexpr int kNameWidth = static_cast<int>(kAlphabeticNameWidth);
+constexpr int kDateStart = kNameWidth + 1;  // after the name field and a space
 constexpr int kIdStart = static_cast<int>(kAlphabeticIdColumn) - 1;
+// The longest name field there can be: surname, space, forenames.
+constexpr int kWholeName = static_cast<int>(kSurnameWidth + 1 + kForenamesWidth);
+// The date and ID fields and the spaces before them.
+constexpr int kAfterName = static_cast<int>(kAlphabeticDateWidth + kAlphabeticIdWidth) + 2;
 
 // Characters from..to (code points, from 0) of a line.
 QString characters(const QList<uint>& line, int from, int count) {
@@ -38,10 +44,16 @@ AlphabeticFields alphabeticFields(const QString& line) {
             characters(chars, kDateStart, static_cast<int>(kAlphabeticDateWidth)), characters(chars, kIdStart, -1)};
 }
 
-AlphabeticColumns alphabeticColumns(const QFontMetrics& metrics) {
+AlphabeticColumns alphabeticColumns(const QFontMetrics& metrics, int nameWidth) {
     // The list's font is fixed-pitch: any character measures a column.
     const int character = metrics.horizontalAdvance(QLatin1Char('M'));
-    return {kDateStart * character, kIdStart * character};
+    const int wider = std::max(0, nameWidth - kNameWidth);
+    return {(kDateStart + wider) * character, (kIdStart + wider) * character};
+}
+
+int alphabeticNameRoom(const QFontMetrics& metrics, int width) {
+    const int character = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
+    return std::clamp(width / character - kAfterName, kNameWidth, kWholeName);
 }
 
 void AlphabeticLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -54,9 +66,20 @@ void AlphabeticLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
 
-    const AlphabeticFields fields = alphabeticFields(line);
+    AlphabeticFields fields = alphabeticFields(line);
     const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &background, widget);
-    const AlphabeticColumns columns = alphabeticColumns(QFontMetrics(background.font));
+    const QFontMetrics metrics(background.font);
+    int nameWidth = kNameWidth;
+    const int room = alphabeticNameRoom(metrics, text.width());
+    if (nameField_ && room > kNameWidth) {
+        // Every line of the column gets the same width, so that the dates line up.
+        nameWidth = room;
+        bool number = false;
+        const int id = fields.id.trimmed().toInt(&number);
+        const QString wide = number ? nameField_(id, room) : QString();
+        if (!wide.isEmpty()) fields.name = wide;
+    }
+    const AlphabeticColumns columns = alphabeticColumns(metrics, nameWidth);
     painter->save();
     painter->setFont(background.font);
     painter->setPen(background.palette.color(QPalette::Normal, (option.state & QStyle::State_Selected)

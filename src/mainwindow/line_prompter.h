@@ -39,7 +39,7 @@ public:
     DateCheckResult dateCheck(std::string_view message, std::string_view proposed) override {
         return inner_.dateCheck(message, proposed);
     }
-    void headerForm(HeaderFields& fields) override { inner_.headerForm(fields); }
+    bool headerForm(HeaderFields& fields) override { return inner_.headerForm(fields); }
     int choice(const ChoiceRequest& request) override { return inner_.choice(request); }
     void prompt(std::string_view text) override {
         showPrompt_(std::string(text));

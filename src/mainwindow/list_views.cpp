@@ -49,7 +49,8 @@ ListViews::ListViews(QWidget* parent) : QWidget(parent) {
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSizeF(std::max(9.75, fixed.pointSizeF()));
     alphaList_->setFont(fixed);
-    alphaList_->setItemDelegate(new AlphabeticLineDelegate(alphaList_));
+    alphabeticLines_ = new AlphabeticLineDelegate(alphaList_);
+    alphaList_->setItemDelegate(alphabeticLines_);
     rootList_ = new ColumnList(2, this);
     rootList_->setObjectName("rootList");
 
@@ -82,6 +83,11 @@ void ListViews::connectList(ColumnList* list, NameSource source, bool enterOpens
     }
 }
 
+void ListViews::setAlphabeticNames(std::function<QString(int id, int width)> nameField) {
+    alphabeticLines_->setNameField(std::move(nameField));
+    alphaList_->viewport()->update();
+}
+
 ColumnList* ListViews::list(NameSource source) const {
     switch (source) {
         case NameSource::IdList: return idList_;
@@ -105,6 +111,36 @@ void ListViews::setLines(NameSource source, const std::vector<std::string>& line
     target->horizontalScrollBar()->setValue(0);
     target->verticalScrollBar()->setValue(0);
     target->setUpdatesEnabled(true);
+}
+
+void ListViews::updateLines(NameSource source, const std::vector<std::string>& lines) {
+    ColumnList* target = list(source);
+    if (!target) return;
+    const int horizontal = target->horizontalScrollBar()->value();
+    const int vertical = target->verticalScrollBar()->value();
+    const int current = target->currentRow();
+    setLines(source, lines);
+    if (current >= 0 && current < target->count()) target->setCurrentRow(current, QItemSelectionModel::NoUpdate);
+    target->horizontalScrollBar()->setValue(horizontal);
+    target->verticalScrollBar()->setValue(vertical);
+}
+
+void ListViews::replacePersonLines(int id, const std::string& idOrderLine, const std::string& alphabeticLine) {
+    for (int row = 0; row < idList_->count(); ++row) {
+        QListWidgetItem* item = idList_->item(row);
+        if (idFromIdOrderLine(item->text().toStdString()) != id) continue;
+        item->setText(toQt(idOrderLine));
+        break;
+    }
+    for (int row = 0; row < alphaList_->count(); ++row) {
+        if (idFromAlphabeticLine(alphaList_->item(row)->text().toStdString()) != id) continue;
+        const bool wasCurrent = alphaList_->currentRow() == row;
+        delete alphaList_->takeItem(row);
+        const int at = sortedRow(alphaList_, alphabeticLine);
+        alphaList_->insertItem(at, toQt(alphabeticLine));
+        if (wasCurrent) alphaList_->setCurrentRow(at);
+        break;
+    }
 }
 
 void ListViews::addLine(NameSource source, const std::string& line) {

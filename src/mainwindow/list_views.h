@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace gorvane {
 
+class AlphabeticLineDelegate;
 class ColumnList;
 
 class ListViews : public QWidget {
@@ -19,8 +21,16 @@ class ListViews : public QWidget {
 public:
     explicit ListViews(QWidget* parent = nullptr);
 
-    // Replaces the lines of a list (in the order given).
+    // Replaces the lines of a list (in the order given), shown from the first.
     void setLines(NameSource list, const std::vector<std::string>& lines);
+    // The same where the list stays scrolled where it was and keeps the line
+    // it had chosen (a list brought up to date after an edit).
+    void updateLines(NameSource list, const std::vector<std::string>& lines);
+    // Puts person `id`'s new lines in place of the old ones: in the ID-order
+    // list where the old line was, in the alphabetic list in sorted place. A
+    // list that has no line for the person (another range of a large file)
+    // is left as it is.
+    void replacePersonLines(int id, const std::string& idOrderLine, const std::string& alphabeticLine);
     // Adds one line: at the end of the ID-order list, in sorted place in
     // the alphabetic and root lists.
     void addLine(NameSource list, const std::string& line);
@@ -38,6 +48,9 @@ public:
     bool anyPersonListShown() const { return idListShown() || alphaListShown(); }
 
     ColumnList* list(NameSource list) const;
+    // Where the alphabetic list has room, it draws a person's name field this
+    // wide from the record (see alphabetic_columns.h).
+    void setAlphabeticNames(std::function<QString(int id, int width)> nameField);
     void focusPersonList();
     void setRootListHeight(int height);
 
@@ -51,6 +64,7 @@ private:
     ColumnList* idList_ = nullptr;
     ColumnList* alphaList_ = nullptr;
     ColumnList* rootList_ = nullptr;
+    AlphabeticLineDelegate* alphabeticLines_ = nullptr;
 };
 
 }  // namespace gorvane

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "listings/list_lines.h"
 #include "files/options/options_file.h"
 #include "mainwindow/line_prompter.h"
 #include "mainwindow/list_views.h"
@@ -142,6 +143,11 @@ void MainWindow::buildLayout() {
     promptLine_->setTextFormat(Qt::PlainText);
     promptLine_->setIndent(6);
     lists_ = new ListViews;
+    lists_->setAlphabeticNames([this](int id, int width) {
+        const Database& db = state_.database;
+        if (id < 1 || id > db.maxindividual || id > db.individualBound()) return QString();
+        return QString::fromStdString(alphabeticNameField(db.person(id), static_cast<std::size_t>(width)));
+    });
     work_ = new WorkArea(lists_, central);
     fileLine_ = new QLabel(central);
     fileLine_->setObjectName("fileLine");

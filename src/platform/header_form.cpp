@@ -22,8 +22,7 @@ std::string oneLine(const QLineEdit* box) {
 
 }  // namespace
 
-HeaderForm::HeaderForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+HeaderForm::HeaderForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Gedcom File Header Information"));
     setModal(true);
 
@@ -40,21 +39,26 @@ HeaderForm::HeaderForm(QWidget* parent)
     ok_ = new QPushButton(QStringLiteral("O.K."), this);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setAutoDefault(false);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
 }
 
-void HeaderForm::edit(HeaderFields& fields) {
+bool HeaderForm::edit(HeaderFields& fields) {
     setFields(fields);
     name_->setFocus(Qt::OtherFocusReason);
-    exec();
+    if (exec() != QDialog::Accepted) return false;
     fields = this->fields();
+    return true;
 }
 
 void HeaderForm::setFields(const HeaderFields& fields) {
@@ -64,7 +68,5 @@ void HeaderForm::setFields(const HeaderFields& fields) {
 }
 
 HeaderFields HeaderForm::fields() const { return {oneLine(name_), oneLine(address_), oneLine(phone_)}; }
-
-void HeaderForm::reject() { accept(); }
 
 }  // namespace gorvane

@@ -1,7 +1,7 @@
 // "Gedcom File Header Information": the originator's name, address and
-// telephone written into a saved file's header. It has only "O.K."; the
-// Escape key and the close button also close it keeping what was typed,
-// since there is nothing to cancel.
+// telephone written into a saved file's header, shown by every save. "O.K."
+// (the default button, also Return) keeps what was typed and goes on with
+// the save; "Cancel" (also Escape and the close button) cancels the save.
 #pragma once
 
 #include <QDialog>
@@ -18,8 +18,9 @@ class HeaderForm : public QDialog {
 public:
     explicit HeaderForm(QWidget* parent = nullptr);
 
-    // Shows the form modally with `fields` and stores the typed texts back.
-    void edit(HeaderFields& fields);
+    // Shows the form modally with `fields`; after "O.K." stores the typed
+    // texts back and answers true, after "Cancel" leaves `fields` alone.
+    bool edit(HeaderFields& fields);
 
     void setFields(const HeaderFields& fields);
     HeaderFields fields() const;
@@ -28,15 +29,14 @@ public:
     QLineEdit* addressBox() const { return address_; }
     QLineEdit* phoneBox() const { return phone_; }
     QPushButton* okButton() const { return ok_; }
-
-protected:
-    void reject() override;  // Escape and the close button act as "O.K."
+    QPushButton* cancelButton() const { return cancel_; }
 
 private:
     QLineEdit* name_ = nullptr;
     QLineEdit* address_ = nullptr;
     QLineEdit* phone_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace gorvane

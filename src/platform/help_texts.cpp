@@ -156,8 +156,8 @@ const TopicText kTopics[] = {
 "When you add new people, each 'O.K.' stores the person and shows an empty form for the next one, so you "
 "can type one person after another; 'Cancel' ends. The 'R' buttons repeat the last surname, address, "
 "phone or place you typed. The 'Data Source' boxes keep their text from one person to the next.\n\n"
-"'Show Parents' opens the Family form of the person's parents. '&Print' prints a page of the person's "
-"details, parents, marriages and children. '&Delete' removes a person who is no longer linked to "
+"'Show Parents' opens the Family form of the person's parents. 'Print' prints a page of the person's "
+"details, parents, marriages and children. 'Delete' removes a person who is no longer linked to "
 "parents or partners; the ID number is not used again."},
 
 {HelpTopic::IndividualMarriages, "Marriages and partnerships",

@@ -1,7 +1,12 @@
 #include "platform/qt_prompter.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QCompleter>
+#include <QFileSystemModel>
+#include <QPointer>
+#include <QTimer>
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -135,8 +140,12 @@ QtPrompter::QtPrompter(QWidget* parent) : parent_(parent) {}
 QtPrompter::~QtPrompter() { busy(false); }
 
 QWidget* QtPrompter::dialogParent() const {
-    if (parent_) return parent_;
-    return QApplication::activeWindow();
+    QWidget* active = QApplication::activeWindow();
+    if (!parent_) return active;
+    for (QWidget* w = active; w; w = w->parentWidget()) {
+        if (w == parent_) return active;
+    }
+    return parent_;
 }
 
 MessageAnswer QtPrompter::message(std::string_view text, std::string_view caption, MessageIcon icon,
@@ -219,8 +228,32 @@ QStringList nameFilters(const std::string& filter) {
     return filters;
 }
 
+// A folder path typed in the file name box takes the dialog into that folder;
+// the box's list of completions would then stay open over "Files of type"
+// (which looks blank behind it). The list closes, and the box is emptied for
+// the file's name.
+void closeCompletionsOnEnteringAFolder(QFileDialog& dialog) {
+    auto* folders = dialog.findChild<QFileSystemModel*>();
+    QPointer<QLineEdit> name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!folders || !name) return;
+    QObject::connect(folders, &QFileSystemModel::rootPathChanged, &dialog, [name](const QString& folder) {
+        // After the dialog has finished with the key that took it there.
+        QTimer::singleShot(0, name, [name, folder] {
+            if (!name) return;
+            const QFileInfo typed(name->text());
+            if (name->text().isEmpty() || !typed.isDir() ||
+                typed.canonicalFilePath() != QFileInfo(folder).canonicalFilePath()) {
+                return;
+            }
+            if (QCompleter* completer = name->completer(); completer && completer->popup()) completer->popup()->hide();
+            name->clear();
+        });
+    });
+}
+
 std::optional<std::string> runFileDialog(const FileDialogRequest& request, QWidget* parent, bool save) {
     QFileDialog dialog(parent, QString::fromStdString(request.caption));
+    closeCompletionsOnEnteringAFolder(dialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The save command asks its own overwrite question (and makes the backup).
@@ -267,13 +300,15 @@ DateCheckResult QtPrompter::dateCheck(std::string_view message, std::string_view
     return result;
 }
 
-void QtPrompter::headerForm(HeaderFields& fields) {
+bool QtPrompter::headerForm(HeaderFields& fields) {
+    bool accepted = false;
     {
         NormalPointer normal(*this);
         HeaderForm form(dialogParent());
-        form.edit(fields);
+        accepted = form.edit(fields);
     }
-    busy(true);  // "O.K." leaves the busy pointer on
+    if (accepted) busy(true);  // "O.K." leaves the busy pointer on
+    return accepted;
 }
 
 int QtPrompter::choice(const ChoiceRequest& request) {

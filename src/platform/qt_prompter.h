@@ -3,7 +3,9 @@
 // buttons). The prompt line and the progress bar belong to the main window,
 // which receives them through the hooks below; a hook left empty is ignored.
 //
-// Every dialog is modal to the parent widget given (or the active window).
+// Every dialog is modal to the parent widget given (or the active window);
+// when one of that widget's own windows (a form) is the active window, the
+// dialog stands over that one, so that the focus goes back to it afterwards.
 // While a dialog is up the pointer is the normal arrow; the busy pointer is
 // put back afterwards if it was on.
 #pragma once
@@ -45,7 +47,7 @@ public:
     std::optional<std::string> openFileName(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
     DateCheckResult dateCheck(std::string_view message, std::string_view proposed) override;
-    void headerForm(HeaderFields& fields) override;
+    bool headerForm(HeaderFields& fields) override;
     int choice(const ChoiceRequest& request) override;
     void prompt(std::string_view text) override;
     void busy(bool on) override;

@@ -276,7 +276,8 @@ TEST_F(BranchSave, ACancelledDialogWritesNothingAndEndsTheCommand) {
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(result->saved);
     EXPECT_EQ(pickmode, kPickNone);
-    EXPECT_EQ(prompter.messages.back().caption, "Saving was unsuccessful");
+    EXPECT_TRUE(prompter.messages.empty());  // the user's own Cancel: no warning box
+    EXPECT_EQ(prompter.lastPrompt(), "Saving cancelled Cancel was selected ... please select from the menu or toolbar");
 }
 
 }  // namespace

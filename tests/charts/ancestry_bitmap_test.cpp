@@ -199,9 +199,8 @@ TEST(AncestryBitmap, CancelledDialogSavesNothingAndSaysSo) {
     EXPECT_TRUE(prompter.choices.empty());
     EXPECT_TRUE(run.picture.ops.empty());
     EXPECT_EQ(prompter.lastPrompt(), "Saving Cancelled  ... please select from the menu or toolbar");
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text, "Saving Cancelled ...  ...  Your chart has NOT been saved to disk");
-    EXPECT_EQ(prompter.messages[0].caption, "Saving was unsuccessful");
+    // The user's own Cancel: no warning box after it.
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST(AncestryBitmap, AFailedWriteSaysSoAndTheGreenComesBack) {

@@ -6,11 +6,13 @@
 // row's base Y0 = 5.88 and the rows 0.95 (66 - Y0) / 128 apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "ancestry_family.h"
 #include "charts/ancestry/ancestry_printout.h"
+#include "database/text.h"
 #include "interfaces/palette.h"
 #include "support/recording_surface.h"
 #include "support/scripted_prompter.h"
@@ -194,8 +196,92 @@ TEST(AncestryPrintout, GenerationsFromOption31) {
         const int last = c.generations - 1;
         EXPECT_TRUE(run.printed("P" + std::to_string(1 << last) + " ")) << c.option;
         EXPECT_FALSE(run.printed("P" + std::to_string(1 << (last + 1)) + " ")) << c.option;
-        EXPECT_NEAR(run.text("P" + std::to_string(1 << last) + " ").x, 90 - kEntry, 1e-9) << c.option;
+        // The last column ends at the right margin, one entry width B of the names' size in.
+        const DrawOp lastEntry = run.text("P" + std::to_string(1 << last) + " ");
+        EXPECT_NEAR(lastEntry.x, 90 - 46 * lastEntry.font.size / 12, 1e-9) << c.option;
     }
+}
+
+// The box a recorded text takes, measured as the recording surface measures.
+struct TextBox {
+    double left, top, right, bottom;
+    std::string text;
+};
+
+std::vector<TextBox> textBoxes(const RecordingSurface& printer) {
+    std::vector<TextBox> boxes;
+    for (const DrawOp& o : printer.texts()) {
+        boxes.push_back({o.x, o.y, o.x + static_cast<double>(charCount(o.text)) * o.font.size / 12,
+                         o.y + o.font.size / 10, o.text});
+    }
+    return boxes;
+}
+
+bool apart(const TextBox& a, const TextBox& b) {
+    constexpr double kTouching = 1e-9;
+    return a.right <= b.left + kTouching || b.right <= a.left + kTouching || a.bottom <= b.top + kTouching ||
+           b.bottom <= a.top + kTouching;
+}
+
+// Seven full generations of long names with both dates on an A4 page: the
+// names get smaller until no heading, entry, title or footer overlaps
+// another, and no bracket runs through a name.
+TEST(AncestryPrintout, SevenGenerationsKeepEveryHeadingAndRowClearOfTheOthers) {
+    for (const double namesSize : {10.0, 14.0}) {
+        FullAncestry family(6);
+        for (const auto& [position, id] : family.ids) {
+            family.b[id].setForenames("Maximilian Augustus");
+            family.b[id].setSurname("Hohenzollern-Sigmaringen");
+            family.b[id].setBirthdate("12 Sep 1801");
+            family.b[id].setDeathdate("30 Dec 1899");
+        }
+        family.b.params[slot::kAncestryGenerations].set(7);
+        family.b.params.namefontsize = namesSize;
+        AncestryPrint run;
+        run.printer.width = 93;   // A4 less a quarter inch at each edge
+        run.printer.height = 67;
+        ASSERT_EQ(run.print(family.b, family.subject), PrintOutcome::Printed);
+
+        const std::vector<TextBox> boxes = textBoxes(run.printer);
+        int entries = 0;
+        for (const TextBox& box : boxes) entries += box.text == "Maximilian Augustus " ? 1 : 0;
+        EXPECT_EQ(entries, 127);
+        for (const char* heading : {"Subject", "Parents", "Grandparents", "Gt-grandparents", "Gt-gt-grandparents",
+                                    "3Gt-grandparents", "4Gt-grandparents"}) {
+            EXPECT_TRUE(run.printed(heading)) << heading;
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                ASSERT_TRUE(apart(boxes[i], boxes[j]))
+                    << "\"" << boxes[i].text << "\" at " << boxes[i].left << "," << boxes[i].top << " overlaps \""
+                    << boxes[j].text << "\" at " << boxes[j].left << "," << boxes[j].top;
+            }
+        }
+        for (const DrawOp& line : run.printer.lines()) {
+            const TextBox stroke{std::min(line.x, line.x2), std::min(line.y, line.y2), std::max(line.x, line.x2),
+                                 std::max(line.y, line.y2), "line"};
+            for (const TextBox& box : boxes) {
+                const bool crosses = stroke.left < box.right && box.left < stroke.right && stroke.top < box.bottom &&
+                                     box.top < stroke.bottom;
+                ASSERT_FALSE(crosses) << "a bracket at " << line.x << "," << line.y << " runs through \"" << box.text
+                                      << "\" at " << box.left << "," << box.top;
+            }
+        }
+        // Smaller names, still one size for all of them.
+        const DrawOp subject = run.text("Maximilian Augustus ");
+        EXPECT_LT(subject.font.size, namesSize);
+        EXPECT_GE(subject.font.size, 3);
+    }
+}
+
+// Where nothing would overlap, the page setup's sizes stand.
+TEST(AncestryPrintout, AChartThatFitsKeepsThePageSetupSizes) {
+    FullAncestry family(2);
+    family.b.params[slot::kAncestryGenerations].set(3);
+    AncestryPrint run;
+    ASSERT_EQ(run.print(family.b, family.subject), PrintOutcome::Printed);
+    EXPECT_DOUBLE_EQ(run.text("P1 ").font.size, 10);
+    EXPECT_DOUBLE_EQ(run.text("Subject").font.size, 8);
 }
 
 TEST(AncestryPrintout, OptionsWidenTheEntryAndShowIdsAndAliases) {

@@ -291,6 +291,37 @@ TEST(CompactPrintout, HighlightsHiddenBranchesIdsAndNotes) {
     EXPECT_EQ(coloured.text("Mary ").colour, kRed);
 }
 
+// What one printed line reads: the texts at the y of the text `part`, in order.
+std::string lineWith(const CompactPrint& run, const std::string& part) {
+    const DrawOp anchor = run.text(part);
+    std::string line;
+    for (const DrawOp& o : run.surface.texts()) {
+        if (o.page == anchor.page && CompactPrint::near(o.y, anchor.y)) line += o.text;
+    }
+    return line;
+}
+
+// A family note on a partner's line is followed by a space before the
+// partner's dates, as the names before it are.
+TEST(CompactPrintout, AFamilyNoteIsSpacedFromTheDatesAfterIt) {
+    Family3 f;
+    const int edith = f.b.woman("Edith", "Lane");
+    const int f2 = f.b.marry(f.carl, edith);
+    f.b.db.family(f.b[f.john].spousefamilies[1]).familynote = "Married by licence";
+    f.b.db.family(f2).familynote = "Divorced 1935 (div)";
+    f.b[f.mary].setBirthdate("c 1850");
+    f.b[f.mary].setDeathdate("9 Dec 1921");
+    f.b[edith].setBirthdate("28 Apr 1901");
+    f.b[edith].setDeathdate("1983");
+    f.b.params[slot::kShowNotes].set(1);
+    CompactPrint run;
+    run.print(f.b, f.john);
+    EXPECT_NE(lineWith(run, "Mary ").find("Married by licence c 1850-9 Dec 1921"), std::string::npos)
+        << lineWith(run, "Mary ");
+    EXPECT_NE(lineWith(run, "Edith ").find("Divorced 1935 (div) 28 Apr 1901-1983"), std::string::npos)
+        << lineWith(run, "Edith ");
+}
+
 TEST(CompactPrintout, TheLegendFollowsTheLevelLimit) {
     Family3 f;
     f.b.params[slot::kTreeGenerations].set(3);

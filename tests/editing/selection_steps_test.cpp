@@ -2,6 +2,8 @@
 // the tables and to `entrymode`, for each way of linking a partner or child.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "database/editing/entry_lines.h"
 #include "database/editing/selection_steps.h"
 
@@ -120,4 +122,46 @@ TEST(SelectionLines, PartnerAndChildLists) {
     const auto wives = selectionLines(db, SelectionKind::Wife);
     ASSERT_EQ(wives.size(), 2u);
     EXPECT_EQ(idFromSelectionLine(wives[0]), 3);
+}
+
+// A new child must not be one of the family's partners or their ancestors,
+// who would then be their own ancestors; everyone else without parents is
+// offered as before.
+TEST(SelectionLines, ChildListLeavesOutThePartnersAndTheirAncestors) {
+    Database db;
+    db.createEmpty(0, 0);
+    const char* names[][2] = {{"Gus", "Great"}, {"Gina", "Great"}, {"Hal", "Grand"}, {"Hope", "Grand"},
+                              {"John", "Smith"}, {"Mary", "Jones"}, {"Ann", "Other"}, {"Bob", "Other"}};
+    for (int id = 1; id <= 8; ++id) {
+        db.person(id).setForenames(names[id - 1][0]);
+        db.person(id).setSurname(names[id - 1][1]);
+        db.person(id).sex = id % 2 == 1 ? "M" : "F";
+    }
+    db.maxindividual = 8;
+    // Gus and Gina, parents of Hal; Hal and Hope, parents of John; John and
+    // Mary, the family a child is being added to. Hope and Mary have no parents.
+    const auto couple = [&db](int f, int husband, int wife, int child) {
+        db.family(f).husband() = static_cast<int16_t>(husband);
+        db.family(f).wife() = static_cast<int16_t>(wife);
+        if (child > 0) {
+            db.family(f).child(1) = static_cast<int16_t>(child);
+            db.family(f).childcount = 1;
+            db.person(child).parentfamily = static_cast<int16_t>(f);
+        }
+    };
+    couple(1, 1, 2, 3);
+    couple(2, 3, 4, 5);
+    couple(3, 5, 6, 0);
+    db.maxfamily = 3;
+
+    std::vector<int> offered;
+    for (const std::string& line : selectionLines(db, SelectionKind::Child, 3)) offered.push_back(idFromSelectionLine(line));
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, (std::vector<int>{7, 8}));
+
+    // Without a family every person without parents is offered.
+    std::vector<int> all;
+    for (const std::string& line : selectionLines(db, SelectionKind::Child)) all.push_back(idFromSelectionLine(line));
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (std::vector<int>{1, 2, 4, 6, 7, 8}));
 }

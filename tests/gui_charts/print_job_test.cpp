@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include "interfaces/palette.h"
+#include "charts/ancestry/ancestry_printout.h"
+#include "charts/compact/compact_printout.h"
 #include "charts/traditional/traditional_tree.h"
 #include "files/commands/open_command.h"
 #include "files/options/options_file.h"
@@ -236,6 +239,114 @@ TEST(PrintJob, RightToLeftNamesPrintInOrderWithTheirSpaces) {
     }
     for (const char* unwanted : {"כהןאברהם", "לוישרה", "כהן אברהם"}) {
         EXPECT_FALSE(text.contains(QString::fromUtf8(unwanted))) << unwanted << "\n" << text.toStdString();
+    }
+}
+
+// The text of a PDF with pdftotext's embedding marks taken out and runs of
+// spaces made one: only the order of the words matters.
+QString wordsOf(const QString& pdf) {
+    return pdfText(pdf)
+        .remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")))
+        .replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+}
+
+// The PDF holds every wanted run of words and none of the unwanted ones.
+void expectWords(const QString& pdf, std::initializer_list<const char*> wanted,
+                 std::initializer_list<const char*> unwanted) {
+    const QString text = wordsOf(pdf);
+    for (const char* words : wanted) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << "\n" << text.toStdString();
+    }
+    for (const char* words : unwanted) {
+        EXPECT_FALSE(text.contains(QString::fromUtf8(words))) << words << "\n" << text.toStdString();
+    }
+}
+
+// The compact and ancestry printouts print a right-to-left name as the tree
+// printout does: one run, forenames first, the space kept. (pdftotext may
+// put spaces between the letters of a lone right-to-left word, on the tree
+// printout as well, although the page shows the word whole: only names of
+// two words are compared.)
+TEST(PrintJob, RightToLeftNamesOnTheCompactAndAncestryPrintouts) {
+    QTemporaryDir dir;
+    LoadedFile file(writeHebrewFamily(dir));
+    Params& params = file.session.params;
+    params[slot::kAncestryGenerations].set(3);
+    CancelToken never;
+    {
+        ScriptedPrompter prompter;
+        prompter.inputAnswers.push_back(std::string("Compact"));
+        PrintJob job(PrinterChoice{}, prompter);
+        const QString pdf = dir.filePath(QStringLiteral("compact.pdf"));
+        job.writePdfTo(pdf);
+        WalkState walk;
+        CompactPrintContext context{file.session.database, params, prompter, job, never, walk, "15-Jun-24", {}, {}};
+        ASSERT_EQ(printCompactChart(context, 1), CompactPrintOutcome::Printed);
+        expectWords(pdf, {"אברהם כהן", "שרה לוי"}, {"כהןאברהם", "לוישרה", "כהן אברהם", "לוי שרה"});
+    }
+    {
+        ScriptedPrompter prompter;
+        prompter.inputAnswers.push_back(std::string("Ancestry"));
+        PrintJob job(PrinterChoice{}, prompter);
+        const QString pdf = dir.filePath(QStringLiteral("ancestry.pdf"));
+        job.writePdfTo(pdf);
+        AncestryTables tables;
+        int lastPrint = 0;
+        AncestryPrintRun run{file.session.database, params, prompter, job, never, tables, {}, lastPrint,
+                             "15-Jun-24", {}};
+        ASSERT_EQ(printAncestryChart(run, 3), PrintOutcome::Printed);
+        expectWords(pdf, {"יצחק כהן", "אברהם כהן"}, {"כהןאברהם", "כהןיצחק", "כהן יצחק", "כהן אברהם"});
+    }
+}
+
+// A PDF that exists is replaced only after "... already exists, OK to
+// overwrite?" (No by default); No asks for another name.
+TEST(PrintJob, AnExistingPdfIsReplacedOnlyWhenTheUserSaysSo) {
+    if (systemHasPrinter()) GTEST_SKIP() << "a system printer is installed; no PDF is written";
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("tree.pdf"));
+    const QString other = dir.filePath(QStringLiteral("other.pdf"));
+    for (const QString& path : {old, other}) {
+        QFile existing(path);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("old pdf");
+    }
+    const auto sizeOf = [](const QString& path) { return QFileInfo(path).size(); };
+    {
+        ScriptedPrompter prompter;
+        prompter.saveAnswers = {old.toStdString(), other.toStdString()};
+        prompter.messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
+        PrintJob job(PrinterChoice{}, prompter);
+        ASSERT_TRUE(job.beginDocument("Tree"));
+        job.printLine("A page");
+        job.endDocument();
+        ASSERT_EQ(prompter.messages.size(), 2u);
+        EXPECT_EQ(prompter.messages[0].text, "tree.pdf already exists, OK to overwrite?");
+        EXPECT_EQ(prompter.messages[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(prompter.messages[0].defaultAnswer, MessageAnswer::No);
+        EXPECT_EQ(prompter.messages[1].text, "other.pdf already exists, OK to overwrite?");
+        EXPECT_EQ(prompter.saveRequests.size(), 2u);
+        EXPECT_EQ(sizeOf(old), 7);  // kept
+        EXPECT_GT(sizeOf(other), 100);
+        EXPECT_EQ(job.pdfPath(), other);
+    }
+    {
+        // A new name goes ahead without a question.
+        ScriptedPrompter prompter;
+        prompter.saveAnswers = {dir.filePath(QStringLiteral("new.pdf")).toStdString()};
+        PrintJob job(PrinterChoice{}, prompter);
+        ASSERT_TRUE(job.beginDocument("Tree"));
+        job.endDocument();
+        EXPECT_TRUE(prompter.messages.empty());
+    }
+    {
+        // No, then Cancel in the dialog: nothing printed, the old file kept.
+        ScriptedPrompter prompter;
+        prompter.saveAnswers = {old.toStdString()};
+        prompter.messageAnswers = {MessageAnswer::No};
+        PrintJob job(PrinterChoice{}, prompter);
+        EXPECT_FALSE(job.beginDocument("Tree"));
+        EXPECT_EQ(sizeOf(old), 7);
     }
 }
 

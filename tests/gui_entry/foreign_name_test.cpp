@@ -56,6 +56,29 @@ TEST(ForeignName, ModesLayTheFormOut) {
     EXPECT_EQ(h.state.params.num(slot::kAncestryShowOtherName), 0);
 }
 
+// Every one-line label of the individual form shows its whole caption, in
+// each layout, and stands clear of the box after it ("Individual Number",
+// "a child of Family No.", "Surname" beside the forenames).
+TEST(ForeignName, EveryLabelOfTheIndividualFormShowsWhole) {
+    EntryHarness h;
+    h.newFile();
+    IndividualForm& form = h.person();
+    for (int mode : {0, 1, 2}) {
+        chooseMode(h, mode);
+        SCOPED_TRACE(mode);
+        const auto boxes = form.findChildren<QLineEdit*>();
+        for (const QLabel* label : form.findChildren<QLabel*>()) {
+            if (label->isHidden() || label->wordWrap() || label->text().isEmpty()) continue;
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            for (const QLineEdit* box : boxes) {
+                if (box->isHidden()) continue;
+                EXPECT_FALSE(label->geometry().intersects(box->geometry()))
+                    << label->text().toStdString() << " runs into a box";
+            }
+        }
+    }
+}
+
 TEST(ForeignName, OtherFontNeedsAFont) {
     EntryHarness h;
     h.state.params[slot::kOtherNameFont].set("");

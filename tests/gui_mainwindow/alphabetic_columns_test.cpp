@@ -51,16 +51,21 @@ TEST(AlphabeticColumns, DatesAndIdsLineUpUnderHebrewNames) {
     QApplication::processEvents();
     const QImage image = list->viewport()->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
-    const AlphabeticColumns columns = alphabeticColumns(QFontMetrics(list->font()));
+    // Where the column has room the name field is drawn wider (up to a
+    // character less than the item, for the item's margins).
+    const QFontMetrics metrics(list->font());
+    const int character = metrics.horizontalAdvance(QLatin1Char('M'));
+    const QRect first = list->visualItemRect(list->item(0));
+    const AlphabeticColumns columns = alphabeticColumns(metrics, alphabeticNameRoom(metrics, first.width()));
     int dateInk[2];
     int idInk[2];
     for (int row = 0; row < 2; ++row) {
         const QRect rect = list->visualItemRect(list->item(row));
         const QRect pixels(QPoint(int(rect.left() * ratio), int(rect.top() * ratio)),
                            QPoint(int(rect.right() * ratio), int(rect.bottom() * ratio)));
-        dateInk[row] = firstInk(image, pixels, pixels.left() + int((columns.date - 4) * ratio),
+        dateInk[row] = firstInk(image, pixels, pixels.left() + int((columns.date - 2 * character) * ratio),
                                 pixels.left() + int(columns.id * ratio));
-        idInk[row] = firstInk(image, pixels, pixels.left() + int((columns.id - 4) * ratio), pixels.right());
+        idInk[row] = firstInk(image, pixels, pixels.left() + int((columns.id - 2 * character) * ratio), pixels.right());
         EXPECT_GE(dateInk[row], 0) << row;
         EXPECT_GE(idInk[row], 0) << row;
     }

@@ -243,8 +243,9 @@ TEST(SaveMenu, ACancelledDialogSavesNothingAndKeepsTheChanges) {
     h.state.database.datachanged = true;
     h.trigger(MenuPlace::SaveFile);  // no file name: the dialog is cancelled
 
-    ASSERT_EQ(h.prompter.messages.size(), 1u);
-    EXPECT_EQ(h.prompter.messages[0].caption, "Saving was unsuccessful");
+    // The user's own Cancel: said on the prompt line, with no warning box after it.
+    EXPECT_TRUE(h.prompter.messages.empty());
+    EXPECT_EQ(h.prompter.lastPrompt(), "Saving cancelled Cancel was selected ... please select from the menu or toolbar");
     EXPECT_TRUE(h.state.database.datachanged);
     EXPECT_EQ(h.state.pickmode, 0);
     EXPECT_EQ(h.fileLine(), "Gedcom format file small-family.ged now in memory");

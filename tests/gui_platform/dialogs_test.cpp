@@ -134,32 +134,41 @@ TEST(HeaderForm, ShowsTheOriginatorFieldsUnderTheirLabels) {
     EXPECT_EQ(form.phoneBox()->text(), "01234 567890");
     EXPECT_EQ(form.okButton()->text(), "O.K.");
     EXPECT_TRUE(form.okButton()->isDefault());
-    EXPECT_EQ(form.findChildren<QPushButton*>().size(), 1);  // no cancel
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(form.cancelButton()->text(), "Cancel");
+    EXPECT_FALSE(form.cancelButton()->isDefault());
+    EXPECT_EQ(form.findChildren<QPushButton*>().size(), 2);
 }
 
-TEST(HeaderForm, EveryWayOfClosingKeepsWhatWasTyped) {
-    const std::vector<std::pair<const char*, std::function<void(HeaderForm&)>>> closings = {
-        {"O.K.", [](HeaderForm& f) { f.okButton()->click(); }},
-        {"Enter", [](HeaderForm& f) { QTest::keyClick(f.phoneBox(), Qt::Key_Return); }},
-        {"Escape", [](HeaderForm& f) { QTest::keyClick(f.phoneBox(), Qt::Key_Escape); }},
-        {"close button", [](HeaderForm& f) { f.close(); }},
+// O.K. and Return keep what was typed; Cancel, Escape and the close button
+// cancel the save and leave the fields as they were.
+TEST(HeaderForm, OkKeepsWhatWasTypedAndCancelLeavesTheFields) {
+    struct Closing {
+        const char* name;
+        std::function<void(HeaderForm&)> close;
+        bool kept;
     };
-    for (const auto& [name, close] : closings) {
-        SCOPED_TRACE(name);
+    const std::vector<Closing> closings = {
+        {"O.K.", [](HeaderForm& f) { f.okButton()->click(); }, true},
+        {"Enter", [](HeaderForm& f) { QTest::keyClick(f.phoneBox(), Qt::Key_Return); }, true},
+        {"Cancel", [](HeaderForm& f) { f.cancelButton()->click(); }, false},
+        {"Escape", [](HeaderForm& f) { QTest::keyClick(f.phoneBox(), Qt::Key_Escape); }, false},
+        {"close button", [](HeaderForm& f) { f.close(); }, false},
+    };
+    for (const Closing& closing : closings) {
+        SCOPED_TRACE(closing.name);
         HeaderForm form;
         HeaderFields fields{"Old Name", "Old Address", "Old Phone"};
         onModal([&](QWidget*) {
             form.nameBox()->setText(QStringLiteral("Zoë Example"));
             form.phoneBox()->clear();
             QTest::keyClicks(form.phoneBox(), QStringLiteral("555 123"));
-            close(form);
+            closing.close(form);
         });
-        form.edit(fields);
+        EXPECT_EQ(form.edit(fields), closing.kept);
         EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(fields.name, "Zoë Example");
+        EXPECT_EQ(fields.name, closing.kept ? "Zoë Example" : "Old Name");
         EXPECT_EQ(fields.address, "Old Address");
-        EXPECT_EQ(fields.phone, "555 123");
+        EXPECT_EQ(fields.phone, closing.kept ? "555 123" : "Old Phone");
     }
 }
 

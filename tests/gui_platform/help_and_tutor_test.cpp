@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <set>
 
@@ -32,6 +33,16 @@ TEST(HelpTexts, EveryTopicHasATitleAndAText) {
         titles.insert(helpTitle(topic));
     }
     EXPECT_EQ(titles.size(), topics.size());
+}
+
+// Captions are quoted as the user reads them, without their accelerator "&".
+TEST(HelpTexts, NoTextOrTitleShowsAnAcceleratorAmpersand) {
+    const QRegularExpression accelerator(QStringLiteral("&[A-Za-z]"));
+    for (HelpTopic topic : allHelpTopics()) {
+        SCOPED_TRACE(helpTitle(topic).toStdString());
+        EXPECT_FALSE(helpText(topic).contains(accelerator)) << helpText(topic).toStdString();
+        EXPECT_FALSE(helpTitle(topic).contains(accelerator));
+    }
 }
 
 TEST(HelpTexts, EveryMenuItemLeadsToATopicAndKeysAreNotShared) {

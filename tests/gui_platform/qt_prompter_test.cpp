@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,6 +276,52 @@ TEST(QtPrompter, SaveDialogProposesTheNameAndLeavesTheOverwriteQuestionToTheCall
     EXPECT_EQ(proposed, QStringList({existing}));
 }
 
+// A folder path typed in the file name box: the dialog goes into the folder,
+// the list of completions closes so that "Files of type" shows again, and
+// the box is empty for the file's name.
+TEST(QtPrompter, TypingAFolderPathLeavesFilesOfTypeInView) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString inner = folder.filePath(QStringLiteral("family"));
+    ASSERT_TRUE(QDir().mkpath(inner));
+    for (const char* name : {"a.ged", "b.ged"}) {
+        QFile file(inner + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QtPrompter prompter;
+    bool popupShownWhileTyping = false;
+    bool popupShownAfter = true;
+    QString filterShown, nameLeft, directory;
+    onModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->clear();
+        QTest::keyClicks(name, inner + QLatin1Char('/'));
+        QTest::qWait(200);  // the folder's entries come from a thread
+        popupShownWhileTyping = name->completer() && name->completer()->popup()->isVisible();
+        // Return takes the dialog into the typed folder (on the offscreen
+        // platform the list of completions keeps the key; go there as the
+        // dialog does).
+        dialog->setDirectory(inner);
+        QTest::qWait(200);
+        popupShownAfter = name->completer() && name->completer()->popup()->isVisible();
+        if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) filterShown = types->currentText();
+        nameLeft = name->text();
+        directory = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    EXPECT_EQ(prompter.saveFileName({"Save Gedcom file", "Gedcom files (*.ged)", folder.path().toStdString()}),
+              std::nullopt);
+    if (!popupShownWhileTyping) GTEST_SKIP() << "this platform shows no completions";
+    EXPECT_EQ(directory, QDir(inner).absolutePath());
+    EXPECT_FALSE(popupShownAfter);
+    EXPECT_EQ(filterShown, "Gedcom files (*.ged)");
+    EXPECT_EQ(nameLeft, "");
+}
+
 TEST(QtPrompter, BusyPointerIsAStateNotACounter) {
     QtPrompter prompter;
     ASSERT_EQ(QApplication::overrideCursor(), nullptr);
@@ -331,11 +381,22 @@ TEST(QtPrompter, DateCheckAndHeaderFormLeaveTheBusyPointerOn) {
         form->addressBox()->setText(QStringLiteral("2 Low Rd"));
         form->okButton()->click();
     });
-    prompter.headerForm(fields);
+    EXPECT_TRUE(prompter.headerForm(fields));
     EXPECT_EQ(fields.address, "2 Low Rd");
     EXPECT_EQ(fields.name, "A");
     EXPECT_TRUE(prompter.isBusy());
     prompter.busy(false);
+
+    // Its Cancel answers false, keeps the fields and leaves the pointer normal.
+    onModal([&](QWidget* widget) {
+        auto* form = qobject_cast<HeaderForm*>(widget);
+        ASSERT_NE(form, nullptr);
+        form->addressBox()->setText(QStringLiteral("3 Mid Rd"));
+        form->cancelButton()->click();
+    });
+    EXPECT_FALSE(prompter.headerForm(fields));
+    EXPECT_EQ(fields.address, "2 Low Rd");
+    EXPECT_FALSE(prompter.isBusy());
 }
 
 TEST(QtPrompter, ChoiceOpensTheOptionDialogAndGivesTheChosenIndex) {
@@ -377,6 +438,43 @@ TEST(QtPrompter, AShortOperationNeverShowsTheProgressBar) {
     prompter.progress(0, 0);
     EXPECT_EQ(shows, 0);
     EXPECT_EQ(hides, 0);
+}
+
+}  // namespace
+}  // namespace gorvane
+
+namespace gorvane {
+namespace {
+
+// A box asked for while one of the parent's own windows (a form) is the
+// active window stands over that window, so that the focus goes back to the
+// form afterwards; otherwise it stands over the parent.
+TEST(QtPrompter, ABoxAskedFromAFormStandsOverTheForm) {
+    QWidget main;
+    main.show();
+    QWidget form(&main, Qt::Dialog);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QtPrompter prompter(&main);
+    QWidget* over = nullptr;
+    test::onModal([&](QWidget* box) {
+        over = box->parentWidget();
+        test::boxButton(box, QMessageBox::Ok)->click();
+    });
+    prompter.message("A help topic", "Help", MessageIcon::Information);
+    EXPECT_EQ(over, &form);
+
+    QWidget stranger;  // a window that is not the parent's
+    stranger.show();
+    stranger.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stranger));
+    test::onModal([&](QWidget* box) {
+        over = box->parentWidget();
+        test::boxButton(box, QMessageBox::Ok)->click();
+    });
+    prompter.message("A help topic", "Help", MessageIcon::Information);
+    EXPECT_EQ(over, &main);
 }
 
 }  // namespace

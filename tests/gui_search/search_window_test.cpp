@@ -69,7 +69,7 @@ TEST(RelationshipWindow, MenuThenTwoClicksShowsTheAnswer) {
     ASSERT_EQ(h.prompter.messages.size(), 1u);
     EXPECT_EQ(h.prompter.messages[0].caption, "Direct family link");
     EXPECT_EQ(h.prompter.messages[0].text,
-              "Common ancestor John Smith is parent of Peter Smith and grandparent of Lucy Brown \n\r\n\r"
+              "Common ancestor John Smith is parent of Peter Smith and grandparent of Lucy Brown\n\r\n\r"
               "Peter Smith and Lucy Brown are thus uncle and niece.\n\r\n\r");
     EXPECT_EQ(h.state.pickmode, kPickNone);
     EXPECT_EQ(h.promptLine(), "Search complete - please click on a name or select from menu or toolbar");

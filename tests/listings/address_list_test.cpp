@@ -175,10 +175,9 @@ TEST_F(AddressSave, AsksBeforeOverwritingAndNoChoosesAgain) {
 TEST_F(AddressSave, CancelledOrFailedSaveSaysSoAndKeepsTheOldFile) {
     std::string fileLine;
     EXPECT_EQ(save(fileLine), TextSaveResult::Cancelled);
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].caption, "Saving was unsuccessful");
-    EXPECT_NE(prompter.messages[0].text.find("Your list has NOT been saved to disk"), std::string::npos);
-    EXPECT_EQ(prompter.lastPrompt().rfind("Saving Cancelled ", 0), 0u);
+    // The user's own Cancel: the prompt line says so, no warning box.
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(prompter.lastPrompt(), "Saving Cancelled Cancel was selected. ... please select from the menu or toolbar");
 
     // A target in a folder that does not exist cannot be written.
     prompter.messages.clear();

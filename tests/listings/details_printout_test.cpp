@@ -352,3 +352,16 @@ TEST(DetailsPrintout, LinksOutsideTheTablesAreLeftOut) {
     EXPECT_EQ(run.lineAt(run.text("Parents:").y), "Parents:Father");
     EXPECT_FALSE(run.printed("child 2    "));
 }
+
+// A family note stands on a line of its own, never run into the dates of
+// the partner above it or of a child below it.
+TEST(DetailsPrintout, AFamilyNoteHasALineOfItsOwn) {
+    SmithFamily f;
+    f.b.db.family(f.b[f.john].spousefamilies[1]).familynote = "Married by licence";
+    f.b[f.mary].setBirthdate("c 1850");
+    f.b[f.mary].setDeathdate("9 Dec 1921");
+    DetailsRun run;
+    run.print(f.b, f.john);
+    EXPECT_EQ(run.lineAt(run.text("Married by licence").y), "Married by licence");
+    EXPECT_EQ(run.lineAt(run.text("c 1850-9 Dec 1921").y), "c 1850-9 Dec 1921");
+}

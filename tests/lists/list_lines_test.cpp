@@ -78,6 +78,20 @@ TEST(AlphabeticLine, NameFieldWithTagMarks) {
     }
 }
 
+// Where the list has room, the name field is drawn wider: the whole name,
+// the tag mark still over its last characters.
+TEST(AlphabeticLine, AWiderNameFieldKeepsTheWholeName) {
+    Individual p;
+    p.setForenames("Thomas Edward");
+    p.setSurname("ASHDOWN");
+    EXPECT_EQ(alphabeticNameField(p), "ASHDOWN Thomas Edwar");
+    EXPECT_EQ(alphabeticNameField(p, 30), "ASHDOWN Thomas Edward         ");
+    p.tagflags = kTagHighlight;
+    EXPECT_EQ(alphabeticNameField(p, 30), "ASHDOWN Thomas Edward    **** ");
+    p.tagflags = kTagHideDescendants;
+    EXPECT_EQ(alphabeticNameField(p, 24), "ASHDOWN Thomas Edward  >");
+}
+
 TEST(AlphabeticLine, DateColumn) {
     struct Case {
         std::string birth;

@@ -85,6 +85,17 @@ inline const std::map<std::string, std::string>& refusals() {
     return refused;
 }
 
+// Files the open command refuses before any record is read, because they
+// are not GEDCOM files at all (the reader alone would take them), with the
+// whole description of the refusal.
+inline const std::map<std::string, std::string>& notGedcomFiles() {
+    static const std::map<std::string, std::string> files{
+        {"lifelines/annotated-pointers_ann.ged",
+         "annotated-pointers_ann.ged is not a GEDCOM file: it does not begin with \"0 HEAD\""},
+    };
+    return files;
+}
+
 // The people and families a load of `name` keeps: the manifest's figures
 // unless the file is listed above.
 inline ManifestFigures expectedFigures(const std::string& name) {

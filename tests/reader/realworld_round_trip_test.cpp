@@ -265,6 +265,11 @@ TEST_P(RealWorldRoundTrip, SaveThenOpenKeepsEveryPersonAndFamily) {
 
     Session first;
     const OpenOutcome opened = first.open(test::realworldPath(relative));
+    if (const auto refused = test::notGedcomFiles().find(relative); refused != test::notGedcomFiles().end()) {
+        EXPECT_FALSE(opened.loaded);
+        EXPECT_EQ(opened.promptLine, loadCancelledPrompt(refused->second));
+        return;
+    }
     ASSERT_TRUE(opened.loaded) << opened.promptLine;
     int written = 0;
     for (int id = 1; id <= first.database.maxindividual; ++id) written += hasNameOrLink(first.database.person(id));

@@ -126,63 +126,63 @@ TEST_F(RelationshipCases, CommonAncestor) {
     check({
         {"half-siblings by one father", f.hal, l(1),
          {{"Direct family link",
-           "Common ancestor Zed Root is parent of Hal Root and parent of L1 Lane |"
+           "Common ancestor Zed Root is parent of Hal Root and parent of L1 Lane|"
            "Hal Root and L1 Lane are thus half-siblings.|"}},
          kComplete},
         {"uncle and niece, the uncle named first", r(4), f.tom,
          {{"Direct family link",
-           "Common ancestor R2 Reed is parent of Tom Reed and grandparent of R4 Reed |"
+           "Common ancestor R2 Reed is parent of Tom Reed and grandparent of R4 Reed|"
            "Tom Reed and R4 Reed are thus uncle and niece.|"}},
          kComplete},
         {"aunt and niece", f.nell, r(3),
          {{"Direct family link",
-           "Common ancestor R2 Reed is parent of R3 Reed and grandparent of Nell Reed |"
+           "Common ancestor R2 Reed is parent of R3 Reed and grandparent of Nell Reed|"
            "R3 Reed and Nell Reed are thus aunt and niece.|"}},
          kComplete},
         {"great-uncle", l(1), r(3),
          {{"Direct family link",
-           "Common ancestor Zed Root is parent of L1 Lane and great-grandparent of R3 Reed |"
+           "Common ancestor Zed Root is parent of L1 Lane and great-grandparent of R3 Reed|"
            "L1 Lane and R3 Reed are thus great-uncle and great-niece.|"}},
          kComplete},
         {"3-greats-aunt", r(1), l(5),
          {{"Direct family link",
-           "Common ancestor Zed Root is parent of R1 Reed and 3-greats-grandparent of L5 Lane |"
+           "Common ancestor Zed Root is parent of R1 Reed and 3-greats-grandparent of L5 Lane|"
            "R1 Reed and L5 Lane are thus 3-greats-aunt and 3-greats-nephew.|"}},
          kComplete},
         {"6-greats-aunt", r(1), l(8),
          {{"Direct family link",
-           "Common ancestor Zed Root is parent of R1 Reed and 6-greats-grandparent of L8 Lane |"
+           "Common ancestor Zed Root is parent of R1 Reed and 6-greats-grandparent of L8 Lane|"
            "R1 Reed and L8 Lane are thus 6-greats-aunt and 6-greats-nephew.|"}},
          kComplete},
         {"first cousins once removed, the nearer named first", r(3), l(2),
          {{"Direct family link",
-           "Common ancestor Zed Root is grandparent of L2 Lane and great-grandparent of R3 Reed |"
+           "Common ancestor Zed Root is grandparent of L2 Lane and great-grandparent of R3 Reed|"
            "L2 Lane and R3 Reed are thus first cousins once removed.|"}},
          kComplete},
         {"cousins who married each other", l(2), r(2),
          {{"Direct family link",
-           "Common ancestor Zed Root is grandparent of L2 Lane and grandparent of R2 Reed |"
+           "Common ancestor Zed Root is grandparent of L2 Lane and grandparent of R2 Reed|"
            "L2 Lane and R2 Reed are thus first cousins.|"},
           {"Selections are married/partners", "L2 Lane and R2 Reed are married/partners."}},
          kComplete},
         {"second cousins twice removed", l(3), r(5),
          {{"Direct family link",
-           "Common ancestor Zed Root is great-grandparent of L3 Lane and 3-greats-grandparent of R5 Reed |"
+           "Common ancestor Zed Root is great-grandparent of L3 Lane and 3-greats-grandparent of R5 Reed|"
            "L3 Lane and R5 Reed are thus second cousins twice removed.|"}},
          kComplete},
         {"first cousins six-times removed", l(2), r(8),
          {{"Direct family link",
-           "Common ancestor Zed Root is grandparent of L2 Lane and 6-greats-grandparent of R8 Reed |"
+           "Common ancestor Zed Root is grandparent of L2 Lane and 6-greats-grandparent of R8 Reed|"
            "L2 Lane and R8 Reed are thus first cousins six-times removed.|"}},
          kComplete},
         {"sixth cousins once removed", r(8), l(7),
          {{"Direct family link",
-           "Common ancestor Zed Root is 5-greats-grandparent of L7 Lane and 6-greats-grandparent of R8 Reed |"
+           "Common ancestor Zed Root is 5-greats-grandparent of L7 Lane and 6-greats-grandparent of R8 Reed|"
            "L7 Lane and R8 Reed are thus sixth cousins once removed.|"}},
          kComplete},
         {"seventh cousins", l(8), r(8),
          {{"Direct family link",
-           "Common ancestor Zed Root is 6-greats-grandparent of L8 Lane and 6-greats-grandparent of R8 Reed |"
+           "Common ancestor Zed Root is 6-greats-grandparent of L8 Lane and 6-greats-grandparent of R8 Reed|"
            "L8 Lane and R8 Reed are thus seventh cousins.|"}},
          kComplete},
         {"common ancestor nine generations up is beyond the search", l(9), r(9),
@@ -210,28 +210,28 @@ TEST_F(RelationshipCases, StepMarriedAndInLaws) {
          kComplete},
         {"brothers-in-law", f.wes, l(3),
          {{"Family link by marriage",
-           "Common ancestor Walt West is parent of Wes West and parent-in-law of L3 Lane |"
+           "Common ancestor Walt West is parent of Wes West and parent-in-law of L3 Lane|"
            "Wes West and L3 Lane are thus brothers-in-law.|"}},
          kComplete},
         {"sisters-in-law", f.pam, f.wanda,
          {{"Family link by marriage",
-           "Common ancestor Walt West is parent of Wanda West and parent-in-law of Pam Pike |"
+           "Common ancestor Walt West is parent of Wanda West and parent-in-law of Pam Pike|"
            "Wanda West and Pam Pike are thus sisters-in-law.|"}},
          kComplete},
         {"uncle by marriage", f.nell, f.mick,
          {{"Family link by marriage",
-           "Common ancestor R2 Reed is parent of R3 Reed - spouse of Mick Marsh - and grandparent of Nell Reed |"
+           "Common ancestor R2 Reed is parent of R3 Reed - spouse of Mick Marsh - and grandparent of Nell Reed|"
            "Mick Marsh and Nell Reed are thus uncle and niece (by marriage).|"}},
          kComplete},
         {"cousin by marriage, near side the other person", f.mick, l(2),
          {{"Family link by marriage",
            "Common ancestor Zed Root is grandparent of L2 Lane and great-grandparent of R3 Reed - spouse of Mick "
-           "Marsh |L2 Lane and Mick Marsh are thus first cousins once removed (by marriage).|"}},
+           "Marsh|L2 Lane and Mick Marsh are thus first cousins once removed (by marriage).|"}},
          kComplete},
         {"cousin by marriage, near side the partner", f.mick, l(4),
          {{"Family link by marriage",
            "Common ancestor Zed Root is great-grandparent of R3 Reed - spouse of Mick Marsh - and "
-           "great-great-grandparent of L4 Lane |Mick Marsh and L4 Lane are thus second cousins once removed (by "
+           "great-great-grandparent of L4 Lane|Mick Marsh and L4 Lane are thus second cousins once removed (by "
            "marriage).|"}},
          kComplete},
     });
@@ -333,6 +333,56 @@ TEST(RelationshipText, BreaksBecomeLinesAndATrailingOneIsDropped) {
     EXPECT_EQ(withPlainBreaks("one\n\r\n\rtwo\n\r\n\r"), "one\ntwo");
     EXPECT_EQ(withPlainBreaks("plain"), "plain");
     EXPECT_EQ(withPlainBreaks("a\n\r\n\r\n\r\n\rb"), "a\n\nb");
+}
+
+}  // namespace
+}  // namespace gorvane::test
+
+namespace gorvane::test {
+namespace {
+
+// A name's parts are joined by one space only where both are there, and no
+// line of an answer begins or ends with a space, whoever is named in it.
+TEST(RelationshipText, NamesWithoutASurnameOrForenamesLeaveNoDoubleOrTrailingSpaces) {
+    FamilyBuilder b;
+    const int king = b.man("Henry VIII", "");
+    const int queen = b.woman("", "Seymour");
+    const int son = b.man("Edward VI", "");
+    const int grey = b.woman("Jane", "Grey");
+    const int mary = b.woman("Mary", "");
+    b.marry(king, queen, {son, mary});
+    b.marry(0, mary, {grey});
+
+    const Search married = relate(b.db, king, queen);
+    ASSERT_FALSE(married.messages.empty());
+    EXPECT_EQ(married.messages[0].text, "Henry VIII and Seymour are married/partners.");
+    const Search parent = relate(b.db, king, son);
+    ASSERT_FALSE(parent.messages.empty());
+    EXPECT_EQ(parent.messages[0].text, "Henry VIII and Edward VI are father and son.");
+    const Search cousin = relate(b.db, son, grey);
+    ASSERT_FALSE(cousin.messages.empty());
+    EXPECT_EQ(cousin.messages[0].text, withBreaks("Common ancestor Henry VIII is parent of Edward VI and grandparent of "
+                                                  "Jane Grey|Edward VI and Jane Grey are thus uncle and niece.|"));
+
+    for (int a : {king, queen, son, grey, mary}) {
+        for (int c : {king, queen, son, grey, mary}) {
+            if (a == c) continue;
+            for (const RecordedMessage& shown : relate(b.db, a, c).messages) {
+                const std::string plain = withPlainBreaks(shown.text);
+                EXPECT_EQ(plain.find("  "), std::string::npos) << plain;
+                EXPECT_EQ(plain.find(" \n"), std::string::npos) << plain;
+                EXPECT_EQ(plain.find("\n "), std::string::npos) << plain;
+                EXPECT_NE(plain.back(), ' ') << plain;
+                EXPECT_NE(plain.front(), ' ') << plain;
+            }
+        }
+    }
+}
+
+TEST(RelationshipText, TrimmedLinesKeepTheirBreaks) {
+    EXPECT_EQ(withTrimmedLines("  one \n\r\n\r two  \n\r\n\r"), "one\n\r\n\rtwo\n\r\n\r");
+    EXPECT_EQ(withTrimmedLines("The same person has been selected twice!  The search is cancelled"),
+              "The same person has been selected twice!  The search is cancelled");
 }
 
 }  // namespace

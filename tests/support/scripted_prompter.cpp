@@ -58,12 +58,14 @@ DateCheckResult ScriptedPrompter::dateCheck(std::string_view message, std::strin
     return takeFront(dateCheckAnswers, DateCheckResult{DateCheckAnswer::Accept, std::string(proposed)});
 }
 
-void ScriptedPrompter::headerForm(HeaderFields& fields) {
+bool ScriptedPrompter::headerForm(HeaderFields& fields) {
     headersShown.push_back(fields);
+    if (cancelHeaderForm) return false;
     if (!headerAnswers.empty()) {
         fields = headerAnswers.front();
         headerAnswers.pop_front();
     }
+    return true;
 }
 
 int ScriptedPrompter::choice(const ChoiceRequest& request) {

@@ -40,6 +40,7 @@ public:
     std::deque<std::optional<std::string>> saveAnswers;
     std::deque<DateCheckResult> dateCheckAnswers;
     std::deque<HeaderFields> headerAnswers;  // empty: the form is closed unchanged
+    bool cancelHeaderForm = false;           // its Cancel is pressed (the fields stay)
     std::deque<int> choiceAnswers;  // empty: the preselected choice
     // Runs while an option-button dialog shows (to look at the window then).
     std::function<void(const ChoiceRequest&)> whileChoosing;
@@ -66,7 +67,7 @@ public:
     std::optional<std::string> openFileName(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
     DateCheckResult dateCheck(std::string_view message, std::string_view proposed) override;
-    void headerForm(HeaderFields& fields) override;
+    bool headerForm(HeaderFields& fields) override;
     int choice(const ChoiceRequest& request) override;
     void prompt(std::string_view text) override;
     void busy(bool on) override;

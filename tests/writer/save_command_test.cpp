@@ -63,6 +63,17 @@ protected:
         EXPECT_EQ(db.currentfile, "old.ged");
         EXPECT_EQ(prompter.busyDepth, 0);
     }
+
+    // The dialog was finally cancelled: the prompt line says so, no box does.
+    void expectCancelledByUser(const SaveResult& result) {
+        EXPECT_FALSE(result.saved);
+        EXPECT_EQ(result.error, "Cancel was selected");
+        for (const test::RecordedMessage& message : prompter.messages) EXPECT_NE(message.caption, "Saving was unsuccessful");
+        EXPECT_EQ(prompter.lastPrompt(), "Saving cancelled Cancel was selected ... please select from the menu or toolbar");
+        EXPECT_TRUE(db.datachanged);
+        EXPECT_EQ(db.currentfile, "old.ged");
+        EXPECT_EQ(prompter.busyDepth, 0);
+    }
 };
 
 TEST_F(SaveCommand, AnOrdinarySaveWritesTheFileAndItsOptionsFile) {
@@ -206,7 +217,7 @@ TEST_F(SaveCommand, AFolderIsNoFileNameAndIsAskedAgain) {
     fs::create_directory(folder.file("old.ged"));
     prompter.saveAnswers = {folder.file("dir/"), folder.file("old.ged"), folder.file(".")};
     const SaveResult result = run();
-    expectFailureReported(result);  // the dialog was finally cancelled
+    expectCancelledByUser(result);
     EXPECT_EQ(prompter.saveRequests.size(), 4u);
     ASSERT_GE(prompter.messages.size(), 3u);
     for (std::size_t k = 0; k < 3; ++k) {
@@ -236,10 +247,76 @@ TEST_F(SaveCommand, AnEmptyFileIsReplacedWithoutQuestionOrBackup) {
     EXPECT_FALSE(fs::exists(folder.file("family.bkg")));
 }
 
-TEST_F(SaveCommand, ACancelledDialogEndsTheSaveWithTheFailureMessage) {
+// The user's own Cancel ends the save on the prompt line, without a
+// "Saving cancelled" box to tell the user what he just did.
+TEST_F(SaveCommand, ACancelledDialogEndsTheSaveWithoutAWarning) {
     const SaveResult result = run();
-    expectFailureReported(result);
+    EXPECT_FALSE(result.saved);
     EXPECT_EQ(result.error, "Cancel was selected");
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(prompter.lastPrompt(), "Saving cancelled Cancel was selected ... please select from the menu or toolbar");
+    EXPECT_TRUE(prompter.headersShown.empty());
+    EXPECT_TRUE(db.datachanged);
+    EXPECT_EQ(prompter.busyDepth, 0);
+}
+
+TEST_F(SaveCommand, CancelOnTheHeaderFormCancelsTheSaveAndWritesNothing) {
+    const std::string path = folder.file("family.ged");
+    test::writeFile(path, "old file");
+    prompter.saveAnswers = {path};
+    prompter.messageAnswers = {MessageAnswer::Yes};  // overwrite
+    prompter.cancelHeaderForm = true;
+
+    const SaveResult result = run();
+
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(prompter.headersShown.size(), 1u);
+    EXPECT_EQ(prompter.messages.size(), 1u);  // only the overwrite question
+    EXPECT_EQ(prompter.lastPrompt(), "Saving cancelled Cancel was selected ... please select from the menu or toolbar");
+    EXPECT_EQ(test::readFile(path), "old file");
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.ged"}));
+    EXPECT_EQ(db.originatorname, "Old Name");
+    EXPECT_EQ(db.currentfile, "old.ged");
+    EXPECT_TRUE(db.datachanged);
+    EXPECT_EQ(prompter.busyDepth, 0);
+}
+
+// A file its owner may not write (mode 444) is replaced only after a second
+// question, No by default; No shows the dialog again.
+TEST_F(SaveCommand, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
+    const std::string path = folder.file("family.ged");
+    test::writeFile(path, "old file");
+    ::chmod(path.c_str(), 0444);
+    prompter.saveAnswers = {path, path};
+    prompter.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::Yes};
+
+    const SaveResult result = run();
+
+    ASSERT_TRUE(result.saved) << result.error;
+    EXPECT_EQ(prompter.saveRequests.size(), 2u);
+    ASSERT_EQ(prompter.messages.size(), 4u);
+    EXPECT_EQ(prompter.messages[1].text, "family.ged is read-only. Save anyway?");
+    EXPECT_EQ(prompter.messages[1].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(prompter.messages[1].defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(test::readFile(folder.file("family.bkg")), "old file");
+    EXPECT_EQ(test::readFile(path).substr(0, 8), "0 HEAD\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);  // still read-only
+}
+
+TEST_F(SaveCommand, NoToTheReadOnlyQuestionLeavesTheFileAlone) {
+    const std::string path = folder.file("family.ged");
+    test::writeFile(path, "old file");
+    ::chmod(path.c_str(), 0444);
+    prompter.saveAnswers = {path};  // then the dialog is cancelled
+    prompter.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No};
+
+    const SaveResult result = run();
+
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(test::readFile(path), "old file");
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.ged"}));
     EXPECT_TRUE(prompter.headersShown.empty());
 }
 
@@ -299,7 +376,7 @@ TEST_F(SaveCommand, AFolderInPlaceOfTheChosenFileFailsAndLeavesTheOptionsFileAlo
     test::writeFile(folder.file("family.gvp"), "old options");
     prompter.saveAnswers = {folder.file("family.ged")};
     const SaveResult result = run();
-    expectFailureReported(result);
+    expectCancelledByUser(result);  // a folder is no file name; then the dialog was cancelled
     EXPECT_EQ(test::readFile(folder.file("family.gvp")), "old options");
     EXPECT_TRUE(fs::is_directory(folder.file("family.ged")));
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.ged", "family.gvp"}));

@@ -121,7 +121,12 @@ BitmapOutcome saveAncestryBitmap(AncestryBitmapRun& run) {
     const Individual& subject = run.db.person(run.subject);
     const std::optional<std::string> path =
         chooseBitmapFile(run.prompter, proposedBitmapName(subject, run.db.currentfile));
-    if (!path) return failed(run, "");
+    if (!path) {
+        // The user's own Cancel: the prompt line only.
+        run.prompter.prompt("Saving Cancelled  ... please select from the menu or toolbar");
+        run.prompter.busy(false);
+        return BitmapOutcome::Cancelled;
+    }
     const BitmapFit fit = chooseBitmapFit(run.prompter);
 
     run.prompter.busy(true);

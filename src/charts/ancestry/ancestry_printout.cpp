@@ -1,5 +1,6 @@
 #include "charts/ancestry/ancestry_printout.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
@@ -24,13 +25,61 @@ constexpr std::array<std::string_view, 7> kHeadings = {
 // these, generations 1 to 6.
 constexpr std::array<double, 7> kBracketDivisors = {0, 6, 15, 35, 80, 180, 390};
 
+// Names are made smaller in these steps, down to the smallest size, until
+// nothing overlaps; headings likewise.
+constexpr double kSizeStep = 0.25;
+constexpr double kSmallestNames = 3;
+constexpr double kSmallestHeadings = 4;
+// The step between the two lines of headings.
+constexpr double kHeadingShift = 0.8;
+
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+bool overlap(const Box& a, const Box& b) {
+    constexpr double kTouching = 1e-9;
+    return a.left < b.right - kTouching && b.left < a.right - kTouching && a.top < b.bottom - kTouching &&
+           b.top < a.bottom - kTouching;
+}
+
+bool anyOverlap(const std::vector<Box>& boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            if (overlap(boxes[i], boxes[j])) return true;
+        }
+    }
+    return false;
+}
+
+bool anyOverlap(const std::vector<Box>& some, const std::vector<Box>& others) {
+    for (const Box& a : some) {
+        for (const Box& b : others) {
+            if (overlap(a, b)) return true;
+        }
+    }
+    return false;
+}
+
+// Where everything goes on the page for one size of names.
+struct PageLayout {
+    double names = 10;                  // the names' font size
+    double entryWidth = 0;              // B
+    std::vector<double> columns;        // x(g)
+    double headingSize = 8;
+    std::vector<double> headingY;       // the top of each heading
+    double headingsEnd = 0;             // current Y after the last heading
+    double firstRow = 0;                // Y0
+    double rowSpan = 0;
+    bool clear = false;                 // no heading or entry overlaps another
+};
+
 class AncestryPrinter {
 public:
     explicit AncestryPrinter(AncestryPrintRun& run) : run_(run), s_(run.printer), p_(run.params) {}
 
     PrintOutcome print(int subject) {
-        const int generations = printedAncestryGenerations(p_);
-        const double usableWidth = s_.pageWidth() - (p_.leftmargin + p_.rightmargin) * 12;
+        generations_ = printedAncestryGenerations(p_);
         run_.prompter.prompt(kPreparingPrompt);
         const Individual& who = run_.db.person(subject);
         const std::optional<std::string> title =
@@ -46,44 +95,33 @@ public:
         s_.moveTo(left(), p_.topmargin * 6);
         printTitle(*title);
 
-        s_.setFontSize(p_.namefontsize < 8 ? 10 : p_.namefontsize);
-        s_.setBold(false);
+        const PageLayout page = fittedLayout();
+        printHeadings(page);
         s_.setItalic(false);
-        const double entryWidth = s_.textWidth(kEntrySample) +
-                                  (p_.num(slot::kAncestryShowIds) == 1 ? s_.textWidth("[999]") : 0) +
-                                  (p_.num(slot::kAncestryShowAlias) == 1 ? s_.textWidth("Mmmmmmmmmm") : 0);
-        const double namesSize = s_.font().size;
-        columns_.assign(static_cast<std::size_t>(generations), left());
-        for (int g = 1; g < generations; ++g) {
-            columns_[static_cast<std::size_t>(g)] = left() + g * (usableWidth - entryWidth) / (generations - 1);
-        }
-        printHeadings(generations, namesSize);
-
-        s_.setItalic(false);
-        s_.setFontSize(namesSize);
+        s_.setFontSize(page.names);
         s_.setForeColour(kBlack);
-        s_.setCurrentY(s_.currentY() + s_.textHeight("MMM"));
-        const double firstRow = s_.currentY();
         const double usableHeight = s_.pageHeight() - (p_.topmargin + p_.bottommargin) * 6;
-        const double rowSpan = 0.95 * (s_.pageHeight() - firstRow - (p_.topmargin + p_.bottommargin) * 6) / 128;
-        const double bracketWidth = (usableWidth - entryWidth) / (generations + 2);
+        const double usableWidth = s_.pageWidth() - (p_.leftmargin + p_.rightmargin) * 12;
+        const double bracketWidth = (usableWidth - page.entryWidth) / (generations_ + 2);
+        // The bracket meets the middle of the name's line (half a line of 10 points).
+        const double bracketY = s_.textHeight("MMM") / 2;
 
         for (int r = 1; r <= kAncestryRows; ++r) {
             if (run_.cancel.cancelled()) return cancelled();
-            s_.setCurrentY(firstRow + r * rowSpan);
+            s_.setCurrentY(page.firstRow + r * page.rowSpan);
             const int n = run_.tables.positionOnRow(r);
             const int id = run_.tables.at(n);
             if (id < 1) continue;
             if (n == 1) {
-                s_.setCurrentX(columns_[0]);
+                s_.setCurrentX(page.columns[0]);
             } else {
                 const int g = ancestryGeneration(n);
-                if (g >= generations) continue;
-                s_.setCurrentX(columns_[static_cast<std::size_t>(g)]);
+                if (g >= generations_) continue;
+                s_.setCurrentX(page.columns[static_cast<std::size_t>(g)]);
                 const double x = s_.currentX();
                 const double y = s_.currentY();
                 s_.setForeColour(titleColour());
-                s_.line(x - 0.5, y + 0.5, x - bracketWidth, y + 0.5);
+                s_.line(x - 0.5, y + bracketY, x - bracketWidth, y + bracketY);
                 const double drop = usableHeight / kBracketDivisors[static_cast<std::size_t>(g)];
                 s_.lineBy(0, n % 2 == 0 ? drop : -drop);
                 s_.setForeColour(textColour());
@@ -92,8 +130,8 @@ public:
             printEntry(id);
         }
 
-        printFooter();
-        s_.setFontSize(namesSize);
+        printFooter(page.columns[0]);
+        s_.setFontSize(page.names);
         const std::string fontAfter = s_.font().name;
         s_.setForeColour(kBlack);
         showCancel(false);
@@ -142,23 +180,141 @@ private:
         s_.setBold(true);
         s_.setItalic(true);
         s_.setForeColour(titleColour());
+        title_ = Box{s_.currentX(), s_.currentY(), s_.currentX() + s_.textWidth(title), 0};
         s_.printLine(title);
+        title_.bottom = s_.currentY();
     }
 
-    // The headings above the columns; a heading that would run into the
-    // previous one moves up or down by turns.
-    void printHeadings(int generations, double namesSize) {
-        s_.setFontSize(namesSize > 10 ? static_cast<int>(0.8 * namesSize) : 8);
-        s_.setCurrentY(s_.currentY() + 1.6 * s_.textHeight("MMM"));
+    // ---- Fitting the chart to the page
+    //
+    // The chart is laid out as the page setup asks: names in the chosen size,
+    // columns spread over the width, headings that would run into the one
+    // before moved up or down by turns, the 127 rows spread over the height.
+    // Where anything would then overlap (seven generations on a page, long
+    // names) the names, and the headings, are made smaller step by step
+    // until every heading and every entry stands clear of the others.
+
+    PageLayout fittedLayout() {
+        const double chosen = p_.namefontsize < 8 ? 10 : p_.namefontsize;
+        PageLayout page;
+        for (double size = chosen;; size -= kSizeStep) {
+            page = layoutFor(size, chosen);
+            if (page.clear || size - kSizeStep < kSmallestNames) break;
+        }
+        return page;
+    }
+
+    PageLayout layoutFor(double names, double chosen) {
+        PageLayout page;
+        page.names = names;
+        s_.setBold(false);
+        s_.setItalic(false);
+        s_.setFontSize(names);
+        page.entryWidth = s_.textWidth(kEntrySample) +
+                          (p_.num(slot::kAncestryShowIds) == 1 ? s_.textWidth("[999]") : 0) +
+                          (p_.num(slot::kAncestryShowAlias) == 1 ? s_.textWidth("Mmmmmmmmmm") : 0);
+        const double usableWidth = s_.pageWidth() - (p_.leftmargin + p_.rightmargin) * 12;
+        page.columns.assign(static_cast<std::size_t>(generations_), left());
+        for (int g = 1; g < generations_; ++g) {
+            page.columns[static_cast<std::size_t>(g)] = left() + g * (usableWidth - page.entryWidth) / (generations_ - 1);
+        }
+
+        std::vector<Box> headings;
+        const double firstHeadingSize = chosen > 10 ? static_cast<int>(0.8 * chosen) : 8;
+        for (double size = firstHeadingSize;; size -= kSizeStep) {
+            headings = placeHeadings(page, size);
+            if (!anyOverlap(headings) && !anyOverlap(headings, {title_})) break;
+            if (size - kSizeStep < kSmallestHeadings) break;
+        }
+        const bool headingsClear = !anyOverlap(headings) && !anyOverlap(headings, {title_});
+
+        s_.setFontSize(names);
+        page.firstRow = page.headingsEnd + s_.textHeight("MMM");
+        std::vector<Box> entries = entryBoxes(page);
+        if (anyOverlap(entries, headings)) {
+            // A heading moved down reaches below the first row: the rows start under it.
+            for (const Box& heading : headings) page.firstRow = std::max(page.firstRow, heading.bottom);
+            entries = entryBoxes(page);
+        }
+        page.clear = headingsClear && !anyOverlap(entries) && !anyOverlap(entries, headings);
+        return page;
+    }
+
+    // The headings' places at `size` as they are printed (see printHeadings).
+    std::vector<Box> placeHeadings(PageLayout& page, double size) {
+        page.headingSize = size;
+        s_.setFontSize(size);
         s_.setItalic(true);
-        s_.setCurrentX(columns_[0]);
-        s_.print(kHeadings[0]);
-        for (int g = 1; g < generations; ++g) {
-            const double x = columns_[static_cast<std::size_t>(g)];
-            if (s_.currentX() > x) s_.setCurrentY(s_.currentY() + (g % 2 == 1 ? -0.8 : 0.8));
-            s_.setCurrentX(x);
+        const double height = s_.textHeight("MMM");
+        const double shift = std::max(kHeadingShift, height);
+        double y = title_.bottom + 1.6 * height;
+        double end = 0;
+        std::vector<Box> boxes;
+        page.headingY.clear();
+        for (int g = 0; g < generations_; ++g) {
+            const double x = page.columns[static_cast<std::size_t>(g)];
+            if (g > 0 && end > x) y += g % 2 == 1 ? -shift : shift;
+            end = x + s_.textWidth(kHeadings[static_cast<std::size_t>(g)]);
+            page.headingY.push_back(y);
+            boxes.push_back(Box{x, y, end, y + height});
+        }
+        page.headingsEnd = y;
+        s_.setItalic(false);
+        return boxes;
+    }
+
+    // Every entry printed, at the names' size.
+    std::vector<Box> entryBoxes(PageLayout& page) {
+        s_.setFontSize(page.names);
+        const double height = s_.textHeight("MMM");
+        page.rowSpan = 0.95 * (s_.pageHeight() - page.firstRow - (p_.topmargin + p_.bottommargin) * 6) / 128;
+        std::vector<Box> boxes;
+        for (int r = 1; r <= kAncestryRows; ++r) {
+            const int n = run_.tables.positionOnRow(r);
+            const int id = run_.tables.at(n);
+            if (id < 1) continue;
+            const int g = n == 1 ? 0 : ancestryGeneration(n);
+            if (g >= generations_) continue;
+            const double x = page.columns[static_cast<std::size_t>(g)];
+            const double y = page.firstRow + r * page.rowSpan;
+            boxes.push_back(Box{x, y, x + entryWidth(id), y + height});
+        }
+        return boxes;
+    }
+
+    // How wide printEntry prints person `id` in the current size.
+    double entryWidth(int id) {
+        const Individual& person = run_.db.person(id);
+        double width = s_.textWidth(std::string(trimRight(person.forenames)) + " ");
+        s_.setBold(true);
+        width += s_.textWidth(trimRight(person.surname));
+        s_.setBold(false);
+        if (p_.num(slot::kAncestryShowIds) == 1) width += s_.textWidth(" [" + std::to_string(id) + "]");
+        const std::string foreign = trimmedForeignName(person);
+        if (p_.num(slot::kAncestryShowOtherName) == 1 && !foreign.empty() && p_.num(slot::kOtherNameOption) >= 1) {
+            const std::string saved = s_.font().name;
+            if (p_.num(slot::kOtherNameOption) > 1) s_.setFontName(p_.otherNameFont());
+            width += s_.textWidth(" " + foreign);
+            s_.setFontName(saved);
+        }
+        s_.setItalic(true);
+        const std::string alias = trimmedAlias(person);
+        if (p_.num(slot::kAncestryShowAlias) == 1 && !alias.empty()) width += s_.textWidth(" " + alias);
+        width += s_.textWidth(" " + ancestryDateText(person));
+        s_.setItalic(false);
+        return width;
+    }
+
+    // The headings above the columns, where the layout put them: a heading
+    // that would run into the previous one moves up or down by turns.
+    void printHeadings(const PageLayout& page) {
+        s_.setFontSize(page.headingSize);
+        s_.setItalic(true);
+        for (int g = 0; g < generations_; ++g) {
+            s_.moveTo(page.columns[static_cast<std::size_t>(g)], page.headingY[static_cast<std::size_t>(g)]);
             s_.print(kHeadings[static_cast<std::size_t>(g)]);
         }
+        s_.setCurrentY(page.headingsEnd);
     }
 
     void printEntry(int id) {
@@ -174,11 +330,11 @@ private:
             s_.setForeColour(textColour());
             s_.setUnderline(false);
         }
-        s_.print(std::string(trimRight(person.forenames)) + " ");
-        s_.setBold(true);
-        s_.print(trimRight(person.surname));
-        s_.setBold(false);
-        if (p_.num(slot::kAncestryShowIds) == 1) s_.print(" [" + std::to_string(id) + "]");
+        // One run, so that a right-to-left name keeps its order and spaces.
+        std::vector<TextRun> name{{std::string(trimRight(person.forenames)) + " ", false},
+                                  {std::string(trimRight(person.surname)), true}};
+        if (p_.num(slot::kAncestryShowIds) == 1) name.push_back({" [" + std::to_string(id) + "]", false});
+        s_.printRuns(name);
         printForeignName(person);
         if (p_.num(slot::kAncestryShowAlias) == 1) {
             const std::string alias = trimmedAlias(person);
@@ -213,19 +369,20 @@ private:
         }
     }
 
-    void printFooter() {
-        s_.moveTo(columns_[0], s_.pageHeight() - p_.bottommargin * 6 - 2);
+    void printFooter(double x) {
+        s_.moveTo(x, s_.pageHeight() - p_.bottommargin * 6 - 2);
         s_.setFontSize(8);
         s_.setForeColour(titleColour());
         s_.printLine("File " + run_.db.currentfile + " updated " + run_.db.filedate);
-        s_.setCurrentX(columns_[0]);
+        s_.setCurrentX(x);
         s_.printLine("Printed on " + run_.today + " using " + std::string(kProgramVersionText));
     }
 
     AncestryPrintRun& run_;
     DrawingSurface& s_;
     Params& p_;
-    std::vector<double> columns_;
+    int generations_ = 6;
+    Box title_;
     bool begun_ = false;
 };
 

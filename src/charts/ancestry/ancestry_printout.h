@@ -1,9 +1,11 @@
 // The ancestry chart on paper: three to seven generations (option 31, else
 // six) on one page, with the title, column headings, a bracket joining
 // every ancestor to the child, and the footer. It is fitted to the page by
-// spacing alone: the columns spread over the width between the margins and
-// the 127 rows over the height below the headings, while names keep the
-// size chosen in page setup.
+// spacing: the columns spread over the width between the margins and the
+// 127 rows over the height below the headings. Names keep the size chosen
+// in page setup unless something would then overlap (seven generations,
+// long names): the names, and the headings, are then made smaller until
+// every heading and every entry stands clear of the others.
 //
 // Contract: draws only on the given printer surface; asks only through the
 // Prompter. The document is begun here once the title is known and ended

@@ -1,6 +1,7 @@
 #include "charts/compact/compact_printout.h"
 
 #include <array>
+#include <vector>
 
 #include "charts/compact/compact_text.h"
 #include "charts/compact/compact_walk.h"
@@ -139,12 +140,7 @@ public:
         s_.moveTo(x, y);
 
         nameColour(person.highlighted());
-        s_.print(std::string(trimRight(person.forenames)) + " ");
-        if (compactSurnameShown(person, level, walk_, text_)) {
-            s_.setBold(isMale(person));
-            s_.print(std::string(trimRight(person.surname)) + " ");
-            s_.setBold(false);
-        }
+        printName(person, compactSurnameShown(person, level, walk_, text_));
         printId(id);
         tail(person, Entry::Descendant, entryX(level));
         return true;
@@ -183,10 +179,7 @@ public:
         } else {
             nameColour(false);
         }
-        s_.print(std::string(trimRight(partner.forenames)) + " ");
-        s_.setBold(isMale(partner));
-        s_.print(std::string(trimRight(partner.surname)) + " ");
-        s_.setBold(false);
+        printName(partner, true);
         printId(here.partner);
         familyNote(family);
         tail(partner, Entry::Partner, entryX(level));
@@ -228,10 +221,7 @@ public:
         s_.print(p_.text(slot::kMarriageSymbol));
         marriageDate(next);
         nameColour(who.highlighted());
-        s_.print(std::string(trimRight(who.forenames)) + " ");
-        s_.setBold(isMale(who));
-        s_.print(std::string(trimRight(who.surname)) + " ");
-        s_.setBold(false);
+        printName(who, true);
         printId(spouse);
         familyNote(next);
         tail(who, Entry::LaterSpouse, x);
@@ -263,6 +253,14 @@ private:
         }
     }
 
+    // Forenames and surname (bold for a man) go out as one run, so that a
+    // right-to-left name keeps its order and the space between its parts.
+    void printName(const Individual& who, bool withSurname) {
+        std::vector<TextRun> runs{{std::string(trimRight(who.forenames)) + " ", false}};
+        if (withSurname) runs.push_back({std::string(trimRight(who.surname)) + " ", isMale(who)});
+        s_.printRuns(runs);
+    }
+
     void printId(int id) {
         if (p_.num(slot::kShowIds) == 1) s_.print("[" + std::to_string(id) + "] ");
     }
@@ -276,7 +274,8 @@ private:
 
     void familyNote(const Family& family) {
         if (p_.num(slot::kShowNotes) == 1 && !trim(family.familynote).empty()) {
-            s_.print(" " + std::string(trim(family.familynote)));
+            // A space after the note too: the dates follow on the same line.
+            s_.print(" " + std::string(trim(family.familynote)) + " ");
         }
     }
 

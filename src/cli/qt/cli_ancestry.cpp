@@ -2,7 +2,8 @@
 //   print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] [--letter]
 //     prints the chart through the program's printing routine to a PDF (A4,
 //     or US Letter), with the options of the file's options companion; N
-//     (3 to 7) stands for option 31. The title is TEXT or the proposed one.
+//     (3 to 7, anything else being a usage error) stands for option 31. The
+//     title is TEXT or the proposed one.
 //   bitmap FILE ID OUT.bmp [--page]
 //     saves the chart as "Save as Bitmap File" does, spread as in a window
 //     of the usual size (an existing OUT is overwritten): a bitmap as large
@@ -55,11 +56,18 @@ private:
     bool asked_ = false;
 };
 
+// --generations N: the chart prints 3 to 7 generations.
+bool printableGenerations(const std::string& text) {
+    return text.size() == 1 && text[0] >= '3' && text[0] <= '7';
+}
+
 }  // namespace
 
 int printAncestry(const Args& args) {
     const std::optional<PrintArgs> a = parsePrintArgs(args, true);
-    if (!a) {
+    const bool generationsWrong = a && a->generations && !printableGenerations(*a->generations);
+    if (!a || generationsWrong) {
+        if (generationsWrong) std::cerr << "gorvane-cli: --generations takes a number from 3 to 7\n";
         std::cerr << "usage: gorvane-cli print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] "
                      "[--letter]\n";
         return 2;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "files/gedcom/gedcom_writer.h"
+#include "platform/runtime_folder.h"
 
 namespace gorvane::cli {
 
@@ -12,6 +13,7 @@ std::unique_ptr<QApplication> ensureApplication() {
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     }
+    provideRuntimeFolder();
     static int argc = 1;
     static char name[] = "gorvane-cli";
     static char* argv[] = {name, nullptr};

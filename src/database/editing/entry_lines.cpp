@@ -104,14 +104,36 @@ std::string spouseOfField(const Database& db, const Individual& p) {
 
 }  // namespace
 
-std::vector<std::string> selectionLines(const Database& db, SelectionKind kind) {
+std::vector<bool> partnersAndTheirAncestors(const Database& db, int family) {
+    std::vector<bool> marked(static_cast<std::size_t>(db.individualBound()) + 1, false);
+    std::vector<int> waiting;
+    const auto take = [&](int f) {
+        if (f <= 0 || f > db.familyBound()) return;
+        for (const int id : {db.family(f).husband(), db.family(f).wife()}) {
+            if (id <= 0 || id > db.individualBound() || marked[static_cast<std::size_t>(id)]) continue;
+            marked[static_cast<std::size_t>(id)] = true;
+            waiting.push_back(id);
+        }
+    };
+    take(family);
+    while (!waiting.empty()) {
+        const int id = waiting.back();
+        waiting.pop_back();
+        take(db.person(id).parentfamily);
+    }
+    return marked;
+}
+
+std::vector<std::string> selectionLines(const Database& db, SelectionKind kind, int childFamily) {
     std::vector<std::string> lines;
+    const std::vector<bool> ownAncestors =
+        kind == SelectionKind::Child ? partnersAndTheirAncestors(db, childFamily) : std::vector<bool>{};
     for (int id = 1; id <= db.maxindividual && id <= db.individualBound(); ++id) {
         const Individual& p = db.person(id);
         const std::string sex = upper(p.sex);
-        const bool listed = kind == SelectionKind::Child ? p.parentfamily == 0
-                                                         : (sex == (kind == SelectionKind::Wife ? "F" : "M") &&
-                                                            p.spousecount == 0);
+        const bool listed = kind == SelectionKind::Child
+                                ? p.parentfamily == 0 && !ownAncestors[static_cast<std::size_t>(id)]
+                                : (sex == (kind == SelectionKind::Wife ? "F" : "M") && p.spousecount == 0);
         if (!listed) continue;
         std::string name = padToWidth(std::string(trimRight(p.surname)) + " " + std::string(trimRight(p.forenames)),
                                       kAlphabeticNameWidth);

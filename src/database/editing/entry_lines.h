@@ -34,8 +34,13 @@ enum class SelectionKind { Wife, Husband, Child };
 // The selection list, sorted as the list control sorts: wives or husbands
 // with no marriage yet, or people with no parent family. Same layout as the
 // alphabetic list; unknown names are replaced by who the person is a child
-// of (partners) or a spouse of (children).
-std::vector<std::string> selectionLines(const Database& db, SelectionKind kind);
+// of (partners) or a spouse of (children). A child list for `childFamily`
+// leaves out the family's partners and their ancestors: any of them would
+// become his or her own ancestor.
+std::vector<std::string> selectionLines(const Database& db, SelectionKind kind, int childFamily = 0);
+
+// Marks, by ID, the partners of `family` and all their ancestors.
+std::vector<bool> partnersAndTheirAncestors(const Database& db, int family);
 // The ID of a selection line (the number from its 35th character).
 int idFromSelectionLine(const std::string& line);
 

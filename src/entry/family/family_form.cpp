@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include "database/editing/entry_lines.h"
 #include "database/editing/linking.h"
 #include "entry/entry_session.h"
+#include "entry/form_keys.h"
 #include "entry/individual/individual_form.h"
 #include "entry/selection/selection_form.h"
 #include "entry/twips.h"
@@ -50,7 +52,7 @@ constexpr LabelPlace kLabels[] = {
 
 }  // namespace
 
-FamilyForm::FamilyForm(EntrySession& session, QWidget* parent) : QWidget(parent, Qt::Tool), session_(session) {
+FamilyForm::FamilyForm(EntrySession& session, QWidget* parent) : QWidget(parent, kFormWindow), session_(session) {
     setObjectName("familyForm");
     setWindowTitle(QStringLiteral("GORVANE-Gedcom Family Form"));
     buildControls();
@@ -117,7 +119,9 @@ void FamilyForm::buildControls() {
 }
 
 void FamilyForm::installKeys() {
-    auto key = [this](QKeySequence sequence, QWidget* scope, std::function<void()> action) {
+    QList<QKeySequence> formKeys;
+    auto key = [this, &formKeys](QKeySequence sequence, QWidget* scope, std::function<void()> action) {
+        if (scope == this) formKeys.append(sequence);
         auto* shortcut = new QShortcut(sequence, scope);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, std::move(action));
@@ -144,6 +148,11 @@ void FamilyForm::installKeys() {
         if (children_->currentRow() >= 0) childLineClicked(children_->currentRow());
     });
     key(QKeySequence(Qt::Key_Escape), this, [this] { cancel(); });
+    previewFormKeys(this, formKeys);
+}
+
+void FamilyForm::keyPressEvent(QKeyEvent* event) {
+    if (!pressDefaultOnReturn(event, ok_)) QWidget::keyPressEvent(event);
 }
 
 int FamilyForm::shownFamily() const { return number_->text().toInt(); }
@@ -362,6 +371,7 @@ void FamilyForm::deleteChild() {
     c.database.datachanged = true;
     c.linking.clearMode();
     childrenChanged(false);
+    if (session_.host().listsAfterEdit) session_.host().listsAfterEdit(0);
 }
 
 void FamilyForm::reorderChildren() {

@@ -66,6 +66,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Return in a one-line box presses "O.K.".
+    void keyPressEvent(QKeyEvent* event) override;
     // The title bar's close button is "Cancel".
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

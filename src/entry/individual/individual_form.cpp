@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include "entry/entry_session.h"
 #include "entry/family/family_form.h"
 #include "entry/foreign_name/hebrew_entry.h"
+#include "entry/form_keys.h"
 #include "entry/twips.h"
 #include "platform/help_texts.h"
 
@@ -33,17 +35,37 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 
 // The label column is wider than the twips positions give, so that the
-// labels fit in today's screen fonts: everything right of it moves over.
+// labels fit in today's screen fonts: everything right of it moves over, by
+// this at least and by more when the font needs it (see labelShiftFor).
 constexpr int kLabelShift = 330;
-constexpr int kFormWidth = 6250 + kLabelShift;
+constexpr int kFormWidth = 6250;
 constexpr int kFormHeight = 8000;
 constexpr int kRowHeight = 285;
 constexpr int kRepeatWidth = 255;
+// Between a label and its box, and between a box and the label after it.
+constexpr int kLabelGap = 2;
 
-void place(QWidget* widget, int left, int top, int width, int height) {
-    const bool label = left < 1000;
-    placeTwips(widget, label ? left : left + kLabelShift, top, label && width <= 1000 ? width + kLabelShift : width,
-               height);
+// A label's text whole, in the label's own font.
+int labelWidth(const QLabel* label) { return label->sizeHint().width(); }
+
+// What a box gives up for the label before it.
+enum class BoxGivesWay { MovesRight, Narrows };
+
+// Puts `label` just before `box` on the same row, as wide as its text. A
+// label that would then reach back over `before` (the control to its left)
+// takes the room from the box instead, which moves right (keeping its width
+// or, where the form ends, narrowing).
+void fitLabelBefore(QLabel* label, QWidget* box, const QWidget* before, BoxGivesWay way) {
+    const int width = labelWidth(label);
+    const int least = before->geometry().right() + 1 + 2 * kLabelGap;
+    int left = box->x() - kLabelGap - width;
+    if (left < least) {
+        const int more = least - left;
+        const int boxWidth = way == BoxGivesWay::Narrows ? std::max(box->width() - more, 0) : box->width();
+        box->setGeometry(box->x() + more, box->y(), boxWidth, box->height());
+        left = least;
+    }
+    label->setGeometry(left, box->y(), width, box->height());
 }
 
 // A repeat button's box, in the order of the kRepeat* fields.
@@ -84,7 +106,7 @@ constexpr LabelPlace kLabels[] = {
 }  // namespace
 
 IndividualForm::IndividualForm(EntrySession& session, QWidget* parent)
-    : QWidget(parent, Qt::Tool), session_(session) {
+    : QWidget(parent, kFormWindow), session_(session) {
     setObjectName("individualForm");
     setWindowTitle(QStringLiteral("GORVANE-Gedcom Individual Form"));
     buildControls();
@@ -102,12 +124,18 @@ void IndividualForm::buildControls() {
     addHelpMenu(bar, HelpMenu::IndividualForm, session_.prompter());
     outer->setMenuBar(bar);
     auto* area = new QWidget(this);
-    area->setFixedSize(pixels(kFormWidth), pixels(kFormHeight));
     outer->addWidget(area);
 
-    for (const LabelPlace& at : kLabels) {
-        auto* label = new QLabel(QString::fromUtf8(at.caption), area);
-        place(label, at.left, at.top, at.width, kRowHeight);
+    std::vector<QLabel*> labels;
+    for (const LabelPlace& at : kLabels) labels.push_back(new QLabel(QString::fromUtf8(at.caption), area));
+    surnameLabel_ = new QLabel(QStringLiteral("Surname"), area);
+    labelShift_ = labelShiftFor(labels);
+    area->setFixedSize(pixels(kFormWidth + labelShift_), pixels(kFormHeight));
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const LabelPlace& at = kLabels[k];
+        place(labels[k], at.left, at.top, at.width, kRowHeight);
+        if (std::string_view(at.caption) == "a child of Family No.") parentFamilyLabel_ = labels[k];
+        if (std::string_view(at.caption) == "Occupation") occupationLabel_ = labels[k];
     }
     for (std::size_t k = 0; k < boxes_.size(); ++k) {
         boxes_[k] = new QLineEdit(area);
@@ -119,7 +147,6 @@ void IndividualForm::buildControls() {
     box(IndividualBox::ParentFamily)->installEventFilter(this);
     box(IndividualBox::ParentFamily)->setToolTip(QStringLiteral("Double-click to show the parents' family"));
 
-    surnameLabel_ = new QLabel(QStringLiteral("Surname"), area);
     foreignLabel_ = new QLabel(area);
     foreignLabel_->setWordWrap(true);
     hebrew_ = new HebrewEntry(box(IndividualBox::ForeignName),
@@ -151,6 +178,9 @@ void IndividualForm::buildControls() {
     place(repeats_[kRepeatBirthPlace], 3225, 3220, kRepeatWidth, kRowHeight);
     place(repeats_[kRepeatDeathPlace], 5845, 3220, kRepeatWidth, kRowHeight);
     place(repeats_[kRepeatBurialPlace], 5825, 3880, kRepeatWidth, kRowHeight);
+    fitLabelBefore(parentFamilyLabel_, box(IndividualBox::ParentFamily), box(IndividualBox::Number),
+                   BoxGivesWay::MovesRight);
+    fitLabelBefore(occupationLabel_, box(IndividualBox::Occupation), repeats_[kRepeatPhone], BoxGivesWay::Narrows);
 
     marriages_ = new QListWidget(area);
     place(marriages_, 50, 5620, 3600, 1300);
@@ -187,7 +217,9 @@ void IndividualForm::buildControls() {
 }
 
 void IndividualForm::installKeys() {
-    auto key = [this](QKeySequence sequence, QWidget* scope, std::function<void()> action) {
+    QList<QKeySequence> formKeys;
+    auto key = [this, &formKeys](QKeySequence sequence, QWidget* scope, std::function<void()> action) {
+        if (scope == this) formKeys.append(sequence);
         auto* shortcut = new QShortcut(sequence, scope);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, std::move(action));
@@ -214,6 +246,27 @@ void IndividualForm::installKeys() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] { cancel(); });
+    previewFormKeys(this, formKeys);
+}
+
+void IndividualForm::keyPressEvent(QKeyEvent* event) {
+    if (!pressDefaultOnReturn(event, ok_)) QWidget::keyPressEvent(event);
+}
+
+int IndividualForm::labelShiftFor(const std::vector<QLabel*>& labels) const {
+    int widest = labelWidth(surnameLabel_);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        if (kLabels[k].left < 1000) widest = std::max(widest, labelWidth(labels[k]));
+    }
+    // The left column runs from 50 twips to a gap before the boxes at 1080.
+    const int needed = (widest + kLabelGap) * kTwipsPerPixel + 50 - 1080;
+    return std::max(kLabelShift, needed);
+}
+
+void IndividualForm::place(QWidget* widget, int left, int top, int width, int height) const {
+    const bool label = left < 1000;
+    placeTwips(widget, label ? left : left + labelShift_, top, label && width <= 1000 ? width + labelShift_ : width,
+               height);
 }
 
 QLineEdit* IndividualForm::box(IndividualBox which) const { return boxes_[static_cast<std::size_t>(which)]; }
@@ -233,11 +286,17 @@ void IndividualForm::applyForeignNameLayout() {
         foreign->hide();
         return;
     }
-    place(surnameLabel_, 3195, 810, 760, kRowHeight);
     place(surname, 3960, 810, options.surnameWidth, kRowHeight);
     place(surnameRepeat, 3960 + options.surnameWidth, 810, kRepeatWidth, kRowHeight);
     place(genderFrame_, 4250, 1120, 1950, 420);
-    place(box(IndividualBox::Forenames), 1080, 810, 2010, kRowHeight);
+    QLineEdit* forenames = box(IndividualBox::Forenames);
+    place(forenames, 1080, 810, 2010, kRowHeight);
+    // "Surname" stands whole just before its box, the forenames box giving way.
+    const int width = labelWidth(surnameLabel_);
+    const int left = surname->x() - kLabelGap - width;
+    const int room = left - 2 * kLabelGap - forenames->x();
+    if (room < forenames->width()) forenames->resize(std::max(room, 0), forenames->height());
+    surnameLabel_->setGeometry(left, surname->y(), width, surname->height());
     place(foreignLabel_, 50, 1080, 990, 420);
     foreignLabel_->setText(qt(options.caption));
     foreignLabel_->show();
@@ -539,13 +598,17 @@ void IndividualForm::save() {
     const bool isNew = id == db.maxindividual + 1;
 
     const IndividualFields fields = fieldsFromBoxes();
-    if (storeIndividualFields(db.person(id), fields)) db.datachanged = true;
+    const bool stored = storeIndividualFields(db.person(id), fields);
+    if (stored) db.datachanged = true;
     rememberRepeatValues(fields, c.params, c.entryoptions);
     refreshRepeatButtons();
 
     if (c.pickmode < kPickFormsFirst && linking.entrymode == EntryMode::None) hide();
-    if ((isNew || linking.entrymode != EntryMode::None) && session_.host().addPersonToLists)
-        session_.host().addPersonToLists(id);
+    if (isNew || linking.entrymode != EntryMode::None) {
+        if (session_.host().addPersonToLists) session_.host().addPersonToLists(id);
+    } else if (stored && session_.host().listsAfterEdit) {
+        session_.host().listsAfterEdit(id);
+    }
 
     if ((linking.entrymode == EntryMode::MaleSpouse2 || linking.entrymode == EntryMode::FemaleSpouse2) &&
         marriages_->count() > 0) {

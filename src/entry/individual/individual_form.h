@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "database/editing/individual_fields.h"
 
@@ -118,12 +119,19 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Return in a one-line box presses "O.K.".
+    void keyPressEvent(QKeyEvent* event) override;
     // The title bar's close button is "Cancel".
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
+    // How far everything right of the label column moves over, so that the
+    // widest label fits in the form's font.
+    int labelShiftFor(const std::vector<QLabel*>& labels) const;
+    // Places a control by its twips rectangle, the label column widened.
+    void place(QWidget* widget, int left, int top, int width, int height) const;
     void installKeys();
     IndividualFields fieldsFromBoxes() const;
     void loadBoxes(const IndividualFields& fields, bool setGender);
@@ -144,6 +152,9 @@ private:
     std::array<QLineEdit*, 17> boxes_{};
     QPlainTextEdit* hiddenNote_ = nullptr;
     QLabel* surnameLabel_ = nullptr;
+    QLabel* parentFamilyLabel_ = nullptr;
+    QLabel* occupationLabel_ = nullptr;
+    int labelShift_ = 0;
     QLabel* foreignLabel_ = nullptr;
     QWidget* genderFrame_ = nullptr;
     QRadioButton* male_ = nullptr;

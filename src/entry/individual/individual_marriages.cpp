@@ -41,11 +41,14 @@ void IndividualForm::addMarriage() {
                                                                                : LinkRefusal::TooManyMarriages))
         return;
     ensureTableRoom(id);
-    if (storeIndividualFields(db.person(id), fieldsFromBoxes())) db.datachanged = true;
+    const bool stored = storeIndividualFields(db.person(id), fieldsFromBoxes());
+    if (stored) db.datachanged = true;
     if (id == db.maxindividual + 1) {
         db.maxindividual = static_cast<int16_t>(id);
         if (session_.host().addPersonToLists) session_.host().addPersonToLists(id);
         delete_->setEnabled(true);
+    } else if (stored && session_.host().listsAfterEdit) {
+        session_.host().listsAfterEdit(id);
     }
     c.linking.owner = id;
     c.linking.entrymode = ownerIsMale(db, id) ? EntryMode::FemaleSpouse : EntryMode::MaleSpouse;
@@ -108,6 +111,7 @@ void IndividualForm::deleteMarriage() {
     db.datachanged = true;
     c.linking.clearMode();
     marriagesChanged();
+    if (session_.host().listsAfterEdit) session_.host().listsAfterEdit(0);
 }
 
 void IndividualForm::reorderMarriages() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -13,12 +14,13 @@
 #include "database/editing/entry_lines.h"
 #include "database/editing/selection_steps.h"
 #include "entry/entry_session.h"
+#include "entry/form_keys.h"
 #include "entry/family/family_form.h"
 #include "entry/individual/individual_form.h"
 
 namespace gorvane {
 
-SelectionForm::SelectionForm(EntrySession& session, QWidget* parent) : QWidget(parent, Qt::Tool), session_(session) {
+SelectionForm::SelectionForm(EntrySession& session, QWidget* parent) : QWidget(parent, kFormWindow), session_(session) {
     setObjectName("selectionForm");
     auto* layout = new QVBoxLayout(this);
     list_ = new QListWidget(this);
@@ -48,6 +50,10 @@ SelectionForm::SelectionForm(EntrySession& session, QWidget* parent) : QWidget(p
     connect(escape, &QShortcut::activated, this, [this] { cancel(); });
 }
 
+void SelectionForm::keyPressEvent(QKeyEvent* event) {
+    if (!pressDefaultOnReturn(event, take_)) QWidget::keyPressEvent(event);
+}
+
 void SelectionForm::setUp(EntryMode mode) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     list_->clear();
@@ -73,7 +79,8 @@ void SelectionForm::setUp(EntryMode mode) {
         assumed_->show();
         assumed_->setEnabled(true);
     }
-    for (const std::string& line : selectionLines(session_.database(), selectionKindFor(mode)))
+    for (const std::string& line :
+         selectionLines(session_.database(), selectionKindFor(mode), session_.linking().currentfamily))
         list_->addItem(QString::fromStdString(line));
     list_->setCurrentRow(-1);
     take_->setEnabled(false);

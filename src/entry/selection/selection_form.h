@@ -44,6 +44,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Return takes the highlighted person, once one is highlighted.
+    void keyPressEvent(QKeyEvent* event) override;
     // The title bar's close button is "Cancel".
     void closeEvent(QCloseEvent* event) override;
 

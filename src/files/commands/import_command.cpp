@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "files/gedcom/gedcom_reader_line.h"
+#include "files/gedcom/gedcom_structure.h"
 #include "files/gedcom/import/gedcom_import.h"
 #include "files/gedcom/import/gedcom_lexer.h"
 #include "files/gedcom/line_splitter.h"
@@ -55,6 +56,10 @@ ImportOutcome importGedcomFile(const std::string& path, OpenContext context, Loa
     if (!readWholeFile(path, bytes)) {
         prompter.busy(false);
         return cancelled(std::move(outcome), prompter, unreadableReason(path));
+    }
+    if (const std::string reason = notGedcomReason(bytes, fileNameOnly(path)); !reason.empty()) {
+        prompter.busy(false);
+        return cancelled(std::move(outcome), prompter, reason);
     }
 
     Database& db = context.database;

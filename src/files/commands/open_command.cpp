@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "files/gedcom/gedcom_structure.h"
 #include "files/options/options_companion.h"
 #include "files/storage/mapped_file.h"
 #include "files/storage/safe_file.h"
@@ -78,6 +79,10 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
         return refused(cancelled(std::move(outcome), prompter, unreadableReason(path)), prompter);
     }
     const std::string_view bytes = file.bytes();
+    if (const std::string reason = notGedcomReason(bytes, fileNameOnly(path)); !reason.empty()) {
+        prompter.busy(false);
+        return refused(cancelled(std::move(outcome), prompter, reason), prompter);
+    }
     if (context.offerImport) {
         const std::string sentence = unkeptIdsSentence(bytes, fileNameOnly(path));
         if (!sentence.empty()) {

@@ -34,6 +34,16 @@ SaveResult fail(SaveContext& context, SaveResult result, std::string description
     return result;
 }
 
+// The user's own Cancel (in the file dialog or on the header form): the
+// prompt line says so, with no message box to tell the user what he did.
+SaveResult cancelledByUser(SaveContext& context, SaveResult result, bool busyShown) {
+    result.saved = false;
+    result.error = kDialogCancelled;
+    context.prompter.prompt(saveFailedPrompt(result.error));
+    if (busyShown) context.prompter.busy(false);
+    return result;
+}
+
 WriteSelection selectionFor(const Database& database, const SaveRequest& request) {
     switch (request.kind) {
         case SaveKind::Compacted: return compactedSelection(database);
@@ -60,13 +70,13 @@ SaveResult runSave(SaveContext context, const SaveRequest& request) {
     prompter.prompt(request.kind == SaveKind::Compacted ? kSaveCompactingPrompt : kSavePreparingPrompt);
     const std::optional<ChosenSaveFile> chosen =
         chooseSaveFile(prompter, branch ? std::string(kUntitledName) : replaceLastThree(fileInMemory, "ged"));
-    if (!chosen) return fail(context, result, kDialogCancelled, false);
+    if (!chosen) return cancelledByUser(context, result, false);
     result.path = chosen->path;
 
     const WriteSelection selection = selectionFor(database, request);
 
     HeaderFields originator{database.originatorname, database.originatoraddress, database.originatorphone};
-    prompter.headerForm(originator);
+    if (!prompter.headerForm(originator)) return cancelledByUser(context, result, false);
     database.originatorname = originator.name;
     database.originatoraddress = originator.address;
     database.originatorphone = originator.phone;

@@ -12,6 +12,8 @@ std::string replaceLastThree(std::string_view name, std::string_view extension) 
     return cutToWidth(name, chars >= 3 ? chars - 3 : 0) + std::string(extension);
 }
 
+std::string readOnlyQuestion(const std::string& path) { return fileNameOnly(path) + " is read-only. Save anyway?"; }
+
 std::optional<ChosenSaveFile> chooseSaveFile(Prompter& prompter, const std::string& proposedName) {
     FileDialogRequest request;
     request.caption = "Save Gedcom file";
@@ -40,6 +42,12 @@ std::optional<ChosenSaveFile> chooseSaveFile(Prompter& prompter, const std::stri
             if (overwrite != MessageAnswer::Yes) continue;
             chosen.backupPath = replaceLastThree(chosen.path, "bkg");
             if (chosen.backupPath == chosen.path) chosen.backupPath.clear();
+        }
+        if (isReadOnlyFile(chosen.path)) {
+            const MessageAnswer anyway =
+                prompter.messageWithDefault(readOnlyQuestion(chosen.path), kReadOnlyCaption, MessageIcon::Exclamation,
+                                            MessageButtons::YesNo, MessageAnswer::No);
+            if (anyway != MessageAnswer::Yes) continue;
         }
         return chosen;
     }

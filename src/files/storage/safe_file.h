@@ -39,6 +39,11 @@ enum class FileState { Missing, Empty, NonEmpty, NotAFile };
 // Whether `path` names a regular file with something in it (links followed).
 FileState fileState(const std::string& path);
 
+// Whether `path` names a regular file that is read-only: its owner may not
+// write it (mode 444, even for root, whom the system would let write), or
+// this user may not. A replacement by rename would go ahead regardless.
+bool isReadOnlyFile(const std::string& path);
+
 // Whether `path` names a folder (links followed).
 bool isFolder(const std::string& path);
 

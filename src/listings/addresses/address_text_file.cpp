@@ -43,7 +43,7 @@ TextSaveResult failed(AddressTextSave& save, std::string_view why) {
     save.prompter.prompt("Saving Cancelled " + std::string(why) + " ... please select from the menu or toolbar");
     save.prompter.message("Saving Cancelled ... " + std::string(why) + " ...  Your list has NOT been saved to disk",
                           "Saving was unsuccessful", MessageIcon::Exclamation);
-    return why == kCancelledByUser ? TextSaveResult::Cancelled : TextSaveResult::Failed;
+    return TextSaveResult::Failed;
 }
 
 }  // namespace
@@ -63,7 +63,13 @@ TextSaveResult saveAddressListAsText(AddressTextSave& save, const std::vector<st
                                      std::string& fileLine) {
     save.prompter.prompt("List is being processed for saving as text file on disc");
     const std::optional<std::string> path = chooseName(save.prompter);
-    if (!path) return failed(save, kCancelledByUser);
+    if (!path) {
+        // The user's own Cancel: the prompt line only.
+        save.prompter.busy(false);
+        save.prompter.prompt("Saving Cancelled " + std::string(kCancelledByUser) +
+                             " ... please select from the menu or toolbar");
+        return TextSaveResult::Cancelled;
+    }
     save.prompter.busy(true);
     const FileResult written =
         replaceFiles({FileReplacement{*path, addressTextFileContent(save.db, displayedLines, *path, save.today), {}}});

@@ -25,6 +25,7 @@ EntryCommands::EntryCommands(MainWindow& window) : QObject(&window), window_(win
     EntryHost host;
     host.addPersonToLists = [this](int id) { addPersonToLists(id); };
     host.refreshRootList = [&window] { window.buildRootList(); };
+    host.listsAfterEdit = [this](int id) { listsAfterEdit(id); };
     host.prepareForNewPerson = [this] { prepareForNewPerson(); };
     host.windowGeometry = [&window] { return window.frameGeometry(); };
     host.placeTutorial = [&window](int left, int width) {
@@ -78,6 +79,14 @@ void EntryCommands::addPersonToLists(int id) {
         lists.setLines(NameSource::AlphaList, *rebuilt);
     }
     window_.buildRootList();
+}
+
+void EntryCommands::listsAfterEdit(int id) {
+    const Database& db = window_.state().database;
+    ListViews& lists = window_.lists();
+    if (id > 0) lists.replacePersonLines(id, idOrderLine(db, id), alphabeticLine(db, id));
+    lists.updateLines(NameSource::RootList, buildRootList(db));
+    if (afterEdit_) afterEdit_();
 }
 
 }  // namespace gorvane

@@ -35,13 +35,18 @@ public:
     // The individual form's "&Print" button prints the details page of the
     // person it shows through this routine.
     void setDetailsPrintout(std::function<void(int id)> printout);
+    // Run after every edit, for the displays on the screen that are not the
+    // background lists (a chart, the address list).
+    void setAfterEdit(std::function<void()> routine) { afterEdit_ = std::move(routine); }
 
 private:
     void addPersonToLists(int id);
+    void listsAfterEdit(int id);
     void prepareForNewPerson();
 
     MainWindow& window_;
     std::unique_ptr<EntrySession> session_;
+    std::function<void()> afterEdit_;
 };
 
 }  // namespace gorvane

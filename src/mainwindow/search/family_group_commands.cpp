@@ -75,6 +75,8 @@ void FamilyGroupCommands::undo() {
 void FamilyGroupCommands::complete() {
     FamilyGroupRun r = run();
     familyGroupComplete(r);
+    // A new family may make new roots.
+    window_.buildRootList();
 }
 
 }  // namespace gorvane

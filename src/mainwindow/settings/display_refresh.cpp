@@ -47,6 +47,10 @@ void DisplayRefresh::offerAfterFontChange() {
     if (chartShown()) button_->show();
 }
 
+void DisplayRefresh::offerAfterEdit() {
+    if (chartShown() || shown(DisplayKind::AddressList)) button_->show();
+}
+
 bool DisplayRefresh::refresh() {
     bool refreshed = false;
     for (const RefreshableDisplay& display : displays_) {

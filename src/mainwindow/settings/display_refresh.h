@@ -43,6 +43,10 @@ public:
     // After page setup changed the chart font: the button shows when any
     // chart is on the screen.
     void offerAfterFontChange();
+    // After an edit in the forms (the background lists are brought up to
+    // date in place): the button shows when a chart or the address list is
+    // on the screen, which the edit may have put out of date.
+    void offerAfterEdit();
     // Whether a chart (compact, tree or ancestry) is on the screen.
     bool chartShown() const;
 

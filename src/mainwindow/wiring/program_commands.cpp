@@ -27,6 +27,8 @@ ProgramCommands::ProgramCommands(MainWindow& window)
     refresh_.add({DisplayKind::AncestryChart, [this] { return ancestry_.chartShown(); }, [this] { ancestry_.redraw(); }});
     // The individual form's "&Print" prints the details page.
     entry_.setDetailsPrintout([this](int id) { listings_.printDetails(id); });
+    // An edit may put a chart or the address list on the screen out of date.
+    entry_.setAfterEdit([this] { refresh_.offerAfterEdit(); });
     // A family made by the group builder opens in the family form.
     familyGroup_.setFamilyFormRoutine([this](int family) { entry_.familyForm().showFamily(family); });
 }

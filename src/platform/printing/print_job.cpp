@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
@@ -63,10 +64,20 @@ bool PrintJob::beginDocument(std::string_view title) {
             request.caption = "Save printout as PDF";
             request.filter = "PDF files (*.pdf)";
             request.initialName = proposedPdfName(docName).toStdString();
-            const std::optional<std::string> chosen = prompter_.saveFileName(request);
-            if (!chosen || chosen->empty()) return false;
-            path = QString::fromStdString(*chosen);
-            if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+            for (;;) {
+                const std::optional<std::string> chosen = prompter_.saveFileName(request);
+                if (!chosen || chosen->empty()) return false;
+                path = QString::fromStdString(*chosen);
+                if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+                if (!QFileInfo::exists(path)) break;
+                // As for the family file: No by default, and No asks for another name.
+                const std::string question = QFileInfo(path).fileName().toStdString() + " already exists, OK to overwrite?";
+                if (prompter_.messageWithDefault(question, "Overwrite warning", MessageIcon::Question,
+                                                 MessageButtons::YesNo, MessageAnswer::No) == MessageAnswer::Yes) {
+                    break;
+                }
+                request.initialName = path.toStdString();
+            }
         }
         finalPath_ = path;
         partialPath_ = path + QStringLiteral(".partial");

@@ -3,7 +3,9 @@
 //
 // Measuring works from construction (the page checks run before anything is
 // printed). beginDocument starts the job: for a PDF it first asks for the
-// file's name with the Prompter's save dialog, proposing the title. The PDF
+// file's name with the Prompter's save dialog, proposing the title, and asks
+// before replacing an existing file ("... already exists, OK to
+// overwrite?", No by default; No asks for another name). The PDF
 // is written beside the chosen name and takes that name only when the job
 // ends; an aborted job leaves no file. yieldToWindowSystem processes pending
 // events, so the Cancel Print button can be pressed while printing.

@@ -24,12 +24,16 @@ public:
 
 private:
     std::string name(int id) const { return nameOf(db_, id); }
-    // N'(x): the name followed by one space.
-    std::string spaced(int id) const { return nameOf(db_, id) + " "; }
+    // N'(x): the name followed by one space (nothing for a person without a name).
+    std::string spaced(int id) const {
+        std::string text = nameOf(db_, id);
+        if (!text.empty()) text += ' ';
+        return text;
+    }
     bool male(int id) const { return wordedMale(db_, id); }
 
     void show(const std::string& text, const char* caption, MessageIcon icon = MessageIcon::Information) {
-        run_.prompter.message(text, caption, icon);
+        run_.prompter.message(withTrimmedLines(text), caption, icon);
     }
     void busy(bool on) {
         if (on == busy_) return;
@@ -336,6 +340,22 @@ void relationshipFirstPick(RelationshipRun& run, int person) {
 void relationshipSecondPick(RelationshipRun& run, int person) {
     if (person > 0) run.search.secondperson = person;
     Finder(run).run();
+}
+
+std::string withTrimmedLines(std::string_view text) {
+    std::string tidy;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        std::size_t end = text.find_first_of("\n\r", from);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(from, end - from);
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        tidy += line;
+        if (end < text.size()) tidy += text[end];
+        from = end + 1;
+    }
+    return tidy;
 }
 
 std::string withPlainBreaks(std::string_view text) {

@@ -44,6 +44,10 @@ void relationshipFirstPick(RelationshipRun& run, int person);
 // The second pick (`pickmode` 52): runs the search and shows its answer.
 void relationshipSecondPick(RelationshipRun& run, int person);
 
+// A message with no spaces at the start or end of any of its lines (a name
+// that ends a line leaves none behind it).
+std::string withTrimmedLines(std::string_view text);
+
 // A message as plain text lines: each LF CR LF CR break becomes one line
 // break, and a break at the end is dropped.
 std::string withPlainBreaks(std::string_view text);
