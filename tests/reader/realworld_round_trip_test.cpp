@@ -80,6 +80,16 @@ std::string dumpDifferences(const std::string& before, const std::string& after)
     return differences;
 }
 
+// Where two texts part, with the lines there; "" when they are the same.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return {};
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const std::size_t start = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
+    return "they part at byte " + std::to_string(at) + ":\n  " + a.substr(start, a.find('\n', at) - start) + "\n  " +
+           b.substr(start, b.find('\n', at) - start);
+}
+
 std::string withoutHeaderDate(const std::string& bytes) {
     const std::size_t date = bytes.find("\r\n1 DATE ");
     if (date == std::string::npos) return bytes;
@@ -121,7 +131,7 @@ TEST_P(RealWorldRoundTrip, SaveThenOpenKeepsEveryPersonAndFamily) {
     ASSERT_TRUE(secondSave.saved) << secondSave.error;
     const std::string firstBytes = readBytes(firstPath);
     const std::string secondBytes = readBytes(secondPath);
-    EXPECT_EQ(withoutHeaderDate(firstBytes), withoutHeaderDate(secondBytes));
+    EXPECT_EQ(firstDifference(withoutHeaderDate(firstBytes), withoutHeaderDate(secondBytes)), "");
     EXPECT_NE(firstBytes, secondBytes);  // the header dates differ
     EXPECT_EQ(readBytes(optionsPathFor(firstPath)), readBytes(optionsPathFor(secondPath)));
 }

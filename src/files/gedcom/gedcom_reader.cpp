@@ -494,6 +494,9 @@ void GedcomLoader::openIndividual(std::string_view line) {
         fail(tooFarText("individual number", id, db_.individualBound(), "individuals"));
     }
     keeper_.openRecord(KeptKind::Individual, id, currentRaw_);
+    // A record begins with no event open: a line before the record's first
+    // event must not land in an event of the record read before it.
+    context_ = Context::None;
     currentId_ = id;
     if (id == 0) scratchPerson_ = Individual{};
     person().spousecount = 0;
@@ -508,6 +511,7 @@ void GedcomLoader::openFamily(std::string_view line) {
         fail(tooFarText("family number", number, db_.familyBound(), "families"));
     }
     keeper_.openRecord(KeptKind::Family, number, currentRaw_);
+    context_ = Context::None;
     currentFamily_ = number;
     if (number == 0) scratchFamily_ = Family{};
     family().childcount = 0;

@@ -65,6 +65,7 @@ void RecordKeeper::openRecord(KeptKind kind, int number, std::string_view line) 
     kind_ = kind;
     number_ = number;
     open_ = true;
+    beforePeople_ = !peopleBegun_;
     lines_.clear();
     lines_.push_back(Pending{line, splitLine(line), LineOwner::None, {}});
     const std::string_view xref = lines_.back().parts.xref;
@@ -155,10 +156,16 @@ bool RecordKeeper::noteTemplateFits(std::size_t& first, std::size_t& last) const
 void RecordKeeper::storeRecord() {
     open_ = false;
     if (kind_ == KeptKind::Header && !keepHeader_) return;
-    // The program once wrote an empty record to carry its reader over a gap
-    // in the numbers; it was never a person or a family, and is not kept.
-    const bool record = kind_ == KeptKind::Individual || kind_ == KeptKind::Family;
-    if (ownFile_ && record && lines_.size() == 1) return;
+    // The program once wrote an empty record at a table's bound to carry its
+    // reader over a gap in the numbers; it was never a person or a family,
+    // and is not kept.
+    if (ownFile_ && lines_.size() == 1) {
+        const bool filler = kind_ == KeptKind::Individual
+                                ? number_ >= kFirstIndividualBound && (number_ - kFirstIndividualBound) % kIndividualGrowth == 0
+                                : kind_ == KeptKind::Family && number_ >= kFirstFamilyBound &&
+                                      (number_ - kFirstFamilyBound) % kFamilyGrowth == 0;
+        if (filler) return;
+    }
     // Continuations and name pieces go with the owned line they sit under.
     std::vector<int>& levels = levels_;
     levels.assign(lines_.size(), -1);
@@ -210,9 +217,9 @@ void RecordKeeper::storeRecord() {
         case KeptKind::Individual: kept_.setIndividual(number_, stored); break;
         case KeptKind::Family: kept_.setFamily(number_, stored); break;
         case KeptKind::Submitter:
-            kept_.setSubmitter(static_cast<long>(kept_.addRecord(stored, !peopleBegun_)), {});
+            kept_.setSubmitter(static_cast<long>(kept_.addRecord(stored, beforePeople_)), {});
             break;
-        case KeptKind::Other: kept_.addRecord(stored, !peopleBegun_); break;
+        case KeptKind::Other: kept_.addRecord(stored, beforePeople_); break;
     }
 }
 

@@ -111,6 +111,7 @@ private:
     std::unordered_map<std::string, LineTarget> xrefs_;  // upper-cased xref -> record
     int linesWithoutLevel_ = 0;
     bool peopleBegun_ = false;
+    bool beforePeople_ = false;  // the open record came before the file's individuals
     bool ownFile_ = false;
     // The note template's range, when the record's note lines are the writer's.
     std::size_t noteFirst_ = 0;
