@@ -9,6 +9,7 @@
 #include "database/editing/linking.h"
 #include "files/gedcom/gedcom_reader.h"
 #include "files/gedcom/gedcom_writer.h"
+#include "files/gedcom/kept/whole_text.h"
 #include "files/gedcom/write_selection.h"
 #include "gedcom_lines.h"
 #include "support/scripted_prompter.h"
@@ -118,11 +119,15 @@ TEST(KeptLines, TextsCutByTheTablesAreWrittenWholeUntilChanged) {
     const std::string date = "2 DATE BET 1 JAN 1716/17 AND 31 DEC 1717";
     Database db = opened(gedcom({"0 @I1@ INDI", name, "1 SEX M", "1 BIRT", date}));
     EXPECT_EQ(db.person(1).forenames.size(), 20u);
+    EXPECT_EQ(wholeFileText(db, 1, KeptField::Forenames), "Clothaire I \"the Old\", King of");
+    EXPECT_EQ(wholeFileText(db, 1, KeptField::Birthdate), "BET 1 JAN 1716/17 AND 31 DEC 1717");
+    EXPECT_EQ(wholeFileText(db, 1, KeptField::Surname), "");
     Saved saved = save(db);
     EXPECT_TRUE(saved.has(name));
     EXPECT_TRUE(saved.has(date));
 
     db.person(1).surname = "FRANCS";
+    EXPECT_EQ(wholeFileText(db, 1, KeptField::Forenames), "");  // the name is being changed
     saved = save(db);
     EXPECT_TRUE(saved.has("1 NAME Clothaire I \"the Old /FRANCS/"));
     EXPECT_TRUE(saved.has(date));
