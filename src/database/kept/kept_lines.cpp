@@ -1,5 +1,6 @@
 #include "database/kept/kept_lines.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "database/field_text.h"
@@ -24,15 +25,21 @@ std::string_view FieldSnapshot::value(KeptField field) const {
 }
 
 KeptLines::Ref& KeptLines::slot(std::vector<Ref>& refs, int n) {
-    if (static_cast<std::size_t>(n) >= refs.size()) refs.resize(static_cast<std::size_t>(n) + 1);
-    return refs[static_cast<std::size_t>(n)];
+    const auto index = static_cast<std::size_t>(n);
+    if (index >= refs.size()) refs.resize(std::max(index + 1, refs.capacity()));
+    return refs[index];
+}
+
+void KeptLines::reserveRecords(std::size_t individuals, std::size_t families) {
+    people_.reserve(individuals);
+    families_.reserve(families);
 }
 
 TextSlab& KeptLines::arena() {
     if (!arena_) {
         arena_ = std::make_shared<TextSlab>();
         if (expected_ != 0) arena_->expectMore(expected_);
-        slabs_.push_back(arena_);
+        arenas_.push_back(arena_);
     }
     return *arena_;
 }
@@ -86,6 +93,12 @@ void KeptLines::keepSlab(std::shared_ptr<const TextSlab> slab) {
         if (kept == slab) return;
     }
     slabs_.push_back(std::move(slab));
+}
+
+std::size_t KeptLines::bytesHeld() const {
+    std::size_t bytes = (people_.capacity() + families_.capacity()) * sizeof(Ref) + records_.capacity() * sizeof(Record);
+    for (const auto& arena : arenas_) bytes += arena->bytesHeld();
+    return bytes;
 }
 
 void KeptLines::forgetIndividual(int id) {

@@ -87,6 +87,12 @@ public:
     TextSlab& snapshotTexts();
     // About how many bytes the load will store.
     void expectBytes(std::size_t bytes);
+    // Room for the records of IDs and family numbers below these.
+    void reserveRecords(std::size_t individuals, std::size_t families);
+
+    // Bytes the store holds: its arenas and its tables of records (the
+    // tables' own slab, which it may share, not counted).
+    std::size_t bytesHeld() const;
 
     // ---- Edits
     void forgetIndividual(int id);
@@ -115,7 +121,8 @@ private:
     KeptOriginator originator_;
     std::shared_ptr<HeadTable> heads_ = std::make_shared<HeadTable>();
     // The bytes are shared with copies of the store and never change.
-    std::vector<std::shared_ptr<const TextSlab>> slabs_;
+    std::vector<std::shared_ptr<const TextSlab>> slabs_;   // the tables' slabs snapshots name
+    std::vector<std::shared_ptr<const TextSlab>> arenas_;  // the arenas records are stored in
     std::shared_ptr<TextSlab> arena_;  // the arena records are stored in now
     std::size_t expected_ = 0;
 };

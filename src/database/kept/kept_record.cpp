@@ -1,5 +1,6 @@
 #include "database/kept/kept_record.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace gorvane {
@@ -8,13 +9,6 @@ namespace {
 
 constexpr std::uint8_t kInternedHead = 0x80;
 
-void putVarint(std::string& out, std::size_t n) {
-    while (n >= 0x80) {
-        out += static_cast<char>((n & 0x7f) | 0x80);
-        n >>= 7;
-    }
-    out += static_cast<char>(n);
-}
 
 std::size_t getVarint(const std::uint8_t*& at) {
     std::size_t n = 0;
@@ -27,10 +21,6 @@ std::size_t getVarint(const std::uint8_t*& at) {
     return n;
 }
 
-void putText(std::string& out, std::string_view text) {
-    putVarint(out, text.size());
-    out.append(text);
-}
 
 std::string_view getText(const std::uint8_t*& at) {
     const std::size_t size = getVarint(at);
@@ -39,12 +29,6 @@ std::string_view getText(const std::uint8_t*& at) {
     return text;
 }
 
-void putTarget(std::string& out, LineTarget target) {
-    out += static_cast<char>(target.kind);
-    char value[4];
-    std::memcpy(value, &target.value, 4);
-    out.append(value, 4);
-}
 
 LineTarget getTarget(const std::uint8_t*& at) {
     LineTarget target;
@@ -69,25 +53,70 @@ std::uint64_t packed(std::string_view head) {
 
 KeptRecordEncoder::Added KeptRecordEncoder::add(const KeptLine& line, std::uint16_t head) {
     Added added;
-    added.line = bytes_.size();
-    bytes_ += static_cast<char>(line.level == kNoLevel ? 0 : line.level + 1);
-    bytes_ += static_cast<char>(line.owner);
-    const bool interned = hasHead(line.form) && head != kNoHead;
-    bytes_ += static_cast<char>(static_cast<std::uint8_t>(line.form) | (interned ? kInternedHead : 0));
-    if (hasHead(line.form)) {
+    added.line = size_;
+    // Most lines of a file are a field's value under a head the store knows:
+    // five bytes.
+    if (line.form == LineForm::FieldValue && head != kNoHead && size_ + 5 <= capacity_) {
+        char* at = bytes_.get() + size_;
+        at[0] = static_cast<char>(line.level + 1);
+        at[1] = static_cast<char>(line.owner);
+        at[2] = static_cast<char>(static_cast<std::uint8_t>(LineForm::FieldValue) | kInternedHead);
+        at[3] = static_cast<char>(head & 0xff);
+        at[4] = static_cast<char>(head >> 8);
+        size_ += 5;
+        ++lines_;
+        return added;
+    }
+    const bool headed = hasHead(line.form);
+    const bool interned = headed && head != kNoHead;
+    const bool targeted = line.form == LineForm::Pointer || line.form == LineForm::Record;
+    const bool texted = line.form == LineForm::Literal || line.form == LineForm::Record || (headed && !interned);
+    // The most the line can take, so that the bytes are made room for once.
+    const bool pieces = line.form == LineForm::NoteLines;
+    const std::size_t most = 3 + 2 + (targeted || pieces ? 5 + 10 + line.xref.size() : 0) +
+                             (texted ? 10 + line.text.size() : 0);
+    if (size_ + most > capacity_) {
+        const std::size_t capacity = std::max(capacity_ * 2, size_ + most);
+        auto grown = std::make_unique<char[]>(capacity);
+        std::memcpy(grown.get(), bytes_.get(), size_);
+        bytes_ = std::move(grown);
+        capacity_ = capacity;
+    }
+    char* at = bytes_.get() + size_;
+    const auto put = [&at](std::uint8_t byte) { *at++ = static_cast<char>(byte); };
+    const auto putVarint = [&put](std::size_t n) {
+        while (n >= 0x80) {
+            put(static_cast<std::uint8_t>((n & 0x7f) | 0x80));
+            n >>= 7;
+        }
+        put(static_cast<std::uint8_t>(n));
+    };
+    const auto putText = [&](std::string_view text) {
+        putVarint(text.size());
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    };
+    put(static_cast<std::uint8_t>(line.level == kNoLevel ? 0 : line.level + 1));
+    put(static_cast<std::uint8_t>(line.owner));
+    put(static_cast<std::uint8_t>(static_cast<std::uint8_t>(line.form) | (interned ? kInternedHead : 0)));
+    if (headed) {
         if (interned) {
-            bytes_ += static_cast<char>(head & 0xff);
-            bytes_ += static_cast<char>(head >> 8);
+            put(static_cast<std::uint8_t>(head & 0xff));
+            put(static_cast<std::uint8_t>(head >> 8));
         } else {
-            putText(bytes_, line.text);
+            putText(line.text);
         }
     }
-    if (line.form == LineForm::Pointer || line.form == LineForm::Record) {
-        added.target = bytes_.size();
-        putTarget(bytes_, line.target);
-        putText(bytes_, line.xref);
+    if (targeted) {
+        added.target = static_cast<std::size_t>(at - bytes_.get());
+        put(static_cast<std::uint8_t>(line.target.kind));
+        std::memcpy(at, &line.target.value, 4);
+        at += 4;
+        putText(line.xref);
     }
-    if (line.form == LineForm::Literal || line.form == LineForm::Record) putText(bytes_, line.text);
+    if (pieces) putText(line.xref);
+    if (line.form == LineForm::Literal || line.form == LineForm::Record) putText(line.text);
+    size_ = static_cast<std::size_t>(at - bytes_.get());
     ++lines_;
     return added;
 }
@@ -99,28 +128,28 @@ LineOwner KeptRecordEncoder::ownerAt(std::size_t line) const {
 }
 
 std::string_view KeptRecordEncoder::record() {
-    const auto size = static_cast<std::uint32_t>(bytes_.size() - 4);
-    std::memcpy(bytes_.data(), &size, 4);
-    return bytes_;
+    const auto size = static_cast<std::uint32_t>(size_ - 4);
+    std::memcpy(bytes_.get(), &size, 4);
+    return {bytes_.get(), size_};
 }
 
 std::uint16_t HeadTable::intern(std::string_view head) {
-    if (head.empty() || head.size() > 8) return kNoHead;
+    if (head.empty() || head.size() > kLongestHead) return kNoHead;
     const std::uint64_t key = packed(head);
+    const auto size = static_cast<std::uint8_t>(head.size());
     const std::size_t mask = slots_.size() - 1;
-    std::size_t at = static_cast<std::size_t>(((key ^ head.size()) * 0x9E3779B97F4A7C15ULL) >> 54) & mask;
-    for (std::size_t probes = 0; probes < slots_.size(); ++probes, at = (at + 1) & mask) {
+    std::size_t at = static_cast<std::size_t>(((key + size) * 0x9E3779B97F4A7C15ULL) >> 50) & mask;
+    for (;; at = (at + 1) & mask) {
         Slot& slot = slots_[at];
-        if (slot.number == kNoHead) {
-            if (heads_.size() >= kNoHead || heads_.size() * 2 >= slots_.size()) return kNoHead;
-            slot.key = key;
-            slot.number = static_cast<std::uint16_t>(heads_.size());
-            heads_.emplace_back(head);
-            return slot.number;
-        }
-        if (slot.key == key && heads_[slot.number].size() == head.size()) return slot.number;
+        if (slot.number == kNoHead) break;
+        if (slot.key == key && slot.size == size) return slot.number;
     }
-    return kNoHead;
+    if (count_ >= kMostHeads) return kNoHead;  // the table is at most half full: a free slot was found
+    Head& stored = heads_[count_];
+    std::memcpy(stored.text, head.data(), head.size());
+    stored.size = size;
+    slots_[at] = Slot{key, size, static_cast<std::uint16_t>(count_)};
+    return static_cast<std::uint16_t>(count_++);
 }
 
 KeptRecordReader::KeptRecordReader(const std::uint8_t* record, const HeadTable& heads) : heads_(heads) {
@@ -151,6 +180,7 @@ bool KeptRecordReader::next(KeptLine& line) {
         line.target = getTarget(at_);
         line.xref = getText(at_);
     }
+    if (line.form == LineForm::NoteLines) line.xref = getText(at_);
     if (line.form == LineForm::Literal || line.form == LineForm::Record) line.text = getText(at_);
     return true;
 }

@@ -11,7 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +25,7 @@ enum class LineForm : std::uint8_t {
     Literal,     // `text` is the whole line after its level and one space
     FieldValue,  // `text` is the head; the value is the owner's field as read
     NameValue,   // `text` is the head; the value is the name as read: forenames " /" surname "/"
-    NoteLines,   // the note as read, laid out as the writer lays out notes: this line and its CONT/CONC lines
+    NoteLines,   // a run of note lines cut from the note as read: `text` is the tag, `xref` the pieces (note_pieces.h)
     Pointer,     // `text` is the head; the value is a pointer to `target`
     Record,      // a record's first line: its xref (from `target` or `xref`), a space, then `text`
 };
@@ -62,7 +62,7 @@ struct KeptLine {
 class KeptRecordEncoder {
 public:
     void clear() {
-        bytes_.assign(4, '\0');
+        size_ = 4;
         lines_ = 0;
     }
     struct Added {
@@ -75,12 +75,16 @@ public:
     // The line added at `line` now belongs to `owner`.
     void setOwner(std::size_t line, LineOwner owner);
     LineOwner ownerAt(std::size_t line) const;
-    std::size_t size() const { return bytes_.size(); }
+    std::size_t size() const { return size_; }
     // The record as stored: its size, then its lines.
     std::string_view record();
 
 private:
-    std::string bytes_ = std::string(4, '\0');
+    // The bytes so far: grown by hand, so that room made for a line is not
+    // filled first.
+    std::unique_ptr<char[]> bytes_ = std::make_unique<char[]>(256);
+    std::size_t size_ = 4;
+    std::size_t capacity_ = 256;
     std::size_t lines_ = 0;
 };
 
@@ -91,15 +95,24 @@ class HeadTable {
 public:
     // The head's number, or kNoHead when the table is full or the head too long.
     std::uint16_t intern(std::string_view head);
-    std::string_view head(std::uint16_t number) const { return heads_[number]; }
+    std::string_view head(std::uint16_t number) const { return {heads_[number].text, heads_[number].size}; }
 
 private:
+    static constexpr std::size_t kLongestHead = 8;
+    static constexpr std::size_t kMostHeads = 512;
+    struct Head {
+        char text[kLongestHead];
+        std::uint8_t size;
+    };
     struct Slot {
         std::uint64_t key = 0;
+        std::uint8_t size = 0;
         std::uint16_t number = kNoHead;
     };
-    std::deque<std::string> heads_;  // a deque: views of a head stay valid as heads are added
-    std::vector<Slot> slots_ = std::vector<Slot>(1024);
+    // A fixed block: a view of a head stays valid as heads are added.
+    std::unique_ptr<Head[]> heads_ = std::make_unique<Head[]>(kMostHeads);
+    std::size_t count_ = 0;
+    std::vector<Slot> slots_ = std::vector<Slot>(kMostHeads * 2);
 };
 
 // Walks the lines of an encoded record.

@@ -2,46 +2,45 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace gorvane {
 
+namespace {
+
+// The fields in KeptField's order.
+constexpr FieldText Individual::*kPersonFields[] = {
+    &Individual::forenames,  &Individual::surname,    &Individual::sex,         &Individual::alias,
+    &Individual::foreignname, &Individual::occupation, &Individual::address,    &Individual::phone,
+    &Individual::birthdate,  &Individual::birthplace, &Individual::birthsource, &Individual::deathdate,
+    &Individual::deathplace, &Individual::deathsource, &Individual::burialplace, &Individual::treenote,
+    &Individual::hiddennote};
+constexpr FieldText Family::*kFamilyFields[] = {&Family::marriagedate, &Family::marriageplace, &Family::marriagesource,
+                                                &Family::familynote};
+static_assert(std::size(kPersonFields) == static_cast<std::size_t>(kLastPersonField) + 1);
+static_assert(std::size(kFamilyFields) == static_cast<std::size_t>(kLastFamilyField) - static_cast<std::size_t>(kFirstFamilyField) + 1);
+
+}  // namespace
+
 const FieldText& keptField(const Individual& p, KeptField field) {
-    switch (field) {
-        case KeptField::Forenames: return p.forenames;
-        case KeptField::Surname: return p.surname;
-        case KeptField::Sex: return p.sex;
-        case KeptField::Alias: return p.alias;
-        case KeptField::Foreignname: return p.foreignname;
-        case KeptField::Occupation: return p.occupation;
-        case KeptField::Address: return p.address;
-        case KeptField::Phone: return p.phone;
-        case KeptField::Birthdate: return p.birthdate;
-        case KeptField::Birthplace: return p.birthplace;
-        case KeptField::Birthsource: return p.birthsource;
-        case KeptField::Deathdate: return p.deathdate;
-        case KeptField::Deathplace: return p.deathplace;
-        case KeptField::Deathsource: return p.deathsource;
-        case KeptField::Burialplace: return p.burialplace;
-        case KeptField::Treenote: return p.treenote;
-        default: return p.hiddennote;
-    }
+    const auto k = static_cast<std::size_t>(field);
+    return p.*kPersonFields[k < std::size(kPersonFields) ? k : std::size(kPersonFields) - 1];
 }
 
 const FieldText& keptField(const Family& f, KeptField field) {
-    switch (field) {
-        case KeptField::Marriagedate: return f.marriagedate;
-        case KeptField::Marriageplace: return f.marriageplace;
-        case KeptField::Marriagesource: return f.marriagesource;
-        default: return f.familynote;
-    }
+    const auto k = static_cast<std::size_t>(field) - static_cast<std::size_t>(kFirstFamilyField);
+    return f.*kFamilyFields[k < std::size(kFamilyFields) ? k : std::size(kFamilyFields) - 1];
 }
 
 namespace {
 
+// The snapshot's bytes, in the store: a count, then per field that is not
+// empty its number and its text's word.
 template <typename Record>
-std::string snapshotOf(const Record& record, KeptField first, KeptField last, KeptLines& kept) {
-    std::string bytes(1, '\0');
+const std::uint8_t* snapshotOf(const Record& record, KeptField first, KeptField last, KeptLines& kept) {
+    std::uint8_t bytes[1 + kKeptFieldCount * (1 + sizeof(std::uintptr_t))];
+    std::size_t size = 1;
     int count = 0;
     for (int k = static_cast<int>(first); k <= static_cast<int>(last); ++k) {
         const FieldText& field = keptField(record, static_cast<KeptField>(k));
@@ -54,14 +53,13 @@ std::string snapshotOf(const Record& record, KeptField first, KeptField last, Ke
             copy.assignIn(kept.snapshotTexts(), field.view());
             copy.sharedWord(word);
         }
-        bytes += static_cast<char>(k);
-        char wordBytes[sizeof word];
-        std::memcpy(wordBytes, &word, sizeof word);
-        bytes.append(wordBytes, sizeof word);
+        bytes[size++] = static_cast<std::uint8_t>(k);
+        std::memcpy(bytes + size, &word, sizeof word);
+        size += sizeof word;
         ++count;
     }
-    bytes[0] = static_cast<char>(count);
-    return bytes;
+    bytes[0] = static_cast<std::uint8_t>(count);
+    return kept.storeSnapshot(std::string_view(reinterpret_cast<const char*>(bytes), size));
 }
 
 }  // namespace
@@ -70,13 +68,11 @@ void snapshotLoadedRecords(Database& db, int firstId, int firstFamily) {
     KeptLines& kept = db.kept;
     for (int id = std::max(1, firstId); id <= db.maxindividual && id <= db.individualBound(); ++id) {
         if (kept.individual(id) == nullptr) continue;
-        kept.setIndividualSnapshot(
-            id, kept.storeSnapshot(snapshotOf(db.person(id), kFirstPersonField, kLastPersonField, kept)));
+        kept.setIndividualSnapshot(id, snapshotOf(db.person(id), kFirstPersonField, kLastPersonField, kept));
     }
     for (int f = std::max(1, firstFamily); f <= db.maxfamily && f <= db.familyBound(); ++f) {
         if (kept.family(f) == nullptr) continue;
-        kept.setFamilySnapshot(
-            f, kept.storeSnapshot(snapshotOf(db.family(f), kFirstFamilyField, kLastFamilyField, kept)));
+        kept.setFamilySnapshot(f, snapshotOf(db.family(f), kFirstFamilyField, kLastFamilyField, kept));
     }
     kept.keepSlab(db.texts.shared());
 }

@@ -781,6 +781,7 @@ LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptio
     db.kept.expectBytes(decoded.text().size() / 4);
     try {
         loader.firstPass(decoded.text());
+        db.kept.reserveRecords(db.individuals.capacity(), db.families.capacity());
         loader.readLines(decoded.text(), prompter, outcome.linesRead);
         loader.finishKeeping();
     } catch (const LoadError& error) {

@@ -1,7 +1,7 @@
 #include "files/gedcom/kept/kept_line_text.h"
 
 #include "database/text.h"
-#include "files/gedcom/gedcom_writer_text.h"
+#include "files/gedcom/kept/note_pieces.h"
 
 namespace gorvane {
 
@@ -70,19 +70,11 @@ std::vector<RenderedLine> renderKeptLines(const KeptLines& kept, const std::uint
                 out.text += '/';
                 break;
             case LineForm::NoteLines: {
-                const std::string_view note = trim(snapshot.value(KeptField::Hiddennote));
-                if (note.size() <= kNoteLineChars) {
-                    out.text = std::string(line.text) + std::string(note);
-                    break;
-                }
-                const std::vector<NoteLine> pieces = noteLines(note);
-                out.text = std::string(line.text) + pieces.front().text;
-                lines.push_back(std::move(out));
-                for (std::size_t k = 1; k < pieces.size(); ++k) {
+                for (NotePiece& piece : notePieces(line, snapshot.value(KeptField::Hiddennote))) {
                     RenderedLine more;
-                    more.level = line.level + 1;
+                    more.level = piece.level;
                     more.owner = line.owner;
-                    more.text = (pieces[k].concatenated ? "CONC " : "CONT ") + pieces[k].text;
+                    more.text = std::move(piece.text);
                     lines.push_back(std::move(more));
                 }
                 continue;

@@ -4,31 +4,36 @@ namespace gorvane {
 
 LineParts splitLine(std::string_view line) {
     LineParts parts;
-    std::size_t at = 0;
-    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
-    std::size_t digits = at;
-    while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9' && digits - at < 3) ++digits;
-    const bool levelEnds = digits > at && (digits == line.size() || line[digits] == ' ');
-    if (!levelEnds || digits - at > 2) {  // levels run 0..99
-        parts.rest = line.substr(at);
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* at = begin;
+    while (at != end && (*at == ' ' || *at == '\t')) ++at;
+    const char* digits = at;
+    int level = 0;
+    while (digits != end && *digits >= '0' && *digits <= '9' && digits - at < 3) level = level * 10 + (*digits++ - '0');
+    // Levels run 0..99, and a space or the end follows them.
+    if (digits == at || digits - at > 2 || (digits != end && *digits != ' ')) {
+        parts.rest = std::string_view(at, static_cast<std::size_t>(end - at));
         return parts;
     }
-    parts.level = 0;
-    for (std::size_t k = at; k < digits; ++k) parts.level = parts.level * 10 + (line[k] - '0');
-    parts.rest = digits < line.size() ? line.substr(digits + 1) : std::string_view();
-    std::string_view rest = parts.rest;
+    parts.level = level;
+    const char* const rest = digits == end ? end : digits + 1;
+    const auto size = static_cast<std::size_t>(end - rest);
+    parts.rest = std::string_view(rest, size);
     std::size_t tagStart = 0;
-    if (!rest.empty() && rest.front() == '@') {
-        const std::size_t close = rest.find('@', 1);
-        if (close != std::string_view::npos && (close + 1 == rest.size() || rest[close + 1] == ' ')) {
-            parts.xref = rest.substr(0, close + 1);
-            tagStart = close + 1 < rest.size() ? close + 2 : rest.size();
+    if (size != 0 && rest[0] == '@') {
+        std::size_t close = 1;
+        while (close < size && rest[close] != '@') ++close;
+        if (close < size && (close + 1 == size || rest[close + 1] == ' ')) {
+            parts.xref = std::string_view(rest, close + 1);
+            tagStart = close + 1 < size ? close + 2 : size;
         }
     }
-    const std::size_t space = rest.find(' ', tagStart);
-    parts.tag = rest.substr(tagStart, space == std::string_view::npos ? std::string_view::npos : space - tagStart);
-    parts.valueStart = space == std::string_view::npos ? rest.size() : space + 1;
-    parts.value = rest.substr(parts.valueStart);
+    std::size_t space = tagStart;
+    while (space < size && rest[space] != ' ') ++space;
+    parts.tag = std::string_view(rest + tagStart, space - tagStart);
+    parts.valueStart = space < size ? space + 1 : size;
+    parts.value = std::string_view(rest + parts.valueStart, size - parts.valueStart);
     return parts;
 }
 

@@ -5,6 +5,7 @@
 #include "database/text.h"
 #include "files/gedcom/gedcom_writer_text.h"
 #include "files/gedcom/kept/line_parts.h"
+#include "files/gedcom/kept/note_pieces.h"
 
 namespace gorvane {
 
@@ -67,7 +68,7 @@ void RecordKeeper::openRecord(KeptKind kind, int number, std::string_view line) 
     open_ = true;
     beforePeople_ = !peopleBegun_;
     lines_.clear();
-    lines_.push_back(Pending{line, splitLine(line), LineOwner::None, {}});
+    lines_.emplace_back(line);
     const std::string_view xref = lines_.back().parts.xref;
     if (xref.empty()) return;
     switch (kind) {
@@ -90,7 +91,7 @@ void RecordKeeper::addLine(std::string_view line) {
     if (!open_) openRecord(KeptKind::Header, 0, "0 HEAD");  // lines before any record go with the header
     // A line the tables hold goes with its value; a continuation under an
     // owned line belongs to the same owner unless the reader says otherwise.
-    lines_.push_back(Pending{line, splitLine(line), LineOwner::None, {}});
+    lines_.emplace_back(line);
 }
 
 void RecordKeeper::own(LineOwner owner) {
@@ -121,7 +122,10 @@ void RecordKeeper::addXref(std::string_view xref, LineTarget target) { xrefs_.tr
 
 // The note's lines, as the writer lays a note out: one "1 NOTE" line and
 // the "2 CONT" / "2 CONC" lines right after it, holding the whole note.
-bool RecordKeeper::noteTemplateFits(std::size_t& first, std::size_t& last) const {
+// The note's lines are one run: a NOTE line and the CONT / CONC lines
+// under it, whose values, put end to end, are the hidden note as read. The
+// run is then kept as the lengths of its pieces, cut from the note.
+bool RecordKeeper::noteTemplateFits(std::size_t& first, std::size_t& last) {
     first = 0;
     last = 0;
     for (std::size_t k = 1; k < lines_.size(); ++k) {
@@ -136,21 +140,25 @@ bool RecordKeeper::noteTemplateFits(std::size_t& first, std::size_t& last) const
     if (first == 0) return false;
     const Individual& person = db_.person(number_);
     if (!person.treenote.empty()) return false;
-    const std::string_view text = trim(person.hiddennote);
-    if (text.empty() || hasLineBreak(text)) return false;
+    const std::string_view note = person.hiddennote;
     const LineParts& head = lines_[first].parts;
-    if (head.level != 1 || head.tag != "NOTE") return false;
-    if (text.size() <= kNoteLineChars) return last == first && head.value == text;
-    const std::vector<NoteLine> expected = noteLines(text);
-    if (expected.size() != last - first + 1 || head.value != expected.front().text) return false;
-    for (std::size_t k = 1; k < expected.size(); ++k) {
-        const LineParts& parts = lines_[first + k].parts;
-        if (parts.level != 2 || parts.tag != (expected[k].concatenated ? "CONC" : "CONT") ||
-            parts.value != expected[k].text) {
-            return false;
+    if (head.level < 1 || head.tag != "NOTE" || !head.xref.empty()) return false;
+    notePieces_.clear();
+    std::size_t at = 0;
+    for (std::size_t k = first; k <= last; ++k) {
+        const LineParts& parts = lines_[k].parts;
+        if (k > first && (parts.level != head.level + 1 || (parts.tag != "CONT" && parts.tag != "CONC"))) return false;
+        if (note.substr(at, parts.value.size()) != parts.value) return false;
+        const bool spaced = parts.valueStart > parts.tag.size();  // a space after the tag
+        std::size_t piece = (parts.value.size() << 2) | (parts.tag == "CONC" ? 2u : 0u) | (spaced ? 1u : 0u);
+        while (piece >= 0x80) {
+            notePieces_ += static_cast<char>((piece & 0x7f) | 0x80);
+            piece >>= 7;
         }
+        notePieces_ += static_cast<char>(piece);
+        at += parts.value.size();
     }
-    return true;
+    return at == note.size();
 }
 
 void RecordKeeper::storeRecord() {
@@ -167,20 +175,12 @@ void RecordKeeper::storeRecord() {
         if (filler) return;
     }
     // Continuations and name pieces go with the owned line they sit under.
-    std::vector<int>& levels = levels_;
-    levels.assign(lines_.size(), -1);
     for (std::size_t k = 1; k < lines_.size(); ++k) {
         const LineParts& parts = lines_[k].parts;
-        levels[k] = parts.level;
         if (lines_[k].owner != LineOwner::None || parts.level < 2) continue;
-        std::size_t parent = 0;
-        for (std::size_t up = k - 1; up >= 1; --up) {
-            if (levels[up] >= 0 && levels[up] < parts.level) {
-                parent = up;
-                break;
-            }
-        }
-        if (parent == 0 || levels[parent] != parts.level - 1) continue;
+        std::size_t parent = k - 1;
+        while (parent >= 1 && (lines_[parent].parts.level < 0 || lines_[parent].parts.level >= parts.level)) --parent;
+        if (parent == 0 || lines_[parent].parts.level != parts.level - 1) continue;
         const LineOwner above = lines_[parent].owner;
         if (above != LineOwner::None && lines_[parent].target.kind == TargetKind::None &&
             (isContinuation(parts.tag) || (above == LineOwner::Name && isNamePiece(parts.tag)))) {
@@ -254,18 +254,17 @@ void RecordKeeper::encodeLine(const Pending& pending, std::size_t index) {
         encoder_.add(line, kNoHead);
         return;
     }
-    HeadTable& heads = kept_.heads();
     const std::string_view head = parts.rest.substr(0, parts.valueStart);
-    if (parts.xref.empty() && isPointerValue(parts.value) && parts.valueStart + parts.value.size() == parts.rest.size()) {
+    if (!parts.value.empty() && parts.value.front() == '@' && parts.xref.empty() && isPointerValue(parts.value)) {
         line.form = LineForm::Pointer;
         line.text = head;
         if (pending.owner != LineOwner::None && pending.target.kind != TargetKind::None) {
             line.target = pending.target;
-            encoder_.add(line, heads.intern(head));
+            encoder_.add(line, headNumber(pending.owner, head));
         } else {
             line.target = {TargetKind::Unresolved, 0};
             line.xref = parts.value;
-            const auto added = encoder_.add(line, heads.intern(head));
+            const auto added = encoder_.add(line, headNumber(pending.owner, head));
             pendingTargets_.push_back(added.target);
             pendingXrefs_.push_back(parts.value);
         }
@@ -278,8 +277,9 @@ void RecordKeeper::encodeLine(const Pending& pending, std::size_t index) {
     }
     if (noteTemplate_ && index == noteFirst_) {
         line.form = LineForm::NoteLines;
-        line.text = head;
-        encoder_.add(line, heads.intern(head));
+        line.text = parts.tag;
+        line.xref = notePieces_;
+        encoder_.add(line, kept_.heads().intern(parts.tag));
         return;
     }
     bool single = true;
@@ -294,7 +294,7 @@ void RecordKeeper::encodeLine(const Pending& pending, std::size_t index) {
     if (fieldOfRecord && single && !resolvedLater && parts.value == held && !held.empty()) {
         line.form = LineForm::FieldValue;
         line.text = head;
-        encoder_.add(line, heads.intern(head));
+        encoder_.add(line, headNumber(pending.owner, head));
         return;
     }
     if (fieldOfRecord && pending.owner == LineOwner::Name) {
@@ -307,7 +307,7 @@ void RecordKeeper::encodeLine(const Pending& pending, std::size_t index) {
             value.back() == '/') {
             line.form = LineForm::NameValue;
             line.text = head;
-            encoder_.add(line, heads.intern(head));
+            encoder_.add(line, headNumber(pending.owner, head));
             return;
         }
     }
@@ -387,18 +387,9 @@ void RecordKeeper::detachTemplates(KeptKind kind, int number) {
                 continue;
             }
             case LineForm::NoteLines: {
-                const std::string_view note = trim(db_.person(number).hiddennote);
-                std::vector<NoteLine> lines;
-                if (note.size() <= kNoteLineChars) {
-                    lines.push_back(NoteLine{std::string(note), false});
-                } else {
-                    lines = noteLines(note);
-                }
-                for (std::size_t k = 0; k < lines.size(); ++k) {
-                    const std::string text = k == 0 ? std::string(line.text) + lines[k].text
-                                                    : (lines[k].concatenated ? "CONC " : "CONT ") + lines[k].text;
-                    literal.level = k == 0 ? 1 : 2;
-                    literal.text = text;
+                for (const NotePiece& piece : notePieces(line, db_.person(number).hiddennote)) {
+                    literal.level = piece.level;
+                    literal.text = piece.text;
                     encoder.add(literal, kNoHead);
                 }
                 changed = true;
@@ -418,6 +409,14 @@ void RecordKeeper::detachTemplates(KeptKind kind, int number) {
     } else {
         kept_.setIndividual(number, stored);
     }
+}
+
+std::uint16_t RecordKeeper::headNumber(LineOwner owner, std::string_view head) {
+    LastHead& last = lastHeads_[static_cast<std::size_t>(owner)];
+    if (last.number != kNoHead && last.head == head) return last.number;
+    const std::uint16_t number = kept_.heads().intern(head);
+    if (number != kNoHead) last = LastHead{kept_.heads().head(number), number};
+    return number;
 }
 
 LineTarget RecordKeeper::targetOf(std::string_view xref) const {

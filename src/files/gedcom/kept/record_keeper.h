@@ -74,6 +74,7 @@ public:
 
 private:
     struct Pending {
+        explicit Pending(std::string_view text) : line(text), parts(splitLine(text)) {}
         std::string_view line;
         LineParts parts;
         LineOwner owner = LineOwner::None;
@@ -88,7 +89,7 @@ private:
     void encodeLine(const Pending& pending, std::size_t index);
     // The value of the open or stored record's field an owner names.
     std::string_view heldValue(KeptKind kind, int number, LineOwner owner, bool& single) const;
-    bool noteTemplateFits(std::size_t& first, std::size_t& last) const;
+    bool noteTemplateFits(std::size_t& first, std::size_t& last);
     void resolve();
     LineTarget targetOf(std::string_view xref) const;
     void addXref(std::string_view xref, LineTarget target);
@@ -107,7 +108,15 @@ private:
     std::vector<std::size_t> pendingTargets_;  // offsets in the encoder of targets to resolve
     std::vector<std::string_view> pendingXrefs_;
     std::vector<Fixup> fixups_;
-    std::vector<int> levels_;
+    std::string notePieces_;  // the note run's pieces, for its line
+    // The head each owner's line had last, and its number: most lines of
+    // an owner have the same head.
+    struct LastHead {
+        std::string_view head;
+        std::uint16_t number = kNoHead;
+    };
+    LastHead lastHeads_[kLineOwnerCount];
+    std::uint16_t headNumber(LineOwner owner, std::string_view head);
     std::unordered_map<std::string, LineTarget> xrefs_;  // upper-cased xref -> record
     int linesWithoutLevel_ = 0;
     bool peopleBegun_ = false;
