@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -155,6 +156,77 @@ void BM_ProcessBesideWc32000(benchmark::State& state) {
     state.counters["peak_above_startup_per_file"] = (median(peak) - median(startupPeak)) / fileMB;
 }
 BENCHMARK(BM_ProcessBesideWc32000)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// The same family with the lines another program would add: an identifier
+// and a change date on every record, a citation with its page under every
+// birth, and the source and repository records they point to. Every one of
+// them is kept with the tables and written back by a save.
+const std::string& richFamilyFile() {
+    static const std::string path = [] {
+        std::string rich;
+        const std::string& plain = familyBytes(kLarge);
+        rich.reserve(plain.size() * 2);
+        std::size_t start = 0;
+        int record = 0;
+        constexpr int kSources = 500;
+        while (start < plain.size()) {
+            std::size_t end = plain.find('\n', start);
+            end = end == std::string::npos ? plain.size() : end + 1;
+            const std::string_view line(plain.data() + start, end - start);
+            start = end;
+            if (line.rfind("0 TRLR", 0) == 0) {
+                for (int k = 1; k <= kSources; ++k) {
+                    rich += "0 @S" + std::to_string(k) + "@ SOUR\r\n1 TITL Parish register " + std::to_string(k) +
+                            "\r\n1 REPO @R1@\r\n";
+                }
+                rich += "0 @R1@ REPO\r\n1 NAME County record office\r\n";
+                rich += line;
+                continue;
+            }
+            rich += line;
+            if (line.rfind("0 @", 0) == 0) {
+                ++record;
+                char uid[40];
+                std::snprintf(uid, sizeof uid, "%08X%08X%08X%08X", record * 2654435761u, record, ~record, record * 7);
+                rich += std::string("1 _UID ") + uid + "\r\n1 CHAN\r\n2 DATE 1 JAN 2020\r\n3 TIME 12:00:00\r\n";
+            } else if (line.rfind("1 BIRT", 0) == 0) {
+                rich += "2 SOUR @S" + std::to_string(record % kSources + 1) + "@\r\n3 PAGE p. " +
+                        std::to_string(record % 300 + 1) + "\r\n";
+            }
+        }
+        const std::string p = scratchPath("family-32000-rich.ged");
+        std::ofstream(p, std::ios::binary) << rich;
+        return p;
+    }();
+    return path;
+}
+
+// A file with a good many lines the tables do not hold, every one of them
+// kept: CPU and peak memory above start-up, against the file's size.
+void BM_ProcessKeptLines32000(benchmark::State& state) {
+    const std::string& file = richFamilyFile();
+    std::vector<double> stats;
+    std::vector<double> peak;
+    std::vector<double> startupPeak;
+    for (auto _ : state) {
+        const ProcessCost loaded = runProcess({GORVANE_CLI_PATH, "stats", file});
+        const ProcessCost header = runProcess({GORVANE_CLI_PATH, "stats", headerOnlyFile()});
+        if (!loaded.ok || !header.ok) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        stats.push_back(loaded.cpu);
+        peak.push_back(loaded.peakMB);
+        startupPeak.push_back(header.peakMB);
+    }
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const double fileMB = static_cast<double>(in.tellg()) / (1024.0 * 1024.0);
+    state.counters["stats_cpu_ms"] = median(stats) * 1000;
+    state.counters["file_MB"] = fileMB;
+    state.counters["peak_above_startup_MB"] = median(peak) - median(startupPeak);
+    state.counters["peak_above_startup_per_file"] = (median(peak) - median(startupPeak)) / fileMB;
+}
+BENCHMARK(BM_ProcessKeptLines32000)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 }  // namespace gorvane::bench

@@ -87,6 +87,25 @@ public:
     std::string str() const { return std::string(view()); }
 
     bool empty() const noexcept { return word_ == 0; }
+
+    // A text that can be read apart from the field, through its word: an
+    // empty one, one in place, or one in a slab (readable while the slab
+    // lives). False for a text in a block of its own, which the field frees.
+    bool sharedWord(std::uintptr_t& word) const noexcept {
+        if (ownBlock()) return false;
+        word = word_;
+        return true;
+    }
+    // The text of a word sharedWord() gave, stored (in any alignment) at
+    // `word`: a text in place is read from those very bytes.
+    static std::string_view viewOfWord(const unsigned char* word) noexcept {
+        std::uintptr_t value = 0;
+        std::memcpy(&value, word, sizeof value);
+        if (value == 0) return {};
+        if (value & kInlineTag) return {reinterpret_cast<const char*>(word) + 1, static_cast<std::size_t>((value & 0xff) >> 1)};
+        const auto* slabText = reinterpret_cast<const SlabText*>(value & ~kTagBits);
+        return {slabText->text(), slabText->size};
+    }
     // Bytes held outside the eight in place (0 for short text).
     std::size_t heapBytes() const noexcept {
         if (word_ == 0 || inlineText()) return 0;

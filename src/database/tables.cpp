@@ -32,6 +32,7 @@ void Database::createEmpty(int16_t firstMaxIndividual, int16_t firstMaxFamily) {
     maxindividual = firstMaxIndividual;
     maxfamily = firstMaxFamily;
     texts.reset();  // no field holds a text of the old slab now
+    kept.clear();
 }
 
 void Database::growIndividuals() { individuals.resize(individuals.size() + kIndividualGrowth); }
@@ -47,6 +48,18 @@ bool Database::makeRoomForFamily(int n) {
     if (n < 0 || n > kHighestNumber) return false;
     if (n >= familyBound()) growFamilies();
     return n <= familyBound();
+}
+
+bool Database::reachIndividual(int n) {
+    if (n < 0 || n > kHighestNumber) return false;
+    while (n >= individualBound()) growIndividuals();
+    return true;
+}
+
+bool Database::reachFamily(int n) {
+    if (n < 0 || n > kHighestNumber) return false;
+    while (n >= familyBound()) growFamilies();
+    return true;
 }
 
 int16_t Database::newIndividualId() {

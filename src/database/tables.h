@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "database/field_text.h"
+#include "database/kept/kept_lines.h"
 #include "database/table_allocator.h"
 #include "database/text_slab.h"
 
@@ -119,6 +120,8 @@ struct Database {
     std::string originatorname;
     std::string originatoraddress;
     std::string originatorphone;
+    // The lines of the file the tables were read from (none for a new file).
+    KeptLines kept;
 
     TextSlab& textSlab();
 
@@ -136,6 +139,10 @@ struct Database {
     // step. Returns false when n is out of reach (beyond one step or 32767).
     bool makeRoomForIndividual(int n);
     bool makeRoomForFamily(int n);
+    // Makes room for n (as makeRoomFor... does) in as many growth steps as
+    // it takes. False only beyond 32767.
+    bool reachIndividual(int n);
+    bool reachFamily(int n);
 
     // maxindividual + 1 (growing the table first when needed). 0 when the
     // numbers are used up (32767 is the highest): nothing changes then, and

@@ -49,7 +49,9 @@ private:
 
 // The slab that goes with a set of tables. A copy of the tables copies
 // every text into blocks of its own, so a copy of this starts without a
-// slab; a move takes the slab along.
+// slab; a move takes the slab along. The lines kept from a file may hold
+// the slab too (shared()), so that the as-read texts they name outlive
+// the tables' own use of it.
 class OwnedTextSlab {
 public:
     OwnedTextSlab() = default;
@@ -65,14 +67,15 @@ public:
     OwnedTextSlab& operator=(OwnedTextSlab&&) noexcept = default;
 
     TextSlab& get() {
-        if (!slab_) slab_ = std::make_unique<TextSlab>();
+        if (!slab_) slab_ = std::make_shared<TextSlab>();
         return *slab_;
     }
+    std::shared_ptr<const TextSlab> shared() const { return slab_; }
     bool exists() const { return slab_ != nullptr; }
     void reset() { slab_.reset(); }
 
 private:
-    std::unique_ptr<TextSlab> slab_;
+    std::shared_ptr<TextSlab> slab_;
 };
 
 }  // namespace gorvane

@@ -10,7 +10,7 @@
 #include "database/text.h"
 #include "files/branch/branch_save.h"
 #include "files/gedcom/gedcom_reader.h"
-#include "reader/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/generated_family.h"
 #include "support/scripted_prompter.h"
 

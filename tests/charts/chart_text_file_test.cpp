@@ -9,7 +9,7 @@
 
 #include "charts/output/chart_text_file.h"
 #include "family_builder.h"
-#include "reader/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/scripted_prompter.h"
 
 using namespace gorvane;

@@ -2,6 +2,8 @@
 // checks of "O.K.", the repeat buttons, deleting a person, and the question
 // about unsaved typing before the data goes away.
 #include "entry_harness.h"
+#include "files/gedcom/gedcom_reader.h"
+#include "files/gedcom/kept/whole_text.h"
 
 using namespace gorvane;
 using namespace gorvane::test;
@@ -142,4 +144,27 @@ TEST(IndividualForm, OpensFromANameDoubleClickAndPrintsThroughItsHook) {
     h.entry->setDetailsPrintout([&printed](int id) { printed = id; });
     h.person().printButton()->click();
     EXPECT_EQ(printed, 1);
+}
+
+// A name longer than its box, read from a file, is kept whole: the box says
+// so on hover, and O.K. with nothing typed leaves it whole for the save.
+TEST(IndividualForm, ANameCutToItsBoxShowsTheWholeTextOnHover) {
+    EntryHarness h;
+    h.newFile();
+    h.person().cancelButton()->click();
+    h.db() = Database{};
+    h.db().createEmpty(1, 0);
+    ASSERT_TRUE(readGedcom("0 HEAD\n0 @I1@ INDI\n1 NAME Clothaire I \"the Old\", King of /Franks/\n1 SEX M\n0 TRLR\n",
+                           h.db(), ReadOptions{})
+                    .loaded);
+    h.showPerson(1);
+    EXPECT_EQ(h.person().box(IndividualBox::Forenames)->text().toStdString(), "Clothaire I \"the Old");
+    EXPECT_NE(h.person().box(IndividualBox::Forenames)->toolTip().toStdString().find(
+                  "\"Clothaire I \"the Old\", King of\" whole"),
+              std::string::npos);
+    EXPECT_TRUE(h.person().box(IndividualBox::Surname)->toolTip().isEmpty());
+    h.db().datachanged = false;
+    h.person().okButton()->click();
+    EXPECT_FALSE(h.db().datachanged);
+    EXPECT_EQ(wholeFileText(h.db(), 1, KeptField::Forenames), "Clothaire I \"the Old\", King of");
 }

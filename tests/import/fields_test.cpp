@@ -66,7 +66,7 @@ TEST(ImportFields, EventsWithFallbacksSourcesAndNotes) {
     EXPECT_EQ(imported.report.recordsSkipped.at("REPO"), 1);
     EXPECT_EQ(imported.report.recordsSkipped.count("SOUR"), 0u);
     EXPECT_EQ(imported.report.recordsSkipped.count("NOTE"), 0u);
-    EXPECT_TRUE(test::reportHasLine(imported.report, "records skipped 1 (REPO 1)"));
+    EXPECT_TRUE(test::reportHasLine(imported.report, "records kept as they were 1 (REPO 1)"));
 }
 
 TEST(ImportFields, FamilyMarriageDivorceAndNote) {
@@ -81,7 +81,7 @@ TEST(ImportFields, FamilyMarriageDivorceAndNote) {
     EXPECT_TRUE(f.divorced());
 }
 
-TEST(ImportFields, LongValuesAreCutAndCounted) {
+TEST(ImportFields, LongValuesAreCutAndSavedWhole) {
     const auto imported = test::importFresh(test::lines(
         {"0 HEAD", "0 @I1@ INDI", "1 NAME Maximilian Alexander Ferdinand /Hohenzollern-Sigmaringen-Habsburg/",
          "1 BIRT", "2 DATE BET 1 JAN 1800 AND 31 DEC 1805", "0 TRLR"}));
@@ -90,7 +90,12 @@ TEST(ImportFields, LongValuesAreCutAndCounted) {
     EXPECT_EQ(p.surname, "Hohenzollern-Sigmaringen-");
     EXPECT_EQ(p.birthdate, "BET 1 JAN 1800 AND 3");
     EXPECT_EQ(imported.report.fieldsCut, 3);
-    EXPECT_TRUE(test::reportHasLine(imported.report, "names and dates cut to their field's width 3"));
+    // The file keeps them whole: nothing is reported lost, and a save writes them whole.
+    EXPECT_EQ(import::reportText(imported.report).find("cut"), std::string::npos);
+    Database db = imported.db;
+    const std::string saved = test::savedText(db);
+    EXPECT_EQ(test::lineCount(saved, "1 NAME Maximilian Alexander Ferdinand /Hohenzollern-Sigmaringen-Habsburg/"), 1);
+    EXPECT_EQ(test::lineCount(saved, "2 DATE BET 1 JAN 1800 AND 31 DEC 1805"), 1);
 }
 
 TEST(ImportFields, HeaderAndSubmitter) {

@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "database/tables.h"
+#include "files/gedcom/gedcom_writer.h"
 #include "files/gedcom/import/gedcom_import.h"
+#include "files/gedcom/write_selection.h"
+#include "support/scripted_prompter.h"
 
 namespace gorvane::test {
 
@@ -31,6 +34,29 @@ inline Imported importFresh(std::string_view bytes) {
     result.db.createEmpty(0, 0);
     result.report = import::importGedcom(bytes, result.db);
     return result;
+}
+
+// What an ordinary save of the imported tables writes (LF line ends).
+inline std::string savedText(Database& db) {
+    ScriptedPrompter prompter;
+    DateChecker dates(prompter, DateOrder::DayFirst);
+    const GedcomHeader header{"13-Dec-26", "IMPORTED.GED", {}};
+    std::string text = writeGedcomText(db, ordinarySelection(db), header, dates).bytes;
+    std::string out;
+    for (char c : text) {
+        if (c != '\r') out += c;
+    }
+    return out;
+}
+
+// How many times `line` is a whole line of `text`.
+inline int lineCount(const std::string& text, const std::string& line) {
+    int count = 0;
+    for (std::size_t at = text.find("\n" + line + "\n"); at != std::string::npos;
+         at = text.find("\n" + line + "\n", at + 1)) {
+        ++count;
+    }
+    return count;
 }
 
 // The report's text has a line beginning with `start`.

@@ -1,5 +1,6 @@
 // What the tables cannot hold: a 21st child, a 10th marriage, a second
-// parent family. Each stays linked through notes and has its report line.
+// parent family. Each has its report line, and its lines stay in the file:
+// a save writes them back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +12,7 @@ using namespace gorvane;
 
 namespace {
 
-TEST(ImportOverflow, TheTwentyFirstChildIsKeptByANote) {
+TEST(ImportOverflow, TheTwentyFirstChildIsKeptInTheFile) {
     std::string text = "0 HEAD\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n";
     for (int k = 1; k <= 22; ++k) text += "1 CHIL @I" + std::to_string(k + 2) + "@\n";
     text += "0 @I1@ INDI\n1 NAME John /Smith/\n1 SEX M\n0 @I2@ INDI\n1 NAME Mary /Jones/\n1 SEX F\n";
@@ -25,17 +26,20 @@ TEST(ImportOverflow, TheTwentyFirstChildIsKeptByANote) {
     EXPECT_EQ(imported.report.extraChildren, 2);
     EXPECT_EQ(imported.db.person(23).parentfamily, 0);
     EXPECT_EQ(imported.db.person(22).parentfamily, 1);
-    EXPECT_EQ(imported.db.person(23).hiddennote, "child 21 of family 1 (John Smith & Mary Jones)");
-    EXPECT_EQ(imported.db.person(24).hiddennote, "child 22 of family 1 (John Smith & Mary Jones)");
-    EXPECT_EQ(family.familynote, "child 21: person 23 child 22: person 24");
-    EXPECT_FALSE(family.divorced());
-    EXPECT_TRUE(test::reportHasLine(imported.report, "children beyond 20 in a family (kept by a note) 2"));
-    EXPECT_TRUE(test::reportHasLine(imported.report,
-                                    "child 21 of family 1 (John Smith & Mary Jones): Child21 Smith, person 23"));
+    EXPECT_TRUE(imported.db.person(23).hiddennote.empty());
+    EXPECT_TRUE(family.familynote.empty());
+    EXPECT_TRUE(test::reportHasLine(imported.report, "children beyond 20 in a family 2, kept in the file"));
+    EXPECT_TRUE(test::reportHasLine(
+        imported.report, "child 21 of family 1 (John Smith & Mary Jones): Child21 Smith, person 23, kept in the file"));
     EXPECT_EQ(imported.report.people, 24);
+    Database db = imported.db;
+    const std::string saved = test::savedText(db);
+    EXPECT_EQ(test::lineCount(saved, "1 CHIL @I23@"), 1);
+    EXPECT_EQ(test::lineCount(saved, "1 CHIL @I24@"), 1);
+    EXPECT_EQ(test::lineCount(saved, "1 FAMC @F1@"), 22);
 }
 
-TEST(ImportOverflow, TheTenthMarriageIsKeptByANote) {
+TEST(ImportOverflow, TheTenthMarriageIsKeptInTheFile) {
     std::string text = "0 HEAD\n0 @I1@ INDI\n1 NAME Henry /Tudor/\n1 SEX M\n";
     for (int k = 1; k <= 10; ++k) text += "1 FAMS @F" + std::to_string(k) + "@\n";
     for (int k = 1; k <= 10; ++k) {
@@ -51,12 +55,16 @@ TEST(ImportOverflow, TheTenthMarriageIsKeptByANote) {
     EXPECT_EQ(imported.db.family(10).husband(), 0);
     EXPECT_EQ(imported.db.family(10).wife(), 11);
     EXPECT_EQ(imported.report.extraMarriages, 1);
-    EXPECT_EQ(henry.hiddennote, "partner in family 10 (Henry Tudor & Wife10 X) (marriage 10)");
+    EXPECT_TRUE(henry.hiddennote.empty());
     EXPECT_TRUE(test::reportHasLine(imported.report, "marriage 10 of Henry Tudor, person 1: family 10"));
-    EXPECT_TRUE(test::reportHasLine(imported.report, "marriages beyond 9 of a person (kept by a note) 1"));
+    EXPECT_TRUE(test::reportHasLine(imported.report, "marriages beyond 9 of a person 1, kept in the file"));
+    Database db = imported.db;
+    const std::string saved = test::savedText(db);
+    EXPECT_EQ(test::lineCount(saved, "1 FAMS @F10@"), 2);  // Henry's and the tenth wife's
+    EXPECT_EQ(test::lineCount(saved, "1 HUSB @I1@"), 10);
 }
 
-TEST(ImportOverflow, ASecondParentFamilyIsKeptByANote) {
+TEST(ImportOverflow, ASecondParentFamilyIsKeptInTheFile) {
     const auto imported = test::importFresh(test::lines(
         {"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Lee/", "1 SEX F", "1 FAMC @F2@", "2 PEDI adopted", "1 FAMC @F1@",
          "0 @F1@ FAM", "1 CHIL @I1@", "0 @F2@ FAM", "1 CHIL @I1@", "0 TRLR"}));
@@ -65,9 +73,12 @@ TEST(ImportOverflow, ASecondParentFamilyIsKeptByANote) {
     EXPECT_EQ(imported.db.family(2).childcount, 0);
     EXPECT_EQ(imported.db.family(1).child(1), 1);
     EXPECT_EQ(imported.report.extraParentFamilies, 1);
-    EXPECT_EQ(imported.db.person(1).hiddennote, "also child of family 2");
-    EXPECT_EQ(imported.db.family(2).familynote, "also a child: person 1");
+    EXPECT_TRUE(imported.db.person(1).hiddennote.empty());
     EXPECT_TRUE(test::reportHasLine(imported.report, "parent family 2 of Ann Lee, person 1: family 2"));
+    Database db = imported.db;
+    const std::string saved = test::savedText(db);
+    EXPECT_NE(saved.find("1 FAMC @F2@\n2 PEDI adopted\n1 FAMC @F1@\n"), std::string::npos);
+    EXPECT_EQ(test::lineCount(saved, "1 CHIL @I1@"), 2);
 }
 
 TEST(ImportOverflow, LinksStatedOnOneSideOnlyAreMadeBothWays) {

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Import, ImportRenumbering,
                                            RenumberCase{"Hyphens", "@I00-25@", "@I00-26@"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ImportNumbers, PointersToMissingRecordsAreDroppedAndCounted) {
+TEST(ImportNumbers, PointersToMissingRecordsAreCountedAndKeptInTheFile) {
     const auto imported = test::importFresh(test::lines(
         {"0 HEAD", "0 @P1@ INDI", "1 NAME Ann /Lee/", "1 SEX F", "1 FAMS @F9@", "1 FAMC @F1@", "1 NOTE @N404@",
          "1 BIRT", "2 SOUR @S404@", "0 @F1@ FAM", "1 HUSB @P404@", "1 WIFE @P2@", "1 CHIL @P1@", "0 TRLR"}));
@@ -71,16 +71,23 @@ TEST(ImportNumbers, PointersToMissingRecordsAreDroppedAndCounted) {
     EXPECT_EQ(imported.db.family(1).child(1), 1);
     EXPECT_EQ(imported.db.person(1).spousecount, 0);
     EXPECT_EQ(imported.db.person(1).parentfamily, 1);
-    EXPECT_TRUE(test::reportHasLine(imported.report, "pointers to missing records dropped 5"));
+    EXPECT_TRUE(test::reportHasLine(imported.report, "pointers to missing records 5, kept in the file"));
+    Database db = imported.db;
+    const std::string saved = test::savedText(db);
+    for (const char* line : {"1 FAMS @F9@", "1 NOTE @N404@", "2 SOUR @S404@", "1 HUSB @P404@", "1 WIFE @P2@"}) {
+        EXPECT_EQ(test::lineCount(saved, line), 1) << line;
+    }
 }
 
-TEST(ImportNumbers, ASecondRecordWithTheSameIdIsNotKept) {
+TEST(ImportNumbers, ASecondRecordWithTheSameIdIsKeptButNotShown) {
     const auto imported = test::importFresh(test::lines(
         {"0 HEAD", "0 @P1@ INDI", "1 NAME Ann /Lee/", "0 @P1@ INDI", "1 NAME Ann /Again/", "0 TRLR"}));
     EXPECT_EQ(imported.report.people, 1);
     EXPECT_EQ(imported.report.duplicatePeople, 1);
     EXPECT_EQ(imported.db.person(1).surname, "Lee");
     EXPECT_TRUE(test::reportHasLine(imported.report, "person @P1@ appears a second time"));
+    Database db = imported.db;
+    EXPECT_EQ(test::lineCount(test::savedText(db), "1 NAME Ann /Again/"), 1);
 }
 
 TEST(ImportNumbers, PeopleBeyondTheHighestNumberAreNamedInTheReport) {
@@ -93,8 +100,12 @@ TEST(ImportNumbers, PeopleBeyondTheHighestNumberAreNamedInTheReport) {
     EXPECT_EQ(imported.report.pointersToLeftOut, 1);
     EXPECT_EQ(imported.db.maxindividual, kHighestNumber);
     EXPECT_EQ(imported.db.family(1).husband(), 0);
-    EXPECT_TRUE(test::reportHasLine(imported.report, "person @P32768@ is beyond 32767 and is not kept"));
-    EXPECT_TRUE(test::reportHasLine(imported.report, "person @P32769@ is beyond 32767 and is not kept"));
+    EXPECT_TRUE(test::reportHasLine(imported.report, "person @P32768@ is beyond 32767, kept in the file, not shown"));
+    EXPECT_TRUE(test::reportHasLine(imported.report, "person @P32769@ is beyond 32767, kept in the file, not shown"));
+    Database db = imported.db;
+    const std::string saved = test::savedText(db);
+    EXPECT_EQ(test::lineCount(saved, "0 @P32769@ INDI"), 1);
+    EXPECT_EQ(test::lineCount(saved, "1 HUSB @P32769@"), 1);
 }
 
 TEST(ImportNumbers, AnAppendNumbersAfterTheDatabase) {

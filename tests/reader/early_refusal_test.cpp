@@ -9,7 +9,7 @@
 #include "files/storage/mapped_file.h"
 #include "reader_support.h"
 #include "support/generated_family.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace gorvane;
 using gorvane::test::gedcom;
@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 4: individual number 40000 is above the highest number allowed, 32767"},
         EarlyCase{"FamilyAbove16Bits", gedcom({"0 @I1@ INDI", "1 NAME Ann /Lee/", "0 @f123456@ FAM"}),
                   "line 3: family number 123456 is above the highest number allowed, 32767"},
-        EarlyCase{"TooFarBeyondComesFirst",
+        EarlyCase{"AJumpIsNoFault",
                   gedcom({"0 @I1@ INDI", "1 NAME Ann /Lee/", "0 @I1001@ INDI", "0 @I40000@ INDI"}),
-                  "line 3: individual number 1001 is too far beyond the table of 1000 individuals"},
+                  "line 4: individual number 40000 is above the highest number allowed, 32767"},
         EarlyCase{"LinesEndingInCarriageReturns", crOnly({"0 HEAD", "", "0 @I1@ INDI", "1 NAME Ann /Lee/", "0 @I99999@ INDI"}),
                   "line 5: individual number 99999 is above the highest number allowed, 32767"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -51,10 +51,6 @@ TEST_P(NumberFailures, CancelTheLoadWithTheirDescription) {
 INSTANTIATE_TEST_SUITE_P(
     Reader, NumberFailures,
     ::testing::Values(
-        CancelCase{"IndividualBeyondOneStep", gedcom({"0 @I1@ INDI", "0 @I1001@ INDI"}),
-                   "line 2: individual number 1001 is too far beyond the table of 1000 individuals"},
-        CancelCase{"FamilyBeyondOneStep", gedcom({"0 @I1@ INDI", "0 @F600@ FAM"}),
-                   "line 2: family number 600 is too far beyond the table of 500 families"},
         CancelCase{"IndividualAbove16Bits", gedcom({"0 @I082722@ INDI"}),
                    "line 1: individual number 082722 is above the highest number allowed, 32767"},
         CancelCase{"ChildAbove16Bits", gedcom({"0 @I1@ INDI", "0 @F1@ FAM", "1 CHIL @I40000@"}),
@@ -62,6 +58,17 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"FamilyLinkAbove16Bits", gedcom({"0 @I1@ INDI", "1 FAMC @F99999999999999999999@"}),
                    "line 2: family number 99999999999999999999 is above the highest number allowed, 32767"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A table grows as far as a record's number needs: a file whose numbers
+// jump (people deleted in another program) is read whole.
+TEST(RecordNumbers, NumbersThatJumpAreStored) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 NAME A /B/", "0 @I5001@ INDI", "1 NAME C /D/",
+                                       "0 @F900@ FAM", "1 HUSB @I5001@"}));
+    ASSERT_TRUE(loaded.outcome.loaded) << loaded.outcome.error;
+    EXPECT_EQ(loaded.db.person(5001).forenames, "C");
+    EXPECT_EQ(loaded.db.family(900).husband(), 5001);
+    EXPECT_GT(loaded.db.individualBound(), 5001);
+}
 
 TEST(RecordNumbers, NumbersUpTo32767AreStored) {
     const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 FAMS @F32767@", "0 @F1@ FAM", "1 HUSB @I32767@"}));

@@ -11,7 +11,7 @@
 #include "reader_support.h"
 #include "support/fake_fonts.h"
 #include "support/scripted_prompter.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace gorvane;
 using gorvane::test::gedcom;

@@ -55,6 +55,7 @@ inline const std::map<std::string, Figures>& differentFigures() {
         {"gedcom7code-551/pedi-1.ged", {0, 0, kNamedRecords}},
         {"gedcom7code-551/rela_1.ged", {0, 0, kNamedRecords}},
         {"gedcom7code-551/sour-1.ged", {0, 0, kNamedRecords}},
+        {"lifelines/gengedcomstrong_test1.ged", {5, 0, "the family comes before the first person"}},
         {"lifelines/pedigree-longname_test1.ged", {3, 0, "the family comes before the first person"}},
         {"peers/gramps403_gracis.ged", {579, 180, "@I0000@ is number 0"}},
         {"peers/webtrees172_tree1.ged", {1031, 307, "@I0000@ is number 0; 3 families have no members"}},
@@ -65,7 +66,7 @@ inline const std::map<std::string, Figures>& differentFigures() {
 // Files the reader refuses, with the whole description of the refusal.
 inline const std::map<std::string, std::string>& refusals() {
     static const std::map<std::string, std::string> refused{
-        {"djeffrey/Greek_Gods.ged", "line 16: individual number 13684 is too far beyond the table of 1000 individuals"},
+        {"djeffrey/Greek_Gods.ged", "line 107: individual number 34409 is above the highest number allowed, 32767"},
         {"djeffrey/Human_and_Computer_Languages_Beta.ged", "line 4611: family 1 has more than 20 children"},
         {"djeffrey/IvarKingOfDublin.ged", "line 17022: family 245 has more than 20 children"},
         {"djeffrey/Lord_of_the_Rings.ged", "line 13: the name \"Frodo\" has no \"/\" before its surname"},
@@ -73,10 +74,8 @@ inline const std::map<std::string, std::string>& refusals() {
          "line 58: individual number 082722 is above the highest number allowed, 32767"},
         {"djeffrey/Wikipedia_Gods_not_Yet_Connected.ged", "line 7: the name \"AAH\" has no \"/\" before its surname"},
         {"djeffrey/bourbon.ged", "line 1614: the name \"\" has no \"/\" before its surname"},
-        {"djeffrey/pres2020.ged", "line 40: individual number 2184 is too far beyond the table of 1000 individuals"},
+        {"djeffrey/pres2020.ged", "line 9057: the name \"Hotspur\" has no \"/\" before its surname"},
         {"findmypast/GoT.ged", "line 4545: the name \"\" has no \"/\" before its surname"},
-        {"lifelines/gengedcomstrong_test1.ged",
-         "line 20: individual number 1012 is too far beyond the table of 1000 individuals"},
         {"peers/ancestry_jeffersondemo.ged",
          "line 23: individual number 372431381856 is above the highest number allowed, 32767"},
         {"peers/macfamilytree104_sample.ged",

@@ -201,16 +201,21 @@ TEST(GedcomWriter, NamesAreWrittenWithTheSurnameInCapitals) {
     }
 }
 
-TEST(GedcomWriter, TextInCodePage437IsWrittenAsIbmpc) {
+// Other programs read "IBMPC" as Latin-1: only a text of pure ASCII is
+// written under it.
+TEST(GedcomWriter, OnlyPureAsciiIsWrittenAsIbmpc) {
     Database db = test::smallFamily();
+    ScriptedPrompter prompter;
+    GedcomText text = write(db, ordinarySelection(db), prompter);
+    EXPECT_TRUE(text.ibmpc);
+    EXPECT_NE(text.bytes.find("1 CHAR IBMPC\r\n"), std::string::npos);
+
     db.person(1).setForenames("Jürgen");
     db.person(1).setSurname("Müller");
-    ScriptedPrompter prompter;
-    const GedcomText text = write(db, ordinarySelection(db), prompter);
-    ASSERT_TRUE(text.ibmpc);
-    EXPECT_NE(text.bytes.find("1 CHAR IBMPC\r\n"), std::string::npos);
-    EXPECT_NE(text.bytes.find("1 NAME J\x81rgen /M\x9aLLER/\r\n"), std::string::npos);
-    EXPECT_EQ(cp437ToUtf8(text.bytes).find("Jürgen /MÜLLER/") != std::string::npos, true);
+    text = write(db, ordinarySelection(db), prompter);
+    EXPECT_FALSE(text.ibmpc);
+    EXPECT_NE(text.bytes.find("1 CHAR UTF-8\r\n"), std::string::npos);
+    EXPECT_NE(text.bytes.find("1 NAME Jürgen /MÜLLER/\r\n"), std::string::npos);
 }
 
 TEST(GedcomWriter, TextBeyondCodePage437IsWrittenAsUtf8) {
@@ -247,7 +252,7 @@ TEST(GedcomWriter, ValuesWithLineBreaksStayOnTheirLine) {
     const std::string bytes = write(db, ordinarySelection(db), prompter).bytes;
     EXPECT_NE(bytes.find("1 ADDR 1 High St Leeds\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("1 NOTE Tree note/First line second line\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("1 NOTE Note 0 @I9@ INDI\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("1 NOTE Note 0 @@I9@@ INDI\r\n"), std::string::npos);
     EXPECT_EQ(bytes.find("\n0 @I9@"), std::string::npos);
 }
 
@@ -324,8 +329,9 @@ TEST(GedcomWriter, ACoupleWithoutSexLinesKeepsThemselvesAndTheirMarriage) {
         db = Database{};
         db.createEmpty(1, 0);
         ASSERT_TRUE(readGedcom(bytes, db, {}).loaded);
-        EXPECT_EQ(displayName(db.person(1)), "Tom HILL") << round;
-        EXPECT_EQ(displayName(db.person(2)), "Joan DALE") << round;
+        // The names are written back as the file had them.
+        EXPECT_EQ(displayName(db.person(1)), "Tom Hill") << round;
+        EXPECT_EQ(displayName(db.person(2)), "Joan Dale") << round;
         EXPECT_EQ(db.person(1).sex, "U");
         EXPECT_EQ(db.family(1).husband(), 1) << round;
         EXPECT_EQ(db.family(1).wife(), 2) << round;
@@ -351,8 +357,9 @@ TEST(GedcomWriter, FamiliesWithNobodyToWriteAreStillReadBack) {
 }
 
 TEST(GedcomWriter, ALongRunOfUnwrittenNumbersDoesNotStopTheFileFromOpeningAgain) {
-    // People 800..1000 deleted and families 2..500 emptied: a reader growing its
-    // tables one step per record could not reach 1001 and 501 without help.
+    // People 800..1000 deleted and families 2..500 emptied: no empty record
+    // stands in for them (other programs would count it), and the reader
+    // reaches 1001 and 501 all the same.
     Database db;
     db.createEmpty(0, 0);
     db.growIndividuals();
@@ -375,9 +382,8 @@ TEST(GedcomWriter, ALongRunOfUnwrittenNumbersDoesNotStopTheFileFromOpeningAgain)
     db.family(501).husband() = 1001;
     ScriptedPrompter prompter;
     const std::string bytes = write(db, ordinarySelection(db), prompter).bytes;
-    EXPECT_NE(bytes.find("0 @I1@ INDI\r\n1 NAME Far /APART/\r\n1 SEX M\r\n0 @I800@ INDI\r\n0 @I1001@ INDI"),
-              std::string::npos);
-    EXPECT_NE(bytes.find("0 @F1@ FAM\r\n1 HUSB @I1@\r\n0 @F400@ FAM\r\n0 @F501@ FAM"), std::string::npos);
+    EXPECT_NE(bytes.find("0 @I1@ INDI\r\n1 NAME Far /APART/\r\n1 SEX M\r\n0 @I1001@ INDI"), std::string::npos);
+    EXPECT_NE(bytes.find("0 @F1@ FAM\r\n1 HUSB @I1@\r\n0 @F501@ FAM"), std::string::npos);
 
     Database reread;
     reread.createEmpty(1, 0);

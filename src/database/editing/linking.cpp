@@ -120,6 +120,7 @@ bool deleteMarriage(Database& db, int f, int owner) {
     const int wife = family.wife();
     family.husband() = 0;
     family.wife() = 0;
+    db.kept.forgetFamily(f);
     // Whoever the slots named, and the owner, stop listing the family.
     removeSpouseFamily(db, husband, f);
     removeSpouseFamily(db, wife, f);
@@ -173,6 +174,7 @@ bool attachedToParents(const Database& db, int id) { return validId(db, id) && d
 bool attachedToPartner(const Database& db, int id) { return validId(db, id) && db.person(id).spousecount > 0; }
 
 void unlinkEverywhere(Database& db, int id) {
+    db.kept.forgetIndividual(id);  // a deleted person's lines are not written back either
     if (!validId(db, id)) return;
     for (int f = 1; f <= db.maxfamily && f <= db.familyBound(); ++f) {
         Family& family = db.family(f);

@@ -53,8 +53,8 @@ LinkRefusal exchangePartner(Database& db, int f, bool wifeSlot, int newPartner);
 void removeSpouseFamily(Database& db, int x, int f);
 
 // Empties both partner slots of f and removes f from both partners and from
-// `owner` (the family record and its number stay). Refused (false) while f
-// has children.
+// `owner` (the family record and its number stay, and the lines it was read
+// with from a file go). Refused (false) while f has children.
 bool deleteMarriage(Database& db, int f, int owner);
 
 // Removes the child at `position` (1-based) from f, later children moving
@@ -74,7 +74,8 @@ bool attachedToPartner(const Database& db, int id);
 
 // Removes every slot of every family that names `id` (partner slots become
 // 0, child slots close up) and clears the person's own links, so that
-// nothing points at a deleted person.
+// nothing points at a deleted person; the lines the person was read with
+// from a file go too.
 void unlinkEverywhere(Database& db, int id);
 
 // Every link that is written in one direction only, as readable text

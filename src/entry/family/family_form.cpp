@@ -20,6 +20,7 @@
 #include "entry/individual/individual_form.h"
 #include "entry/selection/selection_form.h"
 #include "entry/twips.h"
+#include "files/gedcom/kept/whole_text.h"
 #include "platform/help_texts.h"
 
 namespace gorvane {
@@ -167,6 +168,8 @@ void FamilyForm::showFamily(int f) {
     wife_->setText(qt(partnerLine(db, family.wife())));
     const FamilyFields fields = loadFamilyFields(family);
     date_->setText(qt(fields.marriagedate));
+    // A date the file gave longer than the box holds is kept whole.
+    date_->setToolTip(qt(wholeTextHover(wholeFamilyFileText(db, f, KeptField::Marriagedate))));
     place_->setText(qt(fields.marriageplace));
     source_->setText(qt(fields.marriagesource));
     notes_->setPlainText(qt(fields.familynote));

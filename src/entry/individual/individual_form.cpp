@@ -25,6 +25,7 @@
 #include "entry/foreign_name/hebrew_entry.h"
 #include "entry/form_keys.h"
 #include "entry/twips.h"
+#include "files/gedcom/kept/whole_text.h"
 #include "platform/help_texts.h"
 
 namespace gorvane {
@@ -371,6 +372,19 @@ void IndividualForm::loadBoxes(const IndividualFields& f, bool setSex) {
     if (setSex) setGender(f.sex);
 }
 
+// A name or date the file gave longer than its box holds is kept whole and
+// saved whole while it is not changed: the box says so on hover.
+void IndividualForm::showWholeFileTexts(int id) {
+    const Database& db = session_.context().database;
+    const std::pair<IndividualBox, KeptField> fields[] = {{IndividualBox::Forenames, KeptField::Forenames},
+                                                          {IndividualBox::Surname, KeptField::Surname},
+                                                          {IndividualBox::BirthDate, KeptField::Birthdate},
+                                                          {IndividualBox::DeathDate, KeptField::Deathdate}};
+    for (const auto& [which, field] : fields) {
+        box(which)->setToolTip(qt(wholeTextHover(id > 0 ? wholeFileText(db, id, field) : std::string())));
+    }
+}
+
 // Every box but the two data sources, which carry over to the next person.
 void IndividualForm::emptyBoxes() {
     for (std::size_t k = 0; k < boxes_.size(); ++k) {
@@ -380,6 +394,7 @@ void IndividualForm::emptyBoxes() {
         boxes_[k]->clear();
     }
     hiddenNote_->clear();
+    showWholeFileTexts(0);
 }
 
 void IndividualForm::setGender(SexChoice sex) {
@@ -439,6 +454,7 @@ void IndividualForm::showIndividual(int id, bool setSex) {
     box(IndividualBox::Number)->setText(QString::number(id));
     box(IndividualBox::ParentFamily)->setText(QString::number(person.parentfamily));
     loadBoxes(loadIndividualFields(person), setSex);
+    showWholeFileTexts(id);
     rebuildMarriages();
     delete_->setEnabled(true);
     applyForeignNameLayout();

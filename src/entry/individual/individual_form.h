@@ -135,6 +135,7 @@ private:
     void installKeys();
     IndividualFields fieldsFromBoxes() const;
     void loadBoxes(const IndividualFields& fields, bool setGender);
+    void showWholeFileTexts(int id);
     void emptyBoxes();
     void setGender(SexChoice sex);
     SexChoice genderChosen() const;

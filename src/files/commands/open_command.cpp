@@ -106,6 +106,7 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
         if (loaded.empty()) loaded.createEmpty(0, 0);
         offsets.idOffset = loaded.maxindividual;
         offsets.familyOffset = loaded.maxfamily;
+        offsets.appending = true;
     }
     outcome.load = readGedcom(bytes, loaded, offsets, &prompter);
     if (!outcome.load.loaded) {

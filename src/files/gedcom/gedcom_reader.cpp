@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "database/text.h"
+#include "database/kept/record_snapshot.h"
 #include "files/gedcom/gedcom_reader_line.h"
+#include "files/gedcom/kept/record_keeper.h"
 #include "files/gedcom/line_splitter.h"
 #include "files/gedcom/source_index.h"
 #include "files/options/options_file.h"
@@ -36,7 +38,12 @@ enum class Context { None, Birth, Christening, Death, Burial, Marriage, Address,
 
 class GedcomLoader {
 public:
-    GedcomLoader(Database& db, const ReadOptions& options) : db_(db), options_(options), texts_(db.textSlab()) {}
+    GedcomLoader(Database& db, const ReadOptions& options)
+        : db_(db),
+          options_(options),
+          texts_(db.textSlab()),
+          keeper_(db, options.idOffset, options.familyOffset,
+                  !options.appending && options.idOffset == 0 && options.familyOffset == 0) {}
 
     void firstPass(std::string_view text);
     void expectTexts(std::size_t bytesToCome, std::size_t bytesRead);
@@ -45,10 +52,13 @@ public:
     void coverReferences();
     void markUnknownSexes();
     int sourceRecords() const { return static_cast<int>(sources_.size()); }
+    void finishKeeping() { keeper_.finish(); }
+    int linesWithoutLevel() const { return keeper_.linesWithoutLevel(); }
     long long lineNumber() const { return lineNumber_; }
 
 private:
     void headerLine(std::string_view line);
+    void keepLevelZero(std::string_view raw, std::string_view line);
     void recordLine(std::string_view line);
     void sourceHeaderLine(std::string_view line);
 
@@ -63,17 +73,36 @@ private:
     void dateLine(std::string_view line);
     void placeLine(std::string_view line);
     void sourceLine(std::string_view line);
+    void eventLine(Context context, LineOwner owner);
+    void partnerLine(std::string_view line, int16_t& slot, LineOwner owner);
+    void ownField(LineOwner owner, bool ofFamily);
+    // A text value with its "@@" read as the one "@" it stands for.
+    std::string_view text(std::string_view value);
 
     // The number in `text` plus the offset, as a 16-bit value. Zero stays zero.
     int16_t shifted(std::string_view text, int offset, const char* what) const;
     [[noreturn]] void fail(std::string description) const;
 
-    Individual& person() { return currentId_ == 0 ? scratchPerson_ : db_.person(currentId_); }
-    Family& family() { return currentFamily_ == 0 ? scratchFamily_ : db_.family(currentFamily_); }
+    // The person and the family the rules write into: the ones opened last,
+    // which may be records before the one being read. Lines kept for such
+    // an earlier record must then stop relying on its fields' values.
+    Individual& person() {
+        if (currentId_ == 0) return scratchPerson_;
+        if (familyKind_ || keeper_.openKind() != KeptKind::Individual) {
+            keeper_.detachTemplates(KeptKind::Individual, currentId_);
+        }
+        return db_.person(currentId_);
+    }
+    Family& family() {
+        if (currentFamily_ == 0) return scratchFamily_;
+        if (!familyKind_ || keeper_.openKind() != KeptKind::Family) keeper_.detachTemplates(KeptKind::Family, currentFamily_);
+        return db_.family(currentFamily_);
+    }
 
     Database& db_;
     const ReadOptions& options_;
     TextSlab& texts_;  // the longer texts read into the tables
+    RecordKeeper keeper_;  // the lines of every record, kept for the save
     bool otherRecord_ = false;  // inside a record of a kind the tables do not keep
     int state_ = 0;  // 0 header, 1 records, 2 source header seen, 3 waiting for source text, 4 in a source
     bool familyKind_ = false;
@@ -84,6 +113,10 @@ private:
     int childCounter_ = 0;
     long long lineNumber_ = 0;
     bool previousEndsInSpace_ = false;  // the line before, as in the file, ended in a space
+    std::string_view currentRaw_;       // the line being read, as in the file
+    std::string headerSubmitter_;       // the xref the header's SUBM line names
+    bool submitterSeen_ = false;
+    std::string unescaped_;  // the last text value that had "@@" in it
     SourceRecords sources_;
     Individual scratchPerson_;  // records numbered 0 are read into these and dropped
     Family scratchFamily_;
@@ -125,21 +158,20 @@ int16_t GedcomLoader::shifted(std::string_view text, int offset, const char* wha
     return static_cast<int16_t>(value);
 }
 
-// Record numbers are checked as each record opens: beyond 32767, or beyond
-// one growth step of its table, the load is cancelled. The parse finds that
-// at the record's line; the first pass finds it first, without reading
-// every line's fields, by following the same rules over the lines up to a
-// record it suspects: records begin at the first individual, a source
-// record holds everything up to the next individual, the trailer ends the
-// file, and each record grows its table by one step at most.
+// Record numbers are checked as each record opens: beyond 32767 the load is
+// cancelled. The parse finds that at the record's line; the first pass
+// finds it first, without reading every line's fields, by following the
+// same rules over the lines up to a record it suspects: records begin at
+// the first individual, a source record holds everything up to the next
+// individual, and the trailer ends the file. (A table grows as far as a
+// number needs, so a file whose numbers jump is read whole.)
 struct RecordNumberFault {
     long long lineNumber = 0;
     std::string description;
 };
 
 std::optional<RecordNumberFault> recordNumberFault(std::string_view text, std::size_t lastLine,
-                                                   const ReadOptions& options, int individualBound,
-                                                   int familyBound) {
+                                                   const ReadOptions& options) {
     LineSplitter splitter(text);
     std::string_view raw;
     int state = 0;
@@ -164,12 +196,6 @@ std::optional<RecordNumberFault> recordNumberFault(std::string_view text, std::s
         const char* const what = individual ? "individual number" : "family number";
         const long long number = raw_number + offset;
         if (number > kHighestNumber) return RecordNumberFault{lineNumber, numberTooHighText(digits, offset, what)};
-        int& bound = individual ? individualBound : familyBound;
-        if (number >= bound) bound += individual ? kIndividualGrowth : kFamilyGrowth;
-        if (number > bound) {
-            return RecordNumberFault{lineNumber,
-                                     tooFarText(what, number, bound, individual ? "individuals" : "families")};
-        }
     }
     return std::nullopt;
 }
@@ -187,8 +213,6 @@ constexpr std::size_t kGiveBackStep = std::size_t{1} << 19;
 void GedcomLoader::firstPass(std::string_view text) {
     long long highestId = 0;
     long long highestFamily = 0;
-    long long individualRecords = 0;
-    long long familyRecords = 0;
     // Record lines begin "0 @I" or "0 @F": look at every "@" that follows
     // "0 " at the start of a line.
     const char* const begin = text.data();
@@ -198,8 +222,6 @@ void GedcomLoader::firstPass(std::string_view text) {
     // confirmed line by line before the load is refused.
     bool inRecords = false;
     bool checking = true;
-    long long individualBound = db_.individualBound();
-    long long familyBound = db_.familyBound();
     for (const char* at = begin; at < end;) {
         at = static_cast<const char*>(std::memchr(at, '@', static_cast<std::size_t>(end - at)));
         if (at == nullptr) break;
@@ -218,31 +240,26 @@ void GedcomLoader::firstPass(std::string_view text) {
         const long long number = leadingDigits(std::string_view(at + 1, static_cast<std::size_t>(end - at - 1)));
         long long& highest = kind == 'i' ? highestId : highestFamily;
         highest = std::max(highest, number);
-        ++(kind == 'i' ? individualRecords : familyRecords);
         if (!checking || !inRecords || number == 0) continue;
         const long long shiftedNumber = number + (kind == 'i' ? options_.idOffset : options_.familyOffset);
-        long long& bound = kind == 'i' ? individualBound : familyBound;
-        if (shiftedNumber <= kHighestNumber && shiftedNumber >= bound) bound += kind == 'i' ? kIndividualGrowth : kFamilyGrowth;
-        if (shiftedNumber <= kHighestNumber && shiftedNumber <= bound) continue;
-        const std::optional<RecordNumberFault> fault = recordNumberFault(
-            text, static_cast<std::size_t>(start - begin), options_, db_.individualBound(), db_.familyBound());
+        if (shiftedNumber <= kHighestNumber) continue;
+        const std::optional<RecordNumberFault> fault =
+            recordNumberFault(text, static_cast<std::size_t>(start - begin), options_);
         if (fault) {
             lineNumber_ = fault->lineNumber;
             fail(fault->description);
         }
         checking = false;  // the lines said otherwise: the parse will judge
     }
-    // Each record grows a table by one step at most, so a few records with
-    // huge numbers cannot make it reserve more than they could fill.
-    const auto room = [](long long highest, int offset, int growth, long long records, std::size_t size) {
-        const long long reachable = static_cast<long long>(size) + records * growth;
-        return static_cast<std::size_t>(
-            std::min({highest + offset + growth + 1, reachable, static_cast<long long>(kHighestNumber) + growth + 1}));
+    // Room for the highest record numbers, grown in the tables' own steps.
+    const auto room = [](long long highest, int offset, int growth, std::size_t size) {
+        long long reach = static_cast<long long>(size);
+        const long long wanted = std::min(highest + offset, static_cast<long long>(kHighestNumber));
+        while (reach - 1 <= wanted) reach += growth;
+        return static_cast<std::size_t>(reach);
     };
-    const std::size_t individuals =
-        room(highestId, options_.idOffset, kIndividualGrowth, individualRecords, db_.individuals.size());
-    const std::size_t families =
-        room(highestFamily, options_.familyOffset, kFamilyGrowth, familyRecords, db_.families.size());
+    const std::size_t individuals = room(highestId, options_.idOffset, kIndividualGrowth, db_.individuals.size());
+    const std::size_t families = room(highestFamily, options_.familyOffset, kFamilyGrowth, db_.families.size());
     if (individuals > db_.individuals.capacity()) db_.individuals.reserve(individuals);
     if (families > db_.families.capacity()) db_.families.reserve(families);
 }
@@ -267,8 +284,12 @@ void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long lon
             if (prompter) {
                 prompter->progress(static_cast<long long>(splitter.position()), static_cast<long long>(text.size()));
             }
-            // Every line before this one has been read for the last time.
-            const auto upTo = static_cast<std::size_t>(raw.data() - text.data());
+            // Every line before this one has been read for the last time, but
+            // for the lines of the record being kept.
+            auto upTo = static_cast<std::size_t>(raw.data() - text.data());
+            if (const char* kept = keeper_.firstPendingByte(); kept != nullptr && kept >= text.data()) {
+                upTo = std::min(upTo, static_cast<std::size_t>(kept - text.data()));
+            }
             expectTexts(text.size() - upTo, upTo);
             if (options_.doneWith && upTo - givenBack >= kGiveBackStep) {
                 options_.doneWith(text.substr(givenBack, upTo - givenBack));
@@ -279,8 +300,15 @@ void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long lon
         if (line == "0 TRLR") break;
         if (opensIndividual(line)) {
             state_ = 1;
+            keeper_.peopleBegin();
         } else if (opensSource(line)) {
             state_ = 2;
+        }
+        currentRaw_ = raw;
+        if (line.size() >= 2 && line[0] == '0' && line[1] == ' ') {
+            keepLevelZero(raw, line);
+        } else if (!line.empty()) {
+            keeper_.addLine(raw);
         }
         switch (state_) {
             case 0: headerLine(line); break;
@@ -306,21 +334,64 @@ void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long lon
     }
 }
 
+// Every level-0 line begins a record to keep. Individuals and families the
+// tables hold begin where the record rules open them.
+void GedcomLoader::keepLevelZero(std::string_view raw, std::string_view line) {
+    if (state_ == 1) {
+        const auto key = headKey(line);
+        if (key == "0 @I"_head || key == "0 @i"_head || key == "0 @F"_head || key == "0 @f"_head) return;
+    }
+    KeptKind kind = KeptKind::Other;
+    if (state_ == 0) {
+        const std::string_view tag = splitLine(line).tag;
+        if (tag == "HEAD") {
+            kind = KeptKind::Header;
+        } else if (tag == "SUBM") {
+            const std::string_view xref = splitLine(line).xref;
+            const bool named = !headerSubmitter_.empty() && sameXref(xref, headerSubmitter_);
+            if (named || (headerSubmitter_.empty() && !submitterSeen_)) kind = KeptKind::Submitter;
+            submitterSeen_ = true;
+        }
+    }
+    keeper_.openRecord(kind, 0, raw);
+}
+
 void GedcomLoader::sourceHeaderLine(std::string_view line) {
     sources_.emplace_back(std::string(trimSpaces(fromChar(line, 3))), std::string());
     state_ = 3;
 }
 
 void GedcomLoader::headerLine(std::string_view line) {
+    // Only the submitter's own lines are the originator's to rewrite; a
+    // name or address of another record before the first person is read
+    // into the originator all the same, and kept in its record.
+    const bool submitter = keeper_.openKind() == KeptKind::Submitter;
     switch (headKey(line)) {
         case "1 DA"_head:
         case "1 da"_head: db_.filedate = fromChar(line, 8); break;
         case "1 NA"_head:
-        case "1 na"_head: db_.originatorname = fromChar(line, 8); break;
+        case "1 na"_head:
+            db_.originatorname = text(fromChar(line, 8));
+            if (submitter) keeper_.ownAlone(LineOwner::OriginatorName);
+            break;
         case "1 AD"_head:
-        case "1 ad"_head: db_.originatoraddress = fromChar(line, 8); break;
+        case "1 ad"_head:
+            db_.originatoraddress = text(fromChar(line, 8));
+            if (submitter) keeper_.ownAlone(LineOwner::OriginatorAddress);
+            break;
         case "2 PH"_head:
-        case "2 ph"_head: db_.originatorphone = fromChar(line, 8); break;
+        case "2 ph"_head:
+            db_.originatorphone = text(fromChar(line, 8));
+            if (submitter) keeper_.ownAlone(LineOwner::OriginatorPhone);
+            break;
+        case "1 SU"_head:
+            if (keeper_.openKind() == KeptKind::Header && startsWith(line, "1 SUBM ")) {
+                headerSubmitter_ = std::string(trimSpaces(fromChar(line, 8)));
+            }
+            break;
+        case "1 SO"_head:
+            if (keeper_.openKind() == KeptKind::Header && line == "1 SOUR GOR") keeper_.ownFile();
+            break;
         default: break;
     }
 }
@@ -334,18 +405,28 @@ void GedcomLoader::recordLine(std::string_view line) {
         case "1 NA"_head:
         case "1 na"_head: nameLine(line); return;
         case "1 AL"_head:
-        case "1 al"_head: person().alias.assignIn(texts_, fromChar(line, 8)); return;
+        case "1 al"_head:
+            person().alias.assignIn(texts_, text(fromChar(line, 8)));
+            ownField(LineOwner::Alias, false);
+            return;
         case "1 SE"_head:
         case "1 se"_head: sexLine(line); return;
         case "1 OC"_head:
-        case "1 oc"_head: person().occupation.assignIn(texts_, fromChar(line, 8)); return;
+        case "1 oc"_head:
+            person().occupation.assignIn(texts_, text(fromChar(line, 8)));
+            ownField(LineOwner::Occupation, false);
+            return;
         case "1 AD"_head:
         case "1 ad"_head:
             context_ = Context::Address;
-            person().address.assignIn(texts_, fromChar(line, 8));
+            person().address.assignIn(texts_, text(fromChar(line, 8)));
+            ownField(LineOwner::Address, false);
             return;
         case "2 PH"_head:
-        case "2 ph"_head: person().phone.assignIn(texts_, fromChar(line, 8)); return;
+        case "2 ph"_head:
+            person().phone.assignIn(texts_, text(fromChar(line, 8)));
+            ownField(LineOwner::Phone, false);
+            return;
         case "1 NO"_head:
         case "1 no"_head:
         case "2 NO"_head:
@@ -364,22 +445,23 @@ void GedcomLoader::recordLine(std::string_view line) {
         case "1 DI"_head:
         case "1 di"_head:
             if (!containsNoCase(family().familynote, "DIV")) family().familynote += "(div)";
+            if (familyKind_) keeper_.own(LineOwner::Familynote);
             return;
         case "1 BI"_head:
-        case "1 bi"_head: context_ = Context::Birth; return;
+        case "1 bi"_head: eventLine(Context::Birth, LineOwner::Birth); return;
         case "1 CH"_head:
         case "1 ch"_head: childLine(line); return;
         case "1 DE"_head:
-        case "1 de"_head: context_ = Context::Death; return;
+        case "1 de"_head: eventLine(Context::Death, LineOwner::Death); return;
         case "1 BU"_head:
-        case "1 bu"_head: context_ = Context::Burial; return;
+        case "1 bu"_head: eventLine(Context::Burial, LineOwner::Burial); return;
         case "1 FA"_head: spouseFamilyLine(line); return;
         case "1 HU"_head:
-        case "1 hu"_head: family().husband() = shifted(fromChar(line, 10), options_.idOffset, "individual number"); return;
+        case "1 hu"_head: partnerLine(line, family().husband(), LineOwner::Husband); return;
         case "1 WI"_head:
-        case "1 wi"_head: family().wife() = shifted(fromChar(line, 10), options_.idOffset, "individual number"); return;
+        case "1 wi"_head: partnerLine(line, family().wife(), LineOwner::Wife); return;
         case "1 MA"_head:
-        case "1 ma"_head: context_ = Context::Marriage; return;
+        case "1 ma"_head: eventLine(Context::Marriage, LineOwner::Marriage); return;
         case "2 DA"_head:
         case "2 da"_head: dateLine(line); return;
         case "2 PL"_head:
@@ -391,12 +473,30 @@ void GedcomLoader::recordLine(std::string_view line) {
     if (!line.empty() && line.front() == '1') context_ = Context::None;
 }
 
+// A line of an event the tables keep: the lines under it are read in its
+// context; the event line stays in a save while anything under it does.
+void GedcomLoader::eventLine(Context context, LineOwner owner) {
+    context_ = context;
+    const bool ofKind = familyKind_ == (owner == LineOwner::Marriage);
+    if (ofKind) keeper_.own(owner);
+}
+
+void GedcomLoader::partnerLine(std::string_view line, int16_t& slot, LineOwner owner) {
+    slot = shifted(fromChar(line, 10), options_.idOffset, "individual number");
+    if (!familyKind_) return;
+    keeper_.ownLinkAlone(owner, slot == 0 ? LineTarget{} : LineTarget{TargetKind::Individual, static_cast<std::uint32_t>(slot)});
+}
+
 void GedcomLoader::openIndividual(std::string_view line) {
     familyKind_ = false;
     const int16_t id = shifted(fromChar(line, 5), options_.idOffset, "individual number");
-    if (id != 0 && !db_.makeRoomForIndividual(id)) {
+    if (id != 0 && !db_.reachIndividual(id)) {
         fail(tooFarText("individual number", id, db_.individualBound(), "individuals"));
     }
+    keeper_.openRecord(KeptKind::Individual, id, currentRaw_);
+    // A record begins with no event open: a line before the record's first
+    // event must not land in an event of the record read before it.
+    context_ = Context::None;
     currentId_ = id;
     if (id == 0) scratchPerson_ = Individual{};
     person().spousecount = 0;
@@ -407,9 +507,11 @@ void GedcomLoader::openIndividual(std::string_view line) {
 void GedcomLoader::openFamily(std::string_view line) {
     familyKind_ = true;
     const int16_t number = shifted(fromChar(line, 5), options_.familyOffset, "family number");
-    if (number != 0 && !db_.makeRoomForFamily(number)) {
+    if (number != 0 && !db_.reachFamily(number)) {
         fail(tooFarText("family number", number, db_.familyBound(), "families"));
     }
+    keeper_.openRecord(KeptKind::Family, number, currentRaw_);
+    context_ = Context::None;
     currentFamily_ = number;
     if (number == 0) scratchFamily_ = Family{};
     family().childcount = 0;
@@ -420,11 +522,12 @@ void GedcomLoader::openFamily(std::string_view line) {
 void GedcomLoader::nameLine(std::string_view line) {
     const std::string_view tag = fromChar(line, 3).substr(0, 4);
     if (tag == "NAMR" || tag == "namr") {
-        person().foreignname.assignIn(texts_, fromChar(line, 8));
+        person().foreignname.assignIn(texts_, text(fromChar(line, 8)));
+        ownField(LineOwner::Foreignname, false);
         return;
     }
     if (tag != "NAME" && tag != "name") return;
-    const std::string_view value = fromChar(line, 8);
+    const std::string_view value = text(fromChar(line, 8));
     const std::size_t slash = value.find('/');
     if (slash == std::string_view::npos) {
         fail("the name \"" + cutToWidth(value, 40) + "\" has no \"/\" before its surname");
@@ -435,6 +538,7 @@ void GedcomLoader::nameLine(std::string_view line) {
     // Trailing blanks of the fixed-width fields mean nothing; they are not kept.
     person().forenames.assignIn(texts_, fixedWidth(value.substr(0, slash), kForenamesWidth));
     person().surname.assignIn(texts_, fixedWidth(rest, kSurnameWidth));
+    ownField(LineOwner::Name, false);
 }
 
 void GedcomLoader::sexLine(std::string_view line) {
@@ -446,15 +550,18 @@ void GedcomLoader::sexLine(std::string_view line) {
     } else {
         person().sex = kUnknownSex;  // neither: a person all the same, never taken for M or F
     }
+    ownField(LineOwner::Sex, false);
 }
 
 void GedcomLoader::noteLine(std::string_view line) {
     if (context_ == Context::Address) context_ = Context::AfterAddress;
-    const std::string_view text = trimSpaces(fromChar(line, 7));
+    const std::string_view note = text(trimSpaces(fromChar(line, 7)));
     if (familyKind_) {
-        family().familynote.assignIn(texts_, text);
+        family().familynote.assignIn(texts_, note);
+        keeper_.ownAlone(LineOwner::Familynote);
     } else {
-        person().hiddennote.appendIn(texts_, text);
+        person().hiddennote.appendIn(texts_, note);
+        keeper_.own(LineOwner::Note);
     }
 }
 
@@ -465,18 +572,23 @@ void GedcomLoader::noteLine(std::string_view line) {
 void GedcomLoader::continuationLine(std::string_view line) {
     const std::string_view tag = fromChar(line, 3).substr(0, 4);
     const bool concatenated = headKey(line) == "CONC"_head || tag == "CONC" || tag == "conc";
-    FieldText& text = context_ == Context::Address ? person().address
+    FieldText& field = context_ == Context::Address ? person().address
                         : familyKind_                ? family().familynote
                                                      : person().hiddennote;
+    if (context_ != Context::Address) {
+        keeper_.own(familyKind_ ? LineOwner::Familynote : LineOwner::Note);
+    } else if (!familyKind_) {
+        keeper_.own(LineOwner::Address);
+    }
     if (concatenated) {
-        const std::string_view value = fromChar(line, 8);
+        const std::string_view value = text(fromChar(line, 8));
         const bool space = previousEndsInSpace_ || (!value.empty() && value.front() == ' ');
-        if (space && !text.empty()) text.appendIn(texts_, " ");
-        text.appendIn(texts_, trimSpaces(value));
+        if (space && !field.empty()) field.appendIn(texts_, " ");
+        field.appendIn(texts_, trimSpaces(value));
         return;
     }
-    text.appendIn(texts_, " ");
-    text.appendIn(texts_, context_ == Context::Address ? fromChar(line, 8) : trimSpaces(fromChar(line, 7)));
+    field.appendIn(texts_, " ");
+    field.appendIn(texts_, text(context_ == Context::Address ? fromChar(line, 8) : trimSpaces(fromChar(line, 7))));
 }
 
 void GedcomLoader::childLine(std::string_view line) {
@@ -491,9 +603,11 @@ void GedcomLoader::childLine(std::string_view line) {
              " children");
     }
     Family& f = family();
-    f.child(childCounter_ + 1) = shifted(fromChar(line, 10), options_.idOffset, "individual number");
+    const int16_t child = shifted(fromChar(line, 10), options_.idOffset, "individual number");
+    f.child(childCounter_ + 1) = child;
     ++childCounter_;
     f.childcount = static_cast<int16_t>(childCounter_);
+    if (familyKind_ && child != 0) keeper_.ownLink(LineOwner::Child, {TargetKind::Individual, static_cast<std::uint32_t>(child)});
 }
 
 void GedcomLoader::spouseFamilyLine(std::string_view line) {
@@ -505,44 +619,97 @@ void GedcomLoader::spouseFamilyLine(std::string_view line) {
         }
         Individual& p = person();
         ++spouseCounter_;
-        p.spousefamilies[static_cast<std::size_t>(spouseCounter_)] =
-            shifted(fromChar(line, 10), options_.familyOffset, "family number");
+        const int16_t f = shifted(fromChar(line, 10), options_.familyOffset, "family number");
+        p.spousefamilies[static_cast<std::size_t>(spouseCounter_)] = f;
         p.spousecount = static_cast<int16_t>(spouseCounter_);
+        if (!familyKind_ && f != 0) keeper_.ownLink(LineOwner::SpouseFamily, {TargetKind::Family, static_cast<std::uint32_t>(f)});
     } else if (tag == "MC" || tag == "mc") {
-        person().parentfamily = shifted(fromChar(line, 10), options_.familyOffset, "family number");
+        const int16_t f = shifted(fromChar(line, 10), options_.familyOffset, "family number");
+        person().parentfamily = f;
+        if (!familyKind_) {
+            keeper_.ownLinkAlone(LineOwner::ParentFamily,
+                                 f == 0 ? LineTarget{} : LineTarget{TargetKind::Family, static_cast<std::uint32_t>(f)});
+        }
     }
 }
 
 void GedcomLoader::dateLine(std::string_view line) {
     const std::string_view value = trimLeadingSpaces(fromChar(line, 8));
     switch (context_) {
-        case Context::Birth: person().birthdate.assignIn(texts_, fixedWidth(value, kDateWidth)); break;
-        case Context::Death: person().deathdate.assignIn(texts_, fixedWidth(value, kDateWidth)); break;
-        case Context::Marriage: family().marriagedate.assignIn(texts_, fixedWidth(value, kDateWidth)); break;
+        case Context::Birth:
+            person().birthdate.assignIn(texts_, fixedWidth(value, kDateWidth));
+            ownField(LineOwner::Birthdate, false);
+            break;
+        case Context::Death:
+            person().deathdate.assignIn(texts_, fixedWidth(value, kDateWidth));
+            ownField(LineOwner::Deathdate, false);
+            break;
+        case Context::Marriage:
+            family().marriagedate.assignIn(texts_, fixedWidth(value, kDateWidth));
+            ownField(LineOwner::Marriagedate, true);
+            break;
         default: break;
     }
 }
 
 void GedcomLoader::placeLine(std::string_view line) {
-    const std::string_view value = fromChar(line, 8);
+    const std::string_view value = text(fromChar(line, 8));
     switch (context_) {
-        case Context::Birth: person().birthplace.assignIn(texts_, value); break;
-        case Context::Death: person().deathplace.assignIn(texts_, value); break;
-        case Context::Burial: person().burialplace.assignIn(texts_, value); break;
-        case Context::Marriage: family().marriageplace.assignIn(texts_, value); break;
+        case Context::Birth:
+            person().birthplace.assignIn(texts_, value);
+            ownField(LineOwner::Birthplace, false);
+            break;
+        case Context::Death:
+            person().deathplace.assignIn(texts_, value);
+            ownField(LineOwner::Deathplace, false);
+            break;
+        case Context::Burial:
+            person().burialplace.assignIn(texts_, value);
+            ownField(LineOwner::Burialplace, false);
+            break;
+        case Context::Marriage:
+            family().marriageplace.assignIn(texts_, value);
+            ownField(LineOwner::Marriageplace, true);
+            break;
         default: break;
     }
 }
 
 void GedcomLoader::sourceLine(std::string_view line) {
-    const std::string_view value = fromChar(line, 8);
+    const std::string_view value = text(fromChar(line, 8));
     switch (context_) {
-        case Context::Birth: person().birthsource.assignIn(texts_, value); break;
+        case Context::Birth:
+            person().birthsource.assignIn(texts_, value);
+            ownField(LineOwner::Birthsource, false);
+            break;
         case Context::Death:
-        case Context::Burial: person().deathsource.appendIn(texts_, value); break;
-        case Context::Marriage: family().marriagesource.assignIn(texts_, value); break;
+        case Context::Burial:
+            person().deathsource.appendIn(texts_, value);
+            if (!familyKind_) keeper_.own(LineOwner::Deathsource);
+            break;
+        case Context::Marriage:
+            family().marriagesource.assignIn(texts_, value);
+            ownField(LineOwner::Marriagesource, true);
+            break;
         default: break;
     }
+}
+
+std::string_view GedcomLoader::text(std::string_view value) {
+    if (value.find("@@") == std::string_view::npos) return value;
+    unescaped_.clear();
+    for (std::size_t k = 0; k < value.size(); ++k) {
+        unescaped_ += value[k];
+        if (value[k] == '@' && k + 1 < value.size() && value[k + 1] == '@') ++k;
+    }
+    return unescaped_;
+}
+
+// The line just read went into a field that holds only its value. A
+// field of the other kind of record (a birth date in a family) lands in
+// the scratch record and is no line of this one.
+void GedcomLoader::ownField(LineOwner owner, bool ofFamily) {
+    if (familyKind_ == ofFamily) keeper_.ownAlone(owner);
 }
 
 void GedcomLoader::resolveSources() {
@@ -611,9 +778,12 @@ LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptio
     outcome.charset = decoded.charset;
 
     GedcomLoader loader(db, options);
+    db.kept.expectBytes(decoded.text().size() / 4);
     try {
         loader.firstPass(decoded.text());
+        db.kept.reserveRecords(db.individuals.capacity(), db.families.capacity());
         loader.readLines(decoded.text(), prompter, outcome.linesRead);
+        loader.finishKeeping();
     } catch (const LoadError& error) {
         outcome.linesRead = loader.lineNumber();
         outcome.error = error.description;
@@ -629,6 +799,8 @@ LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptio
     loader.resolveSources();
     loader.markUnknownSexes();
     loader.coverReferences();
+    snapshotLoadedRecords(db, options.idOffset + 1, options.familyOffset + 1);
+    outcome.linesWithoutLevel = loader.linesWithoutLevel();
     outcome.loaded = true;
     outcome.promptLine = std::string(kDataLoadedPrompt);
     if (prompter) prompter->prompt(outcome.promptLine);

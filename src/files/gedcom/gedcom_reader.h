@@ -39,6 +39,8 @@ struct ReadOptions {
     // Told of each part of the text the reader has finished with, so that
     // the caller can give back the memory behind it.
     std::function<void(std::string_view)> doneWith;
+    // An append keeps the header of the tables it joins, not the file's.
+    bool appending = false;
 };
 
 struct LoadOutcome {
@@ -49,6 +51,7 @@ struct LoadOutcome {
     std::string charset;      // the header's "1 CHAR" value
     long long linesRead = 0;
     int sourceRecords = 0;
+    int linesWithoutLevel = 0;  // kept with their records as they were
 };
 
 LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptions& options,

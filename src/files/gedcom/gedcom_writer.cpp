@@ -8,6 +8,9 @@
 #include "files/gedcom/gedcom_writer_records.h"
 #include "files/gedcom/gedcom_writer_text.h"
 #include "files/gedcom/gedcom_writer_encoding.h"
+#include "files/gedcom/kept/kept_line_text.h"
+#include "files/gedcom/kept/kept_record_writer.h"
+#include "files/gedcom/kept/save_xrefs.h"
 
 namespace gorvane {
 
@@ -27,7 +30,10 @@ constexpr std::string_view kCharUtf8 = "1 CHAR UTF-8";
 constexpr std::string_view kCharIbmpc = "1 CHAR IBMPC";
 static_assert(kCharUtf8.size() == kCharIbmpc.size());
 
-void writeHeader(std::string& text, const GedcomHeader& header) {
+// The header the writer writes, then the lines of the file's own header it
+// does not write itself, then the submitter: the file's, with the
+// originator's changes, or the writer's own.
+void writeHeader(std::string& text, const GedcomHeader& header, const KeptWriteContext& kept) {
     GedcomLines out(text);
     out.line("0 HEAD");
     out.line("1 SOUR GOR");
@@ -41,34 +47,13 @@ void writeHeader(std::string& text, const GedcomHeader& header) {
     out.line("1 FILE ", header.fileName);
     out.line("1 GEDC");
     out.line("2 VERS 5");
+    writeKeptHeaderLines(out, kept);
+    if (writeKeptSubmitter(out, kept, header.originator)) return;
     out.line("0 @SUBM@ SUBM");
-    out.line("1 NAME ", header.originator.name);
-    out.line("1 ADDR ", header.originator.address);
-    out.line("2 PHON ", header.originator.phone);
+    out.line("1 NAME ", escapeAt(header.originator.name));
+    out.line("1 ADDR ", escapeAt(header.originator.address));
+    out.line("2 PHON ", escapeAt(header.originator.phone));
 }
-
-// The reader grows its tables one step per record: a number beyond one
-// step from the table it has cannot be stored, so a file whose records
-// jump too far (people deleted or never written over a long stretch of
-// IDs) could not be opened again. An empty record in the jump lets the
-// table grow; the reader keeps it as the empty slot it was.
-class ReaderTableReach {
-public:
-    ReaderTableReach(int bound, int step) : bound_(bound), step_(step) {}
-
-    template <typename EmitEmptyRecord>
-    void reach(int n, EmitEmptyRecord emit) {
-        while (n >= bound_ && n > bound_ + step_) {
-            emit(bound_);
-            bound_ += step_;
-        }
-        if (n >= bound_) bound_ += step_;
-    }
-
-private:
-    int bound_;
-    int step_;
-};
 
 }  // namespace
 
@@ -104,12 +89,26 @@ GedcomText writeGedcomText(Database& database, const WriteSelection& selection, 
     GedcomText result;
     std::string& text = result.bytes;
     text.reserve(selection.people.size() * kBytesPerPerson + selection.families.size() * kBytesPerFamily);
-    writeHeader(text, header);
+    const bool ordinary = !selection.branch && selection.personNumbers.empty() && selection.familyNumbers.empty();
+    const SaveXrefs xrefs(database, selection, ordinary);
+    KeptWriteContext kept{database, selection, xrefs, dates};
+    writeHeader(text, header, kept);
     GedcomLines out(text);
-    ReaderTableReach people(kFirstIndividualBound, kIndividualGrowth);
+    // The records the tables do not hold, in the order of their files: those
+    // that came before the file's people come before them again.
+    const auto keptRecords = [&](bool beforePeople) {
+        for (std::size_t index = 0; index < database.kept.recordCount(); ++index) {
+            if (static_cast<long>(index) == database.kept.submitterRecord() || !xrefs.writesRecord(index)) continue;
+            if (database.kept.beforePeople(index) == beforePeople) writeKeptRecord(out, kept, index);
+        }
+    };
+    keptRecords(true);
     for (int id : selection.people) {
-        people.reach(selection.personNumber(id), [&](int empty) { out.line("0 @I", empty, "@ INDI"); });
-        writeIndividualRecord(out, database.person(id), id, selection, dates);
+        if (database.kept.individual(id) != nullptr) {
+            writeKeptIndividual(out, kept, id);
+        } else {
+            writeIndividualRecord(out, database.person(id), id, selection, dates);
+        }
         recordWritten();
     }
     if (selection.people.empty() && !selection.families.empty()) {
@@ -118,19 +117,21 @@ GedcomText writeGedcomText(Database& database, const WriteSelection& selection, 
         // the families from being skipped as part of the header.
         out.line("0 @I1@ INDI");
     }
-    ReaderTableReach families(kFirstFamilyBound, kFamilyGrowth);
     for (int f : selection.families) {
-        families.reach(selection.familyNumber(f), [&](int empty) { out.line("0 @F", empty, "@ FAM"); });
-        writeFamilyRecord(out, database.family(f), f, selection, dates);
+        if (database.kept.family(f) != nullptr) {
+            writeKeptFamily(out, kept, f);
+        } else {
+            writeFamilyRecord(out, database.family(f), f, selection, dates);
+        }
         recordWritten();
     }
+    keptRecords(false);
     out.line("0 TRLR");
 
-    result.ibmpc = fitsCodePage437(text);
-    if (result.ibmpc) {
-        text.replace(text.find(kCharUtf8), kCharUtf8.size(), kCharIbmpc);
-        if (!isAscii(text)) text = toCodePage437(text);
-    }
+    // Other programs read "IBMPC" as Latin-1: a text beyond ASCII is
+    // written as UTF-8, which they all read.
+    result.ibmpc = isAscii(text);
+    if (result.ibmpc) text.replace(text.find(kCharUtf8), kCharUtf8.size(), kCharIbmpc);
     return result;
 }
 

@@ -7,9 +7,13 @@
 // may be moved into the notes), and the header's originator fields are the
 // caller's. Nothing here touches a file; the save command does that.
 //
-// The text is code page 437 under "1 CHAR IBMPC" when every character fits
-// that code page, otherwise UTF-8 under "1 CHAR UTF-8", so no typed
-// character is lost.
+// A text of pure ASCII is written under "1 CHAR IBMPC", as it always was;
+// any other is written as UTF-8 under "1 CHAR UTF-8" (other programs read
+// "IBMPC" as Latin-1).
+//
+// Records read from a file are written as the lines they were read from,
+// with what the user changed rewritten (see kept/kept_record_writer.h);
+// the records the tables do not hold follow the families.
 #pragma once
 
 #include <string>
@@ -30,7 +34,7 @@ struct GedcomHeader {
 
 struct GedcomText {
     std::string bytes;   // the file's bytes, in the declared character set
-    bool ibmpc = false;  // true: code page 437, "1 CHAR IBMPC"; false: UTF-8
+    bool ibmpc = false;  // true: pure ASCII, "1 CHAR IBMPC"; false: UTF-8
 };
 
 // `progress`, when given, hears how many of the records are written so far.

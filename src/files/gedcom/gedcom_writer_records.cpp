@@ -7,6 +7,7 @@
 #include "database/text.h"
 #include "files/gedcom/gedcom_writer.h"
 #include "files/gedcom/gedcom_writer_text.h"
+#include "files/gedcom/kept/kept_line_text.h"
 
 namespace gorvane {
 
@@ -21,8 +22,8 @@ void writeEvent(GedcomLines& out, const char* tag, std::string_view date, std::s
     if (date.empty() && blank(place) && blank(source)) return;
     out.line(tag);
     if (!date.empty()) out.line("2 DATE ", date);
-    if (!blank(place)) out.line("2 PLAC ", trimRight(place));
-    if (!blank(source)) out.line("2 SOUR ", trim(source));
+    if (!blank(place)) out.line("2 PLAC ", escapeAt(trimRight(place)));
+    if (!blank(source)) out.line("2 SOUR ", escapeAt(trim(source)));
 }
 
 // Tree note, "/", hidden note: one "1 NOTE" line, or cut below 70
@@ -44,6 +45,8 @@ void writeNote(GedcomLines& out, const Individual& person) {
         joined = oneLine(text);
         text = trim(joined);
     }
+    const std::string escaped = escapeAt(text);
+    text = escaped;
     if (text.size() <= kNoteLineChars) {  // bytes: no more characters than that either
         out.line("1 NOTE ", text);
         return;
@@ -65,14 +68,14 @@ void writeIndividualRecord(GedcomLines& out, Individual& person, int id, const W
                            DateChecker& dates) {
     out.line("0 @I", selection.personNumber(id), "@ INDI");
     const std::string name = writtenName(person);
-    out.line("1 NAME ", name);
-    if (!blank(person.alias)) out.line("1 ALIA ", trim(person.alias));
-    if (!blank(person.foreignname)) out.line("1 NAMR ", trim(person.foreignname));
+    out.line("1 NAME ", escapeAt(name));
+    if (!blank(person.alias)) out.line("1 ALIA ", escapeAt(trim(person.alias)));
+    if (!blank(person.foreignname)) out.line("1 NAMR ", escapeAt(trim(person.foreignname)));
     const bool knownSex = person.sex == "M" || person.sex == "F";
     out.line("1 SEX ", knownSex ? std::string_view(person.sex) : kUnknownSex);
-    if (!blank(person.occupation)) out.line("1 OCCU ", trimRight(person.occupation));
-    if (!blank(person.address)) out.line("1 ADDR ", trimRight(person.address));
-    if (!blank(person.phone)) out.line("2 PHON ", trimRight(person.phone));
+    if (!blank(person.occupation)) out.line("1 OCCU ", escapeAt(trimRight(person.occupation)));
+    if (!blank(person.address)) out.line("1 ADDR ", escapeAt(trimRight(person.address)));
+    if (!blank(person.phone)) out.line("2 PHON ", escapeAt(trimRight(person.phone)));
 
     const std::string_view birth = dates.check(person.birthdate, DateKind::Birth, name, person.treenote);
     const std::string_view death = dates.check(person.deathdate, DateKind::Death, name, person.treenote);
@@ -80,7 +83,7 @@ void writeIndividualRecord(GedcomLines& out, Individual& person, int id, const W
     writeEvent(out, "1 DEAT", death, person.deathplace, person.deathsource);
     if (!blank(person.burialplace)) {
         out.line("1 BURI ");
-        out.line("2 PLAC ", trimRight(person.burialplace));
+        out.line("2 PLAC ", escapeAt(trimRight(person.burialplace)));
     }
     writeNote(out, person);
 
@@ -109,9 +112,9 @@ void writeFamilyRecord(GedcomLines& out, Family& family, int number, const Write
     out.line("1 MARR");
     const std::string_view date = dates.check(family.marriagedate, DateKind::Marriage, {}, family.familynote);
     if (!date.empty()) out.line("2 DATE ", date);
-    if (!blank(family.marriageplace)) out.line("2 PLAC ", trim(family.marriageplace));
-    if (!blank(family.marriagesource)) out.line("2 SOUR ", trim(family.marriagesource));
-    if (!blank(family.familynote)) out.line("1 NOTE ", trim(family.familynote));
+    if (!blank(family.marriageplace)) out.line("2 PLAC ", escapeAt(trim(family.marriageplace)));
+    if (!blank(family.marriagesource)) out.line("2 SOUR ", escapeAt(trim(family.marriagesource)));
+    if (!blank(family.familynote)) out.line("1 NOTE ", escapeAt(trim(family.familynote)));
     if (family.divorced()) out.line("1 DIV ");
 }
 

@@ -180,26 +180,41 @@ Cut nextCut(std::string_view rest) {
 
 }  // namespace
 
-std::vector<NoteLine> noteLines(std::string_view text) {
-    if (text.size() <= kNoteLineChars) return {NoteLine{std::string(text)}};
+void noteLineViews(std::string_view text, std::string& collapsed, std::vector<NoteLineView>& lines) {
+    lines.clear();
+    if (text.size() <= kNoteLineChars) {
+        lines.push_back(NoteLineView{text, false});
+        return;
+    }
     std::size_t restChars = charCount(text);
-    if (restChars <= kNoteLineChars) return {NoteLine{std::string(text)}};
-    std::string collapsed;
+    if (restChars <= kNoteLineChars) {
+        lines.push_back(NoteLineView{text, false});
+        return;
+    }
+    collapsed.clear();
     if (text.find("  ") != std::string_view::npos) {
         collapsed = withSingleSpaces(text);
         restChars = charCount(collapsed);
     }
-    std::vector<NoteLine> lines;
     std::string_view rest = collapsed.empty() ? text : std::string_view(collapsed);
     bool concatenated = false;  // the line to come continues a word cut hard
     while (restChars > kNoteLineChars) {
         const Cut cut = nextCut(rest);
-        lines.push_back(NoteLine{std::string(rest.substr(0, cut.bytes)), concatenated});
+        lines.push_back(NoteLineView{rest.substr(0, cut.bytes), concatenated});
         rest.remove_prefix(cut.bytes);
         restChars -= cut.chars;
         concatenated = cut.hard;
     }
-    lines.push_back(NoteLine{std::string(trimRight(rest)), concatenated});
+    lines.push_back(NoteLineView{trimRight(rest), concatenated});
+}
+
+std::vector<NoteLine> noteLines(std::string_view text) {
+    std::string collapsed;
+    std::vector<NoteLineView> views;
+    noteLineViews(text, collapsed, views);
+    std::vector<NoteLine> lines;
+    lines.reserve(views.size());
+    for (const NoteLineView& view : views) lines.push_back(NoteLine{std::string(view.text), view.concatenated});
     return lines;
 }
 

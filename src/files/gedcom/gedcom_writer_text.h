@@ -43,4 +43,13 @@ struct NoteLine {
 // `text` must be trimmed.
 std::vector<NoteLine> noteLines(std::string_view text);
 
+// The same lines as views, into `text` or into `collapsed` (which holds the
+// text with its runs of spaces made one, when it has any): both must
+// outlive the views. Nothing is allocated once the two have room.
+struct NoteLineView {
+    std::string_view text;
+    bool concatenated = false;
+};
+void noteLineViews(std::string_view text, std::string& collapsed, std::vector<NoteLineView>& lines);
+
 }  // namespace gorvane

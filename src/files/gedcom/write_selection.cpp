@@ -3,10 +3,19 @@
 #include <algorithm>
 
 #include "database/text.h"
+#include "files/gedcom/kept/save_xrefs.h"
 
 namespace gorvane {
 
 bool qualifiesForWriting(const Individual& person) { return person.hasNameOrLink(); }
+
+bool writtenBySave(const Database& database, int id) {
+    return qualifiesForWriting(database.person(id)) || writtenForKeptLines(database, id);
+}
+
+bool familyWrittenBySave(const Database& database, int f) {
+    return database.family(f).present() || familyWrittenForKeptLines(database, f);
+}
 
 namespace {
 
@@ -19,7 +28,7 @@ int lookUp(const std::vector<int>& numbers, int n) {
 std::vector<int> qualifyingPeople(const Database& database) {
     std::vector<int> people;
     for (int id = 1; id <= database.maxindividual && id <= database.individualBound(); ++id) {
-        if (qualifiesForWriting(database.person(id))) people.push_back(id);
+        if (writtenBySave(database, id)) people.push_back(id);
     }
     return people;
 }
@@ -27,7 +36,7 @@ std::vector<int> qualifyingPeople(const Database& database) {
 std::vector<int> presentFamilies(const Database& database) {
     std::vector<int> families;
     for (int f = 1; f <= database.maxfamily && f <= database.familyBound(); ++f) {
-        if (database.family(f).present()) families.push_back(f);
+        if (familyWrittenBySave(database, f)) families.push_back(f);
     }
     return families;
 }
@@ -88,9 +97,9 @@ WriteSelection branchSelection(const Database& database, const std::vector<int>&
     selection.branch = true;
     selection.firstBranchPerson = people.empty() ? 0 : people.front();
     selection.people = distinctMembers(people, personSlots,
-                                       [&](int id) { return qualifiesForWriting(database.person(id)); });
+                                       [&](int id) { return writtenBySave(database, id); });
     selection.families = distinctMembers(families, familySlots,
-                                         [&](int f) { return database.family(f).present(); });
+                                         [&](int f) { return familyWrittenBySave(database, f); });
     if (numberFromOne) {
         selection.personNumbers = numberByPosition(selection.people, personSlots);
         selection.familyNumbers = numberByPosition(selection.families, familySlots);

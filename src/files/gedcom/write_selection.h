@@ -21,6 +21,12 @@ namespace gorvane {
 // are left out.
 bool qualifiesForWriting(const Individual& person);
 
+// Whether a save writes the person or the family: as above, or (for a
+// record read from a file) one that had no name or link, or no member, in
+// its file and is written for the lines it held.
+bool writtenBySave(const Database& database, int id);
+bool familyWrittenBySave(const Database& database, int f);
+
 struct WriteSelection {
     std::vector<int> people;    // IDs in writing order (each qualifies)
     std::vector<int> families;  // family numbers in writing order (each present)

@@ -18,22 +18,29 @@ void readFamily(ImportContext& context, int record, Family& family, FamilyLinks&
         if (tag == "HUSB" || tag == "WIFE") {
             const int id = context.numbers.individual(trim(line.value), report);
             int& slot = tag == "HUSB" ? links.husband : links.wife;
-            if (id != 0 && slot == 0) slot = id;
+            if (id != 0 && slot == 0) {
+                slot = id;
+                (tag == "HUSB" ? links.husbandLine : links.wifeLine) = i;
+            }
         } else if (tag == "CHIL") {
             const int id = context.numbers.individual(trim(line.value), report);
             if (id != 0 && std::find(links.children.begin(), links.children.end(), id) == links.children.end()) {
                 links.children.push_back(id);
+                links.childLines.push_back({i, id});
             }
         } else if (tag == "MARR") {
             if (marriage < 0) marriage = i;
         } else if (tag == "DIV") {
             divorce = true;
+            context.own(i, LineOwner::Familynote);
         } else if (tag == "NOTE") {
             appendText(family.familynote, noteText(context, line.value), " ");
+            context.own(i, LineOwner::Familynote);
         }
     });
     EventFields fields;
-    if (readEvent(context, marriage, fields)) {
+    if (readEvent(context, marriage, fields,
+                  {LineOwner::Marriage, LineOwner::Marriagedate, LineOwner::Marriageplace, LineOwner::Marriagesource})) {
         storeCut(family.marriagedate, fields.date, kDateWidth, report);
         family.marriageplace = fields.place;
         family.marriagesource = fields.source;
@@ -55,13 +62,17 @@ void readHeader(ImportContext& context, int header, Database& db) {
     }
     if (submitter < 0) return;
     context.used[static_cast<std::size_t>(submitter)] = true;
-    db.originatorname = oneLine(childValue(context.gedcom, submitter, "NAME"));
-    db.originatoraddress = oneLine(childValue(context.gedcom, submitter, "ADDR"));
-    std::string_view phone = childValue(context.gedcom, submitter, "PHON");
-    if (const int address = childWithTag(context.gedcom, submitter, "ADDR"); phone.empty() && address >= 0) {
-        phone = childValue(context.gedcom, address, "PHON");
-    }
-    db.originatorphone = oneLine(phone);
+    context.submitter = submitter;
+    const int name = childWithTag(context.gedcom, submitter, "NAME");
+    const int address = childWithTag(context.gedcom, submitter, "ADDR");
+    int phone = childWithTag(context.gedcom, submitter, "PHON");
+    if ((phone < 0 || context.line(phone).value.empty()) && address >= 0) phone = childWithTag(context.gedcom, address, "PHON");
+    db.originatorname = name < 0 ? std::string() : oneLine(context.line(name).value);
+    db.originatoraddress = address < 0 ? std::string() : oneLine(context.line(address).value);
+    db.originatorphone = phone < 0 ? std::string() : oneLine(context.line(phone).value);
+    context.own(name, LineOwner::OriginatorName);
+    context.own(address, LineOwner::OriginatorAddress);
+    context.own(phone, LineOwner::OriginatorPhone);
 }
 
 }  // namespace gorvane::import

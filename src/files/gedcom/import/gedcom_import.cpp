@@ -5,7 +5,9 @@
 
 #include "files/gedcom/import/gedcom_lexer.h"
 #include "files/gedcom/import/import_context.h"
+#include "database/kept/record_snapshot.h"
 #include "files/gedcom/import/import_fields.h"
+#include "files/gedcom/import/import_keeping.h"
 #include "files/gedcom/import/import_links.h"
 #include "files/gedcom/import/record_numbers.h"
 #include "files/gedcom/text_encoding.h"
@@ -67,8 +69,10 @@ ImportReport importGedcom(std::string_view fileBytes, Database& db, const Import
         ++report.families;
     }
     storeLinks(people, families, offsets.idOffset + 1, offsets.familyOffset + 1, db, report);
+    ownLinkLines(context, people, families, offsets.idOffset + 1, offsets.familyOffset + 1, db);
     // An append keeps the header details of the database it joins.
-    if (header >= 0 && offsets.idOffset == 0 && offsets.familyOffset == 0) readHeader(context, header, db);
+    const bool fresh = offsets.idOffset == 0 && offsets.familyOffset == 0;
+    if (header >= 0 && fresh) readHeader(context, header, db);
 
     for (const TopRecord& record : gedcom.records) {
         if (record.tag == "INDI" || record.tag == "FAM" || record.tag == "HEAD" ||
@@ -80,6 +84,9 @@ ImportReport importGedcom(std::string_view fileBytes, Database& db, const Import
 
     db.maxindividual = static_cast<int16_t>(std::max<int>(db.maxindividual, numbers.highestIndividual));
     db.maxfamily = static_cast<int16_t>(std::max<int>(db.maxfamily, numbers.highestFamily));
+    // Every line of the file is kept, for the save to write back.
+    keepImportedLines(context, offsets.idOffset, offsets.familyOffset, fresh, db);
+    snapshotLoadedRecords(db, offsets.idOffset + 1, offsets.familyOffset + 1);
     return report;
 }
 

@@ -5,8 +5,9 @@
 // Records may come in any order; INDI and FAM records fill the tables, and
 // SOUR, NOTE and SUBM records give the texts they point to (a source's
 // title, a shared note, the submitter). Record numbers follow
-// record_numbers.h, links import_links.h. Nothing is dropped silently: the
-// report counts every kind of thing not kept.
+// record_numbers.h, links import_links.h. Every line of the file is kept
+// with the tables (database/kept), for a save to write back; the report
+// counts every kind of thing the tables cannot show.
 //
 // Open: the caller passes empty tables (Database::createEmpty(0, 0)) and
 // zero offsets. Append: the database in memory with its maxindividual and

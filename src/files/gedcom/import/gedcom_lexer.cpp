@@ -75,11 +75,19 @@ LexedGedcom lexGedcom(std::string_view text) {
     std::string_view raw;
     GedcomLine line;
     std::string_view xref;
+    result.raw.reserve(text.size() / 14 + 1);
+    const auto keepRaw = [&](std::string_view text, std::size_t belongsTo) {
+        result.raw.push_back(RawLine{text, static_cast<int>(belongsTo) - 1});
+    };
     while (splitter.next(raw)) {
         if (!splitLine(raw, line, xref)) {
-            if (!skipBlanks(raw).empty()) ++result.malformedLines;
+            if (!skipBlanks(raw).empty()) {
+                ++result.malformedLines;
+                keepRaw(raw, lines.size());
+            }
             continue;
         }
+        if (line.level == 0 && line.tag() == "TRLR") break;
         const bool conc = line.tag() == "CONC";
         if (conc || line.tag() == "CONT") {
             if (!lines.empty() && line.level == lines.back().level + 1 && xref.empty()) {
@@ -94,10 +102,11 @@ LexedGedcom lexGedcom(std::string_view text) {
             } else {
                 ++result.malformedLines;
             }
+            keepRaw(raw, lines.size());
             continue;
         }
-        if (line.level == 0 && line.tag() == "TRLR") break;
         line.value = unescaped(line.value, result.storage);
+        keepRaw(raw, lines.size() + 1);
         if (line.level == 0) {
             result.records.push_back({static_cast<int>(lines.size()), xref, line.tag()});
         }

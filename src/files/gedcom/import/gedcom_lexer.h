@@ -5,8 +5,12 @@
 // of any length. A CONC line's value is joined to its superior's value as
 // it stands; a CONT line's value is joined after a line feed; neither
 // appears in the list. "@@" in a value stands for one "@". A line without a
-// level number is counted as malformed and left out, as is everything after
-// "0 TRLR".
+// level number is counted as malformed and left out of the list, as is
+// everything after "0 TRLR".
+//
+// Every line of the file up to the trailer but blank ones is also kept as
+// it was read (`raw`), with the line of the list it belongs to: its own, or
+// for a continuation or a malformed line the line before it.
 //
 // Values and IDs view the decoded text or the lexer's own storage (for
 // joined or unescaped values): the LexedGedcom must outlive every view, and
@@ -40,8 +44,15 @@ struct TopRecord {
     std::string_view tag;
 };
 
+// A line of the file as it was read, for keeping it.
+struct RawLine {
+    std::string_view text;
+    int line = -1;  // the line of the list it belongs to; -1 before the first
+};
+
 struct LexedGedcom {
     std::vector<GedcomLine> lines;
+    std::vector<RawLine> raw;
     std::vector<TopRecord> records;  // every level-0 line, in file order
     int malformedLines = 0;
     std::deque<std::string> storage;  // joined and unescaped values

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/field_text.h"
+#include "database/kept/line_owner.h"
 #include "files/gedcom/import/gedcom_lexer.h"
 #include "files/gedcom/import/import_report.h"
 #include "files/gedcom/import/record_numbers.h"
@@ -23,6 +24,17 @@ struct ImportContext {
     IdMap<int> otherRecords;
     // Whether each level-0 line's record gave something to the tables.
     std::vector<bool> used;
+    // What the tables made of each line, and for a link line the ID or
+    // family number the tables hold from it: the save writes a line back as
+    // read while that is unchanged.
+    std::vector<LineOwner> owners = std::vector<LineOwner>(gedcom.lines.size(), LineOwner::None);
+    std::vector<int> linked = std::vector<int>(gedcom.lines.size(), 0);
+
+    int submitter = -1;  // the header's submitter record, once read
+
+    void own(int line, LineOwner owner) {
+        if (line >= 0) owners[static_cast<std::size_t>(line)] = owner;
+    }
 
     const GedcomLine& line(int i) const { return gedcom.lines[static_cast<std::size_t>(i)]; }
 

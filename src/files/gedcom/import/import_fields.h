@@ -9,15 +9,26 @@
 
 namespace gorvane::import {
 
+// A pointer line and the number it leads to.
+struct LinkLine {
+    int line = -1;
+    int number = 0;
+};
+
 struct PersonLinks {
     std::vector<int> spouseFamilies;  // FAMS, in the order of the file
     std::vector<int> parentFamilies;  // FAMC, birth families before the others
+    std::vector<LinkLine> spouseLines;  // every FAMS line, in the order of the file
+    std::vector<LinkLine> parentLines;  // every FAMC line
 };
 
 struct FamilyLinks {
     int husband = 0;
     int wife = 0;
     std::vector<int> children;  // CHIL, in the order of the file, without repeats
+    int husbandLine = -1;
+    int wifeLine = -1;
+    std::vector<LinkLine> childLines;  // every CHIL line
 };
 
 // Names, sex, events, occupation, address, phone, notes and link pointers.

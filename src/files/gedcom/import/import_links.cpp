@@ -10,6 +10,10 @@ namespace gorvane::import {
 
 namespace {
 
+// A link the tables have no room for stays in the file's lines, which a
+// save writes back; the program does not show it.
+constexpr const char* kKeptNotShown = ", kept in the file, not shown";
+
 bool contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -32,14 +36,6 @@ std::string personLabel(const Database& db, int id) {
     std::string name(trim(displayName(db.person(id))));
     return name.empty() ? "person " + std::to_string(id) : name + ", person " + std::to_string(id);
 }
-
-// Family notes name people by number only: a name in a family note could
-// hold the letters "div", which mark a divorce there.
-void noteOnFamily(Database& db, int number, const std::string& text) {
-    appendText(db.family(number).familynote, text, " ");
-}
-
-void noteOnPerson(Database& db, int id, const std::string& text) { appendText(db.person(id).hiddennote, text, " "); }
 
 }  // namespace
 
@@ -104,10 +100,7 @@ void storeLinks(std::vector<PersonLinks>& people, std::vector<FamilyLinks>& fami
             (family.husband == id ? family.husband : family.wife) = 0;
             ++report.extraMarriages;
             report.cases.push_back("marriage " + std::to_string(k + 1) + " of " + personLabel(db, id) + ": " + label +
-                                   ", kept by a note");
-            noteOnPerson(db, id, "partner in " + label + " (marriage " + std::to_string(k + 1) + ")");
-            noteOnFamily(db, f, "partner person " + std::to_string(id) + " not linked (marriage " +
-                                    std::to_string(k + 1) + " of that person)");
+                                   kKeptNotShown);
         }
         if (spouses.size() > kMaxSpouseFamilies) spouses.resize(kMaxSpouseFamilies);
         Individual& person = db.person(id);
@@ -123,9 +116,7 @@ void storeLinks(std::vector<PersonLinks>& people, std::vector<FamilyLinks>& fami
             ++report.extraParentFamilies;
             const std::string label = familyLabel(db, families[static_cast<std::size_t>(f)], f);
             report.cases.push_back("parent family " + std::to_string(k + 1) + " of " + personLabel(db, id) + ": " +
-                                   label + ", kept by a note");
-            noteOnPerson(db, id, "also child of " + label);
-            noteOnFamily(db, f, "also a child: person " + std::to_string(id));
+                                   label + kKeptNotShown);
         }
         person.parentfamily = static_cast<int16_t>(parents.empty() ? 0 : parents.front());
     }
@@ -143,11 +134,56 @@ void storeLinks(std::vector<PersonLinks>& people, std::vector<FamilyLinks>& fami
             const std::string label = familyLabel(db, links, f);
             const std::string position = "child " + std::to_string(k + 1);
             ++report.extraChildren;
-            report.cases.push_back(position + " of " + label + ": " + personLabel(db, id) + ", kept by a note");
-            noteOnPerson(db, id, position + " of " + label);
-            noteOnFamily(db, f, position + ": person " + std::to_string(id));
+            report.cases.push_back(position + " of " + label + ": " + personLabel(db, id) + kKeptNotShown);
             Individual& child = db.person(id);
             if (child.parentfamily == f) child.parentfamily = 0;
+        }
+    }
+}
+
+// The link lines whose links the tables hold, each with what it holds: a
+// save writes them back as read while the links are unchanged. The first
+// line of each link counts; repeats and links without room stay as lines.
+void ownLinkLines(ImportContext& context, const std::vector<PersonLinks>& people,
+                  const std::vector<FamilyLinks>& families, int firstId, int firstFamily, const Database& db) {
+    const auto own = [&](const LinkLine& link, LineOwner owner) {
+        context.own(link.line, owner);
+        context.linked[static_cast<std::size_t>(link.line)] = link.number;
+    };
+    for (int id = firstId; id < static_cast<int>(people.size()); ++id) {
+        const PersonLinks& links = people[static_cast<std::size_t>(id)];
+        const Individual& person = db.person(id);
+        std::vector<int> spouses(person.spousefamilies.begin() + 1,
+                                 person.spousefamilies.begin() + 1 + std::min<int>(person.spousecount, kMaxSpouseFamilies));
+        for (const LinkLine& link : links.spouseLines) {
+            const auto at = std::find(spouses.begin(), spouses.end(), link.number);
+            if (at == spouses.end()) continue;
+            own(link, LineOwner::SpouseFamily);
+            *at = 0;  // each family once
+        }
+        for (const LinkLine& link : links.parentLines) {
+            if (link.number != person.parentfamily) continue;
+            own(link, LineOwner::ParentFamily);
+            break;
+        }
+    }
+    for (int f = firstFamily; f < static_cast<int>(families.size()); ++f) {
+        const FamilyLinks& links = families[static_cast<std::size_t>(f)];
+        const Family& family = db.family(f);
+        // A partner dropped for want of room has its line kept, not held.
+        if (links.husbandLine >= 0 && links.husband != 0 && family.husband() == links.husband) {
+            own({links.husbandLine, links.husband}, LineOwner::Husband);
+        }
+        if (links.wifeLine >= 0 && links.wife != 0 && family.wife() == links.wife) {
+            own({links.wifeLine, links.wife}, LineOwner::Wife);
+        }
+        for (const LinkLine& link : links.childLines) {
+            for (int k = 1; k <= family.childcount; ++k) {
+                if (family.child(k) == link.number) {
+                    own(link, LineOwner::Child);
+                    break;
+                }
+            }
         }
     }
 }

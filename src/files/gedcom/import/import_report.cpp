@@ -9,20 +9,21 @@ struct Kind {
     const char* text;
 };
 
-std::vector<Kind> leftOutKinds(const ImportReport& r) {
+// What the tables cannot show: it stays in the file's lines, which a save
+// writes back.
+std::vector<Kind> notShownKinds(const ImportReport& r) {
     return {
-        {r.missingPointers, "pointers to missing records dropped"},
-        {r.pointersToLeftOut, "pointers to records not kept dropped"},
-        {r.extraChildren, "children beyond 20 in a family (kept by a note)"},
-        {r.extraMarriages, "marriages beyond 9 of a person (kept by a note)"},
-        {r.extraParentFamilies, "parent families beyond the first (kept by a note)"},
-        {r.peopleBeyondLimit, "people beyond 32767 not kept"},
-        {r.familiesBeyondLimit, "families beyond 32767 not kept"},
-        {r.duplicatePeople, "people with an ID used before not kept"},
-        {r.duplicateFamilies, "families with an ID used before not kept"},
-        {r.unconfirmedLinks, "partner links to a family that had both partners dropped"},
-        {r.fieldsCut, "names and dates cut to their field's width"},
-        {r.malformedLines, "lines not understood"},
+        {r.missingPointers, "pointers to missing records"},
+        {r.pointersToLeftOut, "pointers to records not shown"},
+        {r.extraChildren, "children beyond 20 in a family"},
+        {r.extraMarriages, "marriages beyond 9 of a person"},
+        {r.extraParentFamilies, "parent families beyond the first"},
+        {r.peopleBeyondLimit, "people beyond 32767"},
+        {r.familiesBeyondLimit, "families beyond 32767"},
+        {r.duplicatePeople, "people with an ID used before"},
+        {r.duplicateFamilies, "families with an ID used before"},
+        {r.unconfirmedLinks, "partner links to a family that had both partners"},
+        {r.malformedLines, "lines without a level number"},
     };
 }
 
@@ -40,11 +41,11 @@ std::string reportText(const ImportReport& report) {
     text += "character set " + report.characterSet + "\n";
     text += report.numbersKept ? "record numbers kept from the file\n"
                                : "record numbers given anew, in the order of the file\n";
-    for (const Kind& kind : leftOutKinds(report)) {
-        if (kind.count > 0) text += std::string(kind.text) + " " + std::to_string(kind.count) + "\n";
+    for (const Kind& kind : notShownKinds(report)) {
+        if (kind.count > 0) text += std::string(kind.text) + " " + std::to_string(kind.count) + ", kept in the file\n";
     }
     if (const int skipped = report.skippedRecordCount(); skipped > 0) {
-        text += "records skipped " + std::to_string(skipped) + " (";
+        text += "records kept as they were " + std::to_string(skipped) + " (";
         bool first = true;
         for (const auto& [tag, count] : report.recordsSkipped) {
             if (!first) text += ", ";
@@ -54,23 +55,20 @@ std::string reportText(const ImportReport& report) {
         text += ")\n";
     }
     for (const std::string& line : report.cases) text += "  " + line + "\n";
+    text += "everything the file held is kept, and saved with the file\n";
     return text;
 }
 
 std::string reportSummary(const ImportReport& report) {
     std::string text = "Import complete: " + std::to_string(report.people) + " people, " +
                        std::to_string(report.families) + " families";
-    std::string notKept;
-    for (const Kind& kind : leftOutKinds(report)) {
+    std::string notShown;
+    for (const Kind& kind : notShownKinds(report)) {
         if (kind.count <= 0) continue;
-        if (!notKept.empty()) notKept += "; ";
-        notKept += std::string(kind.text) + " " + std::to_string(kind.count);
+        if (!notShown.empty()) notShown += "; ";
+        notShown += std::string(kind.text) + " " + std::to_string(kind.count);
     }
-    if (const int skipped = report.skippedRecordCount(); skipped > 0) {
-        if (!notKept.empty()) notKept += "; ";
-        notKept += "records skipped " + std::to_string(skipped);
-    }
-    if (!notKept.empty()) text += " (" + notKept + ")";
+    if (!notShown.empty()) text += " (not shown, kept in the file: " + notShown + ")";
     return text;
 }
 

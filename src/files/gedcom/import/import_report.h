@@ -1,7 +1,8 @@
-// What a GEDCOM import brought in and what it could not keep. Every kind of
-// thing left out is counted; each case the tables had no room for (a 21st
-// child, a 10th marriage, a second parent family, people or families beyond
-// 32767) is also named on a line of its own.
+// What a GEDCOM import brought in, and what of the file the tables cannot
+// show. Nothing of the file is lost: every line is kept and written back
+// by a save. Each kind of thing not shown is counted; each case the tables
+// had no room for (a 21st child, a 10th marriage, a second parent family,
+// people or families beyond 32767) is also named on a line of its own.
 #pragma once
 
 #include <map>
@@ -26,9 +27,9 @@ struct ImportReport {
     int duplicatePeople = 0;      // INDI records whose ID an earlier one had
     int duplicateFamilies = 0;
     int unconfirmedLinks = 0;     // FAMS pointers whose family already had both partners
-    int fieldsCut = 0;            // names and dates longer than their field
-    int malformedLines = 0;       // lines without a level, stray CONC/CONT
-    std::map<std::string, int> recordsSkipped;  // by record tag
+    int fieldsCut = 0;            // names and dates longer than their field (shown cut, kept whole)
+    int malformedLines = 0;       // lines without a level, stray CONC/CONT (kept as they were)
+    std::map<std::string, int> recordsSkipped;  // records the tables do not hold, kept as they were, by tag
     std::vector<std::string> cases;             // one line per overflow case
 
     int skippedRecordCount() const;
@@ -40,7 +41,7 @@ struct ImportReport {
 // The report as lines ending in "\n", beginning "people N" and "families N".
 std::string reportText(const ImportReport& report);
 
-// One line for the prompt line: the counts and what was not kept.
+// One line for the prompt line: the counts and what is not shown.
 std::string reportSummary(const ImportReport& report);
 
 }  // namespace gorvane::import

@@ -86,13 +86,23 @@ void readPerson(ImportContext& context, int record, Individual& person, PersonLi
             if (names++ == 0) {
                 storeCut(person.forenames, name.forenames, kForenamesWidth, report);
                 storeCut(person.surname, name.surname, kSurnameWidth, report);
+                context.own(i, LineOwner::Name);
+                // The name's pieces are the name's, whether they gave it or not.
+                forEachChild(context.gedcom, i, [&](int piece) {
+                    const std::string_view part = context.line(piece).tag();
+                    if (part == "GIVN" || part == "SURN" || part == "NPFX" || part == "NSFX" || part == "SPFX") {
+                        context.own(piece, LineOwner::Name);
+                    }
+                });
             } else if (person.alias.empty()) {
                 person.alias = nameAsText(name);
+                context.own(i, LineOwner::Alias);
             }
         } else if (tag == "SEX") {
             const std::string_view sex = trim(line.value);
             const char letter = sex.empty() ? ' ' : sex.front();
             person.sex = letter == 'M' || letter == 'm' ? "M" : letter == 'F' || letter == 'f' ? "F" : "U";
+            context.own(i, LineOwner::Sex);
         } else if (tag == "BIRT") {
             keepFirst(events.birth, i);
         } else if (tag == "CHR" || tag == "BAPM") {
@@ -111,20 +121,30 @@ void readPerson(ImportContext& context, int record, Individual& person, PersonLi
             }
         } else if (tag == "OCCU") {
             appendText(person.occupation, oneLine(line.value), "; ");
+            context.own(i, LineOwner::Occupation);
         } else if (tag == "PHON") {
-            if (person.phone.empty()) person.phone = oneLine(line.value);
+            if (person.phone.empty()) {
+                person.phone = oneLine(line.value);
+                context.own(i, LineOwner::Phone);
+            }
         } else if (tag == "NOTE") {
             appendText(person.hiddennote, noteText(context, line.value), " ");
+            context.own(i, LineOwner::Note);
         } else if (tag == "ALIA") {
-            if (!isPointer(trim(line.value)) && person.alias.empty()) person.alias = oneLine(line.value);
+            if (!isPointer(trim(line.value)) && person.alias.empty()) {
+                person.alias = oneLine(line.value);
+                context.own(i, LineOwner::Alias);
+            }
         } else if (tag == "FAMS") {
             if (const int f = context.numbers.family(trim(line.value), report); f != 0) {
                 links.spouseFamilies.push_back(f);
+                links.spouseLines.push_back({i, f});
             }
         } else if (tag == "FAMC") {
             if (const int f = context.numbers.family(trim(line.value), report); f != 0) {
                 const std::string pedigree = upper(trim(childValue(context.gedcom, i, "PEDI")));
                 (pedigree.empty() || pedigree == "BIRTH" ? links.parentFamilies : otherParents).push_back(f);
+                links.parentLines.push_back({i, f});
             }
         }
     });
@@ -132,17 +152,20 @@ void readPerson(ImportContext& context, int record, Individual& person, PersonLi
     if (person.sex.empty()) person.sex = "U";
 
     EventFields fields;
-    if (readEvent(context, events.birth >= 0 ? events.birth : events.christening, fields)) {
+    if (readEvent(context, events.birth >= 0 ? events.birth : events.christening, fields,
+                  {LineOwner::Birth, LineOwner::Birthdate, LineOwner::Birthplace, LineOwner::Birthsource})) {
         storeCut(person.birthdate, fields.date, kDateWidth, report);
         person.birthplace = std::move(fields.place);
         person.birthsource = std::move(fields.source);
     }
-    if (readEvent(context, events.death, fields)) {
+    if (readEvent(context, events.death, fields,
+                  {LineOwner::Death, LineOwner::Deathdate, LineOwner::Deathplace, LineOwner::Deathsource})) {
         storeCut(person.deathdate, fields.date, kDateWidth, report);
         person.deathplace = std::move(fields.place);
         person.deathsource = std::move(fields.source);
     }
-    if (readEvent(context, events.burial >= 0 ? events.burial : events.cremation, fields)) {
+    if (readEvent(context, events.burial >= 0 ? events.burial : events.cremation, fields,
+                  {LineOwner::Burial, LineOwner::None, LineOwner::Burialplace, LineOwner::Deathsource})) {
         person.burialplace = std::move(fields.place);
         appendText(person.deathsource, fields.source, "; ");
     }
@@ -152,11 +175,27 @@ void readPerson(ImportContext& context, int record, Individual& person, PersonLi
         address = childWithTag(context.gedcom, events.residence, "ADDR");
         phoneHolder = events.residence;
     }
-    if (address >= 0) person.address = addressText(context, address);
+    if (address >= 0) {
+        person.address = addressText(context, address);
+        context.own(address, LineOwner::Address);
+        // The address's parts are the address's when they gave it.
+        if (oneLine(context.line(address).value).empty()) {
+            forEachChild(context.gedcom, address, [&](int part) {
+                const std::string_view tag = context.line(part).tag();
+                if (tag == "ADR1" || tag == "ADR2" || tag == "ADR3" || tag == "CITY" || tag == "STAE" || tag == "POST" ||
+                    tag == "CTRY") {
+                    context.own(part, LineOwner::Address);
+                }
+            });
+        }
+    }
     if (person.phone.empty()) {
-        std::string_view phone = address >= 0 ? childValue(context.gedcom, address, "PHON") : std::string_view();
-        if (phone.empty()) phone = childValue(context.gedcom, phoneHolder, "PHON");
-        person.phone = oneLine(phone);
+        int phoneLine = address >= 0 ? childWithTag(context.gedcom, address, "PHON") : -1;
+        if (phoneLine < 0 || context.line(phoneLine).value.empty()) phoneLine = childWithTag(context.gedcom, phoneHolder, "PHON");
+        if (phoneLine >= 0) {
+            person.phone = oneLine(context.line(phoneLine).value);
+            context.own(phoneLine, LineOwner::Phone);
+        }
     }
 }
 

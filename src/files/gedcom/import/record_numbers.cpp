@@ -41,14 +41,14 @@ void assign(std::vector<NumberedRecord>& records, bool kept, char letter, int of
         const std::string_view key = xref;
         if (!key.empty() && ids.count(key) != 0) {
             ++duplicates;
-            report.cases.push_back(std::string(what) + " " + std::string(xref) + " appears a second time; the second record is not kept");
+            report.cases.push_back(std::string(what) + " " + std::string(xref) + " appears a second time; the second record is kept in the file, not shown");
             continue;
         }
         const int number = kept ? numberInId(xref, letter) + offset : ++next;
         if (number > kHighestNumber) {
             ++beyondLimit;
             report.cases.push_back(std::string(what) + " " + std::string(xref) + " is beyond " +
-                                   std::to_string(kHighestNumber) + " and is not kept");
+                                   std::to_string(kHighestNumber) + ", kept in the file, not shown");
             if (!key.empty()) leftOut.emplace(key, true);
             continue;
         }

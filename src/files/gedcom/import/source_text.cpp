@@ -28,18 +28,22 @@ std::string citationText(ImportContext& context, int citation) {
     return record + 1 < line.end ? oneLine(context.line(record + 1).value) : std::string();
 }
 
-bool readEvent(ImportContext& context, int event, EventFields& fields) {
+bool readEvent(ImportContext& context, int event, EventFields& fields, const EventOwners& owners) {
     fields = EventFields{};
     if (event < 0) return false;
+    context.own(event, owners.event);
     forEachChild(context.gedcom, event, [&](int i) {
         const GedcomLine& line = context.line(i);
         if (line.tag() == "DATE" && fields.date.empty()) {
+            context.own(i, owners.date);
             fields.date = oneLine(line.value);
             constexpr std::string_view kGregorian = "@#DGREGORIAN@";
             if (fields.date.rfind(kGregorian, 0) == 0) fields.date = trim(fields.date.substr(kGregorian.size()));
         } else if (line.tag() == "PLAC" && fields.place.empty()) {
+            context.own(i, owners.place);
             fields.place = oneLine(line.value);
         } else if (line.tag() == "SOUR") {
+            context.own(i, owners.source);
             const std::string text = citationText(context, i);
             if (fields.source.find(text) == std::string::npos) appendText(fields.source, text, "; ");
         }

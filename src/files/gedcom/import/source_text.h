@@ -23,7 +23,16 @@ struct EventFields {
     std::string source;  // every citation's text, joined with "; "
 };
 
+// The owners of an event's date, place and source lines.
+struct EventOwners {
+    LineOwner event = LineOwner::None;
+    LineOwner date = LineOwner::None;
+    LineOwner place = LineOwner::None;
+    LineOwner source = LineOwner::None;
+};
+
 // Reads the event at line `event`; false (fields cleared) when it is -1.
-bool readEvent(ImportContext& context, int event, EventFields& fields);
+// The lines it reads get `owners`.
+bool readEvent(ImportContext& context, int event, EventFields& fields, const EventOwners& owners = {});
 
 }  // namespace gorvane::import

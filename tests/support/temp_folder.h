@@ -12,7 +12,7 @@ namespace gorvane::test {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gorvane-reader-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "gorvane-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~TempFolder() {
