@@ -1,5 +1,7 @@
 #include "search/all_relationships/parent_families.h"
 
+#include "search/all_relationships/kept_parent_records.h"
+
 namespace gorvane {
 
 void TableParentFamilies::parentFamiliesOf(int person, std::vector<ParentFamily>& out) const {
@@ -19,7 +21,8 @@ void MarkedParentFamilies::parentFamiliesOf(int person, std::vector<ParentFamily
 }
 
 std::unique_ptr<ParentFamilies> parentFamiliesOfFile(const Database& database) {
-    return std::make_unique<TableParentFamilies>(database);
+    if (database.kept.empty()) return std::make_unique<TableParentFamilies>(database);
+    return std::make_unique<MarkedParentFamilies>(markedParentFamilies(database, KeptParentRecords(database)));
 }
 
 MarkedParentFamilies markedParentFamilies(const Database& database, const KeptRecords& records) {

@@ -72,9 +72,8 @@ public:
 };
 
 // The parent families the search uses for the file in memory (the window
-// and gorvane-cli both ask here). The tables keep no marks yet, so these
-// are the table's; once a load keeps the records it read, this is where
-// markedParentFamilies() takes them.
+// and gorvane-cli both ask here): the marks the records kept from the file
+// hold (kept_parent_records.h), and the table's for everyone else.
 std::unique_ptr<ParentFamilies> parentFamiliesOfFile(const Database& database);
 
 // The marks of every individual whose kept record says more than the table:
