@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "cli/run_program.h"
-#include "reader/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/test_paths.h"
 
 namespace gorvane::test {
