@@ -15,6 +15,7 @@
 #include "files/gedcom/text_encoding.h"
 #include "files/options/options_file.h"
 #include "gedcom_lines.h"
+#include "reader/realworld_expectations.h"
 #include "support/fake_fonts.h"
 #include "support/realworld_files.h"
 #include "support/scripted_prompter.h"
@@ -77,7 +78,12 @@ TEST_P(RealWorldLossless, AnOpenAndASaveKeepEveryLine) {
 TEST_P(RealWorldLossless, AnImportAndASaveKeepEveryLine) {
     const std::string path = test::realworldPath(GetParam());
     Session session;
-    ASSERT_TRUE(importGedcomFile(path, session.context(), LoadMode::Open).imported);
+    const bool imported = importGedcomFile(path, session.context(), LoadMode::Open).imported;
+    if (test::notGedcomFiles().count(GetParam())) {
+        EXPECT_FALSE(imported) << "a file that is not GEDCOM is refused before the import";
+        return;
+    }
+    ASSERT_TRUE(imported);
     test::TempFolder folder;
     const std::string saved = folder.file("saved.ged");
     ASSERT_TRUE(session.save(saved).saved);
