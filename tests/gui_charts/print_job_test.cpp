@@ -18,6 +18,7 @@
 #include "files/commands/open_command.h"
 #include "files/options/options_file.h"
 #include "support/fake_fonts.h"
+#include "support/hebrew_family.h"
 #include "pdf_text.h"
 #include "platform/printing/painter_surface.h"
 #include "platform/printing/picture_surface.h"
@@ -113,6 +114,32 @@ TEST(PainterSurface, DrawsLinesAndTextInPaletteColoursAtUnitPositions) {
         for (int y = 167; y < 200 && !ink; ++y) ink = image.pixelColor(x, y) != QColor(Qt::white);
     }
     EXPECT_TRUE(ink);
+}
+
+TEST(PainterSurface, AnUnderlinedLineInPiecesIsUnderlinedWhole) {
+    QImage image(1200, 200, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3937);  // 100 dots per inch: 1 x unit = 8.33 dots, 1 y unit = 16.67
+    image.setDotsPerMeterY(3937);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterSurface surface(&image);
+    surface.setPainter(&painter);
+    surface.setFontSize(14);
+    surface.setUnderline(true);
+    surface.moveTo(1, 1);
+    surface.printRuns({{"William ", false}, {"SMITH", true}, {" \u05D6\u05D0\u05D1", false}});
+    const double end = surface.currentX();
+    painter.end();
+    // Some row under the text is dark from the first piece to the last.
+    const int left = static_cast<int>(1 * 100 / 12.0) + 2;
+    const int right = static_cast<int>(end * 100 / 12.0) - 2;
+    bool underlined = false;
+    for (int y = 17; y < 60 && !underlined; ++y) {
+        int dark = 0;
+        for (int x = left; x <= right; ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        underlined = dark == right - left + 1;
+    }
+    EXPECT_TRUE(underlined);
 }
 
 TEST(PainterSurface, MissingFontIsRefused) {
@@ -237,6 +264,23 @@ TEST(PrintJob, RightToLeftNamesPrintInOrderWithTheirSpaces) {
     for (const char* unwanted : {"כהןאברהם", "לוישרה", "כהן אברהם"}) {
         EXPECT_FALSE(text.contains(QString::fromUtf8(unwanted))) << unwanted << "\n" << text.toStdString();
     }
+}
+
+TEST(PrintJob, TreePrintoutHoldsTheHebrewNamesAsLetters) {
+    QTemporaryDir dir;
+    LoadedFile file(writeHebrewCodesFamily(dir.path().toStdString()));
+    ScriptedPrompter prompter;
+    prompter.inputAnswers.push_back(std::string("Family Tree for William SMITH"));
+    PrinterChoice choice;
+    PrintJob job(choice, prompter);
+    const QString pdf = dir.filePath(QStringLiteral("tree.pdf"));
+    job.writePdfTo(pdf);
+    int16_t pickmode = 0;
+    ASSERT_EQ(printTree(file, job, prompter, 1, pickmode).result, TreeResult::Printed);
+    const QString text = pdfText(pdf).remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+    EXPECT_TRUE(text.contains(QString::fromStdString(kZeev))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("\u05DE\u05E8\u05D9\u05DD"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("P}T"))) << text.toStdString();
 }
 
 TEST(PrintJob, CancelledSaveDialogPrintsNothing) {

@@ -2,10 +2,13 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPen>
 #include <QTextLayout>
+#include <algorithm>
 #include <limits>
+#include <numeric>
 
 #include "interfaces/palette.h"
 #include "platform/printing/picture_surface.h"
@@ -23,6 +26,45 @@ Qt::PenStyle penStyle(LineStyle style) {
         case LineStyle::Solid: break;
     }
     return Qt::SolidLine;
+}
+
+bool hasRightToLeft(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+}
+
+// Draws a laid-out line with its top-left corner at `at`, the glyphs of each
+// run going out from left to right. A PDF then holds a right-to-left word as
+// one word, which text extraction reads back in order; drawn in reading
+// order, each letter stands alone and the tiny gaps that rounding leaves
+// between them break the word apart. An underline is drawn once under the
+// whole line: Qt leaves it off some glyph runs.
+void drawLeftToRight(QPainter& painter, const QTextLayout& layout, const QTextLine& line, QPointF at) {
+    for (QGlyphRun run : layout.glyphRuns()) {
+        run.setUnderline(false);
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        std::vector<qsizetype> order(static_cast<std::size_t>(glyphs.size()));
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&positions](qsizetype a, qsizetype b) { return positions[a].x() < positions[b].x(); });
+        QList<quint32> sortedGlyphs;
+        QList<QPointF> sortedPositions;
+        for (const qsizetype k : order) {
+            sortedGlyphs.append(glyphs[k]);
+            sortedPositions.append(positions[k]);
+        }
+        run.setGlyphIndexes(sortedGlyphs);
+        run.setPositions(sortedPositions);
+        painter.drawGlyphRun(at, run);
+    }
+    if (layout.font().underline()) {
+        const QFontMetricsF metrics(layout.font(), painter.device());
+        const double y = at.y() + line.ascent() + metrics.underlinePos();
+        painter.fillRect(QRectF(at.x(), y, line.naturalTextWidth(), std::max(1.0, metrics.lineWidth())),
+                         painter.pen().color());
+    }
 }
 
 }  // namespace
@@ -81,6 +123,11 @@ double PainterSurface::textHeight(std::string_view) { return QFontMetricsF(qfont
 double PainterSurface::averageCharWidth() { return QFontMetricsF(qfont(), device_).averageCharWidth() / dotsX(); }
 
 void PainterSurface::print(std::string_view text) {
+    if (hasRightToLeft(qs(text))) {
+        // Laid out as one paragraph in its own direction.
+        printRuns({{std::string(text), font_.bold}});
+        return;
+    }
     if (painter_ && !text.empty()) {
         const QFont f = qfont();
         painter_->setFont(f);
@@ -122,7 +169,7 @@ void PainterSurface::printRuns(const std::vector<TextRun>& runs) {
     const double width = line.isValid() ? line.naturalTextWidth() : 0;
     if (painter_ && !text.isEmpty()) {
         painter_->setPen(qcolour(fore_));
-        layout.draw(painter_, toDevice(x_, y_));
+        drawLeftToRight(*painter_, layout, line, toDevice(x_, y_));
     }
     x_ += width / dotsX();
 }
