@@ -142,6 +142,42 @@ TEST(PainterSurface, AnUnderlinedLineInPiecesIsUnderlinedWhole) {
     EXPECT_TRUE(underlined);
 }
 
+TEST(PainterSurface, SpacesAroundRightToLeftTextStayOnTheirSides) {
+    // " name" after a surname and "name " before a date, as the charts print them.
+    struct Case {
+        std::string before, text, after;
+        bool gapLeft;  // where the blank space must be
+    };
+    for (const Case& c : {Case{"SMITH", " \u05D6\u05D0\u05D1", "", true}, Case{"", "\u05D6\u05D0\u05D1 ", "1855", false}}) {
+        QImage image(1200, 100, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3937);
+        image.setDotsPerMeterY(3937);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterSurface surface(&image);
+        surface.setPainter(&painter);
+        surface.setFontSize(14);
+        surface.moveTo(1, 1);
+        surface.print(c.before);
+        const double start = surface.currentX();
+        surface.print(c.text);
+        const double end = surface.currentX();
+        surface.print(c.after);
+        const double space = surface.textWidth(" ");
+        painter.end();
+        const auto blank = [&image](double from, double to) {
+            for (int x = static_cast<int>(from * 100 / 12.0) + 1; x < static_cast<int>(to * 100 / 12.0); ++x) {
+                for (int y = 0; y < image.height(); ++y) {
+                    if (qGray(image.pixel(x, y)) < 160) return false;
+                }
+            }
+            return true;
+        };
+        EXPECT_TRUE(c.gapLeft ? blank(start, start + space) : blank(end - space, end)) << c.text;
+        EXPECT_FALSE(blank(start, end)) << c.text;
+    }
+}
+
 TEST(PainterSurface, MissingFontIsRefused) {
     QImage image(100, 100, QImage::Format_RGB32);
     PainterSurface surface(&image);

@@ -74,6 +74,9 @@ TEST(ForeignName, ModesLayTheFormOut) {
     // Charts and printouts draw the names in the slot 91 font.
     EXPECT_EQ(h.state.params.otherNameFont(), "DejaVu Sans");
     EXPECT_EQ(form.box(IndividualBox::ForeignName)->font().family().toStdString(), "DejaVu Sans");
+    // At the right even though Hebrew text runs right to left.
+    EXPECT_EQ(form.box(IndividualBox::ForeignName)->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
+              Qt::AlignRight | Qt::AlignAbsolute);
 
     chooseMode(h, 0);
     EXPECT_TRUE(form.box(IndividualBox::ForeignName)->isHidden());

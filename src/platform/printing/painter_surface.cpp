@@ -28,8 +28,11 @@ Qt::PenStyle penStyle(LineStyle style) {
     return Qt::SolidLine;
 }
 
-bool hasRightToLeft(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
+bool hasRightToLeft(std::string_view text) {
+    // Plain ASCII, most of what charts print, has none.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return false;
+    const QString wide = qs(text);
+    return std::any_of(wide.begin(), wide.end(), [](QChar c) {
         return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
     });
 }
@@ -123,9 +126,10 @@ double PainterSurface::textHeight(std::string_view) { return QFontMetricsF(qfont
 double PainterSurface::averageCharWidth() { return QFontMetricsF(qfont(), device_).averageCharWidth() / dotsX(); }
 
 void PainterSurface::print(std::string_view text) {
-    if (hasRightToLeft(qs(text))) {
-        // Laid out as one paragraph in its own direction.
-        printRuns({{std::string(text), font_.bold}});
+    if (hasRightToLeft(text)) {
+        // A piece of a line that runs left to right: spaces at its ends stay
+        // on their own sides, its right-to-left words read as one run.
+        printLaidOut({{std::string(text), font_.bold}}, Qt::LeftToRight);
         return;
     }
     if (painter_ && !text.empty()) {
@@ -139,7 +143,9 @@ void PainterSurface::print(std::string_view text) {
     x_ += textWidth(text);
 }
 
-void PainterSurface::printRuns(const std::vector<TextRun>& runs) {
+void PainterSurface::printRuns(const std::vector<TextRun>& runs) { printLaidOut(runs, Qt::LayoutDirectionAuto); }
+
+void PainterSurface::printLaidOut(const std::vector<TextRun>& runs, Qt::LayoutDirection direction) {
     QString text;
     QList<QTextLayout::FormatRange> formats;
     for (const TextRun& run : runs) {
@@ -153,7 +159,7 @@ void PainterSurface::printRuns(const std::vector<TextRun>& runs) {
     }
     QTextLayout layout(text, qfont(), device_);
     QTextOption option;
-    option.setTextDirection(Qt::LayoutDirectionAuto);
+    option.setTextDirection(direction);
     option.setWrapMode(QTextOption::NoWrap);
     // The line starts at the current position whatever its direction.
     option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);

@@ -46,7 +46,8 @@ public:
     double textWidth(std::string_view text) override;
     double textHeight(std::string_view text) override;
     double averageCharWidth() override;
-    // Text with right-to-left letters is drawn as printRuns draws a line.
+    // Text with right-to-left letters is laid out as printRuns lays out a
+    // line, as a piece of a left-to-right line.
     void print(std::string_view text) override;
     // One QTextLayout over all the pieces: Qt's bidirectional layout orders
     // them by the paragraph's direction (its first strong character). The
@@ -74,6 +75,8 @@ protected:
     QPaintDevice* device() const { return device_; }
 
 private:
+    // Lays the pieces out as one line in `direction` and draws it.
+    void printLaidOut(const std::vector<TextRun>& runs, Qt::LayoutDirection direction);
     QPointF toDevice(double x, double y) const;
     double dotsX() const;
     double dotsY() const;
