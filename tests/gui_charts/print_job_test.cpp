@@ -276,21 +276,25 @@ std::string writeHebrewFamily(const QTemporaryDir& dir) {
     return path.toStdString();
 }
 
-TEST(PrintJob, RightToLeftNamesPrintInOrderWithTheirSpaces) {
-    QTemporaryDir dir;
-    LoadedFile file(writeHebrewFamily(dir));
+// The text of the tree of person 1 of `file`, printed to a PDF in `dir`,
+// less the embedding marks pdftotext puts around right-to-left text.
+QString printedTreeText(const std::string& file, const QTemporaryDir& dir, const std::string& title) {
+    LoadedFile loaded(file);
     ScriptedPrompter prompter;
-    prompter.inputAnswers.push_back(std::string("Family Tree for אברהם כהן"));
+    prompter.inputAnswers.push_back(title);
     PrinterChoice choice;
     PrintJob job(choice, prompter);
-    const QString pdf = dir.filePath(QStringLiteral("hebrew.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("tree.pdf"));
     job.writePdfTo(pdf);
     int16_t pickmode = 0;
-    ASSERT_EQ(printTree(file, job, prompter, 1, pickmode).result, TreeResult::Printed);
-    // pdftotext marks right-to-left text with embedding marks; only the
-    // order of the words matters here.
-    const QString text = pdfText(pdf)
-                             .remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")))
+    EXPECT_EQ(printTree(loaded, job, prompter, 1, pickmode).result, TreeResult::Printed);
+    return pdfText(pdf).remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+}
+
+TEST(PrintJob, RightToLeftNamesPrintInOrderWithTheirSpaces) {
+    QTemporaryDir dir;
+    // Only the order of the words matters here.
+    const QString text = printedTreeText(writeHebrewFamily(dir), dir, "Family Tree for אברהם כהן")
                              .replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
     // Each name reads forenames first with the space kept, the partner's
     // after the marriage symbol.
@@ -303,17 +307,10 @@ TEST(PrintJob, RightToLeftNamesPrintInOrderWithTheirSpaces) {
 }
 
 TEST(PrintJob, TreePrintoutHoldsTheHebrewNamesAsLetters) {
+    // An older file whose Hebrew names were held in a font's codes.
     QTemporaryDir dir;
-    LoadedFile file(writeHebrewCodesFamily(dir.path().toStdString()));
-    ScriptedPrompter prompter;
-    prompter.inputAnswers.push_back(std::string("Family Tree for William SMITH"));
-    PrinterChoice choice;
-    PrintJob job(choice, prompter);
-    const QString pdf = dir.filePath(QStringLiteral("tree.pdf"));
-    job.writePdfTo(pdf);
-    int16_t pickmode = 0;
-    ASSERT_EQ(printTree(file, job, prompter, 1, pickmode).result, TreeResult::Printed);
-    const QString text = pdfText(pdf).remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+    const QString text = printedTreeText(writeHebrewCodesFamily(dir.path().toStdString()), dir,
+                                         "Family Tree for William SMITH");
     EXPECT_TRUE(text.contains(QString::fromStdString(kZeev))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("\u05DE\u05E8\u05D9\u05DD"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("P}T"))) << text.toStdString();
