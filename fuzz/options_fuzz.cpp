@@ -16,13 +16,14 @@ public:
     std::string current = "Arial";
     std::optional<std::string> printerFontName() override { return current; }
     bool setPrinterFont(std::string_view name) override {
-        if (name != "Arial" && name != "Alefbet") return false;
+        if (name != "Arial" && name != "DejaVu Sans") return false;
         current = std::string(name);
         return true;
     }
     bool printerAvailable() override { return true; }
     std::string mainWindowFontName() override { return "MS Sans Serif"; }
     bool screenHasFont(std::string_view name) override { return name == "Arial" || name == "MS Sans Serif"; }
+    std::optional<std::string> hebrewFontName() override { return std::nullopt; }
 };
 
 class Silent : public gorvane::Prompter {

@@ -19,6 +19,7 @@ public:
     bool printerAvailable() override { return false; }
     std::string mainWindowFontName() override { return "MS Sans Serif"; }
     bool screenHasFont(std::string_view) override { return true; }
+    std::optional<std::string> hebrewFontName() override { return std::string(kPreferredHebrewFont); }
 };
 
 }  // namespace gorvane::cli

@@ -37,12 +37,19 @@ const HebrewKey kHebrewKeys[52] = {
 
 HebrewKeyAction hebrewKeyAction(char32_t typed) {
     for (const HebrewKey& key : kHebrewKeys) {
-        if (static_cast<char32_t>(static_cast<unsigned char>(key.key)) == typed) return {HebrewKeyKind::Insert, key.code};
+        if (static_cast<char32_t>(static_cast<unsigned char>(key.key)) == typed) {
+            return {HebrewKeyKind::Insert, key.letter};
+        }
     }
+    if (hebrewBoxTakes(typed)) return {HebrewKeyKind::Pass, 0};
     const bool punctuation = (typed >= 33 && typed <= 47) || (typed >= 58 && typed <= 64) ||
                              (typed >= 91 && typed <= 96) || typed >= 123;
     if (punctuation) return {HebrewKeyKind::Discard, 0};
     return {HebrewKeyKind::Pass, 0};
+}
+
+bool hebrewBoxTakes(char32_t c) {
+    return c == U' ' || (c >= U'0' && c <= U'9') || (c >= 0x0591 && c <= 0x05F4);
 }
 
 char32_t hebrewLetterAt(char code) {
@@ -69,6 +76,28 @@ void appendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
+bool heldInHebrewCodes(std::string_view stored) {
+    bool code = false;
+    for (const char c : stored) {
+        if (hebrewLetterAt(c) != 0) {
+            code = true;
+        } else if (c != ' ' && (c < '0' || c > '9')) {
+            return false;
+        }
+    }
+    return code;
+}
+
+bool holdsHebrewLetters(std::string_view utf8) {
+    // Alef to tav, U+05D0..U+05EA, are D7 90..D7 AA in UTF-8.
+    for (std::size_t i = 0; i + 1 < utf8.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const auto next = static_cast<unsigned char>(utf8[i + 1]);
+        if (lead == 0xD7 && next >= 0x90 && next <= 0xAA) return true;
+    }
+    return false;
+}
+
 std::string hebrewLettersFromCodes(std::string_view stored) {
     // Text that is already beyond ASCII was never typed in these codes.
     for (const char c : stored) {
@@ -80,6 +109,15 @@ std::string hebrewLettersFromCodes(std::string_view stored) {
         letters.push_back(letter != 0 ? letter : static_cast<char32_t>(static_cast<unsigned char>(c)));
     }
     std::reverse(letters.begin(), letters.end());
+    // A number reads left to right inside right-to-left text, so its digits
+    // keep the order they showed in.
+    const auto digit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+    for (auto run = letters.begin(); run != letters.end();) {
+        run = std::find_if(run, letters.end(), digit);
+        const auto end = std::find_if_not(run, letters.end(), digit);
+        std::reverse(run, end);
+        run = end;
+    }
     std::string out;
     for (const char32_t c : letters) appendUtf8(out, c);
     return out;

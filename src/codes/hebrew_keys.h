@@ -1,11 +1,11 @@
 // Hebrew names typed from the Latin keyboard. In the Hebrew mode of the
-// religious/foreign name box each letter key inserts the code at which the
-// "Alefbet" font draws the matching Hebrew letter, and names are typed right
-// to left. Files store these codes; the same table turns them into real
-// Hebrew letters for any Unicode font.
+// religious/foreign name box each letter key inserts the Hebrew letter it
+// stands for, as Unicode text. Older files stored the name as the codes at
+// which a Hebrew font drew those letters, kept in the order they showed left
+// to right; the same table turns such codes back into the letters.
 //
-// kHebrewKeys is the one table of the mapping: the program's key
-// translation, and tools/make-alefbet-font reads it to build the font.
+// kHebrewKeys is the one table of the mapping, for typing and for reading
+// the old codes.
 #pragma once
 
 #include <cstdint>
@@ -16,34 +16,47 @@ namespace gorvane {
 
 struct HebrewKey {
     char key;            // the Latin key typed
-    char code;           // the code inserted (where "Alefbet" draws the letter)
-    char32_t letter;     // the Hebrew letter drawn at that code
+    char code;           // the code older files stored for the letter
+    char32_t letter;     // the Hebrew letter the key types
 };
 
 extern const HebrewKey kHebrewKeys[52];
 
 // What a key press does in the Hebrew box.
 enum class HebrewKeyKind {
-    Discard,  // punctuation, symbols, accented letters: nothing happens
-    Insert,   // a letter: `code` is inserted instead
-    Pass,     // space, digits, control keys: handled as typed
+    Discard,  // punctuation, symbols, accented Latin letters: nothing happens
+    Insert,   // a Latin letter: `letter` is inserted instead
+    Pass,     // a Hebrew character (from a Hebrew keyboard layout), space,
+              // digits, control keys: handled as typed
 };
 
 struct HebrewKeyAction {
     HebrewKeyKind kind = HebrewKeyKind::Pass;
-    char code = 0;
+    char32_t letter = 0;
 };
 
 // The action for a typed character (its Unicode value).
 HebrewKeyAction hebrewKeyAction(char32_t typed);
 
-// The Hebrew letter the "Alefbet" font draws at `code`; 0 for a code that
+// Whether the Hebrew box takes the character as it is: Hebrew (letters,
+// points and punctuation of the Hebrew block), space and digits.
+bool hebrewBoxTakes(char32_t c);
+
+// The Hebrew letter an older file stored as `code`; 0 for a code that
 // keeps its own character.
 char32_t hebrewLetterAt(char code);
 
 // A stored name in these codes as Unicode Hebrew (UTF-8) in reading order:
 // the codes are kept in the order they show left to right, so the letters
-// are reversed for a right-to-left script.
+// are reversed for a right-to-left script (a number keeps its digits in
+// the order shown). Text beyond ASCII comes back as it is.
 std::string hebrewLettersFromCodes(std::string_view stored);
+
+// Whether `stored` can only be a name in the old codes: nothing but the
+// table's codes, spaces and digits, and at least one code.
+bool heldInHebrewCodes(std::string_view stored);
+
+// Whether UTF-8 text holds a Hebrew letter.
+bool holdsHebrewLetters(std::string_view utf8);
 
 }  // namespace gorvane

@@ -9,6 +9,9 @@
 
 namespace gorvane {
 
+// The font Hebrew names are shown and printed in when it is installed.
+inline constexpr std::string_view kPreferredHebrewFont = "DejaVu Sans";
+
 class FontService {
 public:
     virtual ~FontService() = default;
@@ -23,6 +26,9 @@ public:
     virtual std::string mainWindowFontName() = 0;
     // Whether a text box can be given this font on the screen.
     virtual bool screenHasFont(std::string_view name) = 0;
+    // A font that has the Hebrew letters, for Hebrew names: the preferred
+    // one when installed, else any; nullopt when no font has them.
+    virtual std::optional<std::string> hebrewFontName() = 0;
 };
 
 }  // namespace gorvane

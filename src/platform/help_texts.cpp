@@ -216,8 +216,10 @@ const TopicText kTopics[] = {
 {HelpTopic::FontInstallation, "Font Installation",
 "A religious or foreign name can be typed for every person. Choose how it is shown:\n\n"
 "Base Language/Font - the ordinary font of the form.\n"
-"Hebrew Characters - typed from right to left in the Hebrew font 'Alefbet'. Gorvane does not include "
-"this font: it must be installed on your computer first.\n"
+"Hebrew Characters - Hebrew letters, typed from right to left: each letter key gives the Hebrew letter "
+"it stands for (a alef, b bet, g gimel ...), and a Hebrew keyboard layout or pasted Hebrew works too. "
+"The names are kept as ordinary Unicode text, which other programs read as well, and are shown and "
+"printed in a font that has the Hebrew letters (DejaVu Sans, or any other).\n"
 "Other Language/Font - any font installed on your computer, chosen from the list.\n\n"
 "To install a font, use your system's font installer (on Windows, right-click the font file and choose "
 "Install; on Linux, open the font file with the font viewer and choose Install, or copy it into the "

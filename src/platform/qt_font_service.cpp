@@ -53,6 +53,16 @@ std::string QtFontService::mainWindowFontName() {
 
 bool QtFontService::screenHasFont(std::string_view name) { return !matchFamily(fromView(name)).isEmpty(); }
 
+std::optional<std::string> QtFontService::hebrewFontName() {
+    const QStringList families = QFontDatabase::families(QFontDatabase::Hebrew);
+    if (families.isEmpty()) return std::nullopt;
+    const QString preferred = QString::fromUtf8(kPreferredHebrewFont.data(), kPreferredHebrewFont.size());
+    for (const QString& family : families) {
+        if (withoutFoundry(family) == preferred) return preferred.toStdString();
+    }
+    return withoutFoundry(families.front()).toStdString();
+}
+
 QString QtFontService::matchFamily(const QString& name) {
     const QString wanted = name.trimmed();
     if (wanted.isEmpty()) return {};

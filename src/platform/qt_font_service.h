@@ -25,6 +25,8 @@ public:
     bool printerAvailable() override;
     std::string mainWindowFontName() override;
     bool screenHasFont(std::string_view name) override;
+    // From the font database's families that write Hebrew.
+    std::optional<std::string> hebrewFontName() override;
 
     // The installed font family matching `name` in any letter case; empty if none.
     static QString matchFamily(const QString& name);

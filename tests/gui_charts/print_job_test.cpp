@@ -21,6 +21,7 @@
 #include "files/commands/open_command.h"
 #include "files/options/options_file.h"
 #include "support/fake_fonts.h"
+#include "support/hebrew_family.h"
 #include "pdf_text.h"
 #include "platform/printing/painter_surface.h"
 #include "platform/printing/picture_surface.h"
@@ -116,6 +117,68 @@ TEST(PainterSurface, DrawsLinesAndTextInPaletteColoursAtUnitPositions) {
         for (int y = 167; y < 200 && !ink; ++y) ink = image.pixelColor(x, y) != QColor(Qt::white);
     }
     EXPECT_TRUE(ink);
+}
+
+TEST(PainterSurface, AnUnderlinedLineInPiecesIsUnderlinedWhole) {
+    QImage image(1200, 200, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3937);  // 100 dots per inch: 1 x unit = 8.33 dots, 1 y unit = 16.67
+    image.setDotsPerMeterY(3937);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterSurface surface(&image);
+    surface.setPainter(&painter);
+    surface.setFontSize(14);
+    surface.setUnderline(true);
+    surface.moveTo(1, 1);
+    surface.printRuns({{"William ", false}, {"SMITH", true}, {" \u05D6\u05D0\u05D1", false}});
+    const double end = surface.currentX();
+    painter.end();
+    // Some row under the text is dark from the first piece to the last.
+    const int left = static_cast<int>(1 * 100 / 12.0) + 2;
+    const int right = static_cast<int>(end * 100 / 12.0) - 2;
+    bool underlined = false;
+    for (int y = 17; y < 60 && !underlined; ++y) {
+        int dark = 0;
+        for (int x = left; x <= right; ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        underlined = dark == right - left + 1;
+    }
+    EXPECT_TRUE(underlined);
+}
+
+TEST(PainterSurface, SpacesAroundRightToLeftTextStayOnTheirSides) {
+    // " name" after a surname and "name " before a date, as the charts print them.
+    struct Case {
+        std::string before, text, after;
+        bool gapLeft;  // where the blank space must be
+    };
+    for (const Case& c : {Case{"SMITH", " \u05D6\u05D0\u05D1", "", true}, Case{"", "\u05D6\u05D0\u05D1 ", "1855", false}}) {
+        QImage image(1200, 100, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3937);
+        image.setDotsPerMeterY(3937);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterSurface surface(&image);
+        surface.setPainter(&painter);
+        surface.setFontSize(14);
+        surface.moveTo(1, 1);
+        surface.print(c.before);
+        const double start = surface.currentX();
+        surface.print(c.text);
+        const double end = surface.currentX();
+        surface.print(c.after);
+        const double space = surface.textWidth(" ");
+        painter.end();
+        const auto blank = [&image](double from, double to) {
+            for (int x = static_cast<int>(from * 100 / 12.0) + 1; x < static_cast<int>(to * 100 / 12.0); ++x) {
+                for (int y = 0; y < image.height(); ++y) {
+                    if (qGray(image.pixel(x, y)) < 160) return false;
+                }
+            }
+            return true;
+        };
+        EXPECT_TRUE(c.gapLeft ? blank(start, start + space) : blank(end - space, end)) << c.text;
+        EXPECT_FALSE(blank(start, end)) << c.text;
+    }
 }
 
 TEST(PainterSurface, MissingFontIsRefused) {
@@ -216,21 +279,25 @@ std::string writeHebrewFamily(const QTemporaryDir& dir) {
     return path.toStdString();
 }
 
-TEST(PrintJob, RightToLeftNamesPrintInOrderWithTheirSpaces) {
-    QTemporaryDir dir;
-    LoadedFile file(writeHebrewFamily(dir));
+// The text of the tree of person 1 of `file`, printed to a PDF in `dir`,
+// less the embedding marks pdftotext puts around right-to-left text.
+QString printedTreeText(const std::string& file, const QTemporaryDir& dir, const std::string& title) {
+    LoadedFile loaded(file);
     ScriptedPrompter prompter;
-    prompter.inputAnswers.push_back(std::string("Family Tree for אברהם כהן"));
+    prompter.inputAnswers.push_back(title);
     PrinterChoice choice;
     PrintJob job(choice, prompter);
-    const QString pdf = dir.filePath(QStringLiteral("hebrew.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("tree.pdf"));
     job.writePdfTo(pdf);
     int16_t pickmode = 0;
-    ASSERT_EQ(printTree(file, job, prompter, 1, pickmode).result, TreeResult::Printed);
-    // pdftotext marks right-to-left text with embedding marks; only the
-    // order of the words matters here.
-    const QString text = pdfText(pdf)
-                             .remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")))
+    EXPECT_EQ(printTree(loaded, job, prompter, 1, pickmode).result, TreeResult::Printed);
+    return pdfText(pdf).remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+}
+
+TEST(PrintJob, RightToLeftNamesPrintInOrderWithTheirSpaces) {
+    QTemporaryDir dir;
+    // Only the order of the words matters here.
+    const QString text = printedTreeText(writeHebrewFamily(dir), dir, "Family Tree for אברהם כהן")
                              .replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
     // Each name reads forenames first with the space kept, the partner's
     // after the marriage symbol.
@@ -348,6 +415,16 @@ TEST(PrintJob, AnExistingPdfIsReplacedOnlyWhenTheUserSaysSo) {
         EXPECT_FALSE(job.beginDocument("Tree"));
         EXPECT_EQ(sizeOf(old), 7);
     }
+}
+
+TEST(PrintJob, TreePrintoutHoldsTheHebrewNamesAsLetters) {
+    // An older file whose Hebrew names were held in a font's codes.
+    QTemporaryDir dir;
+    const QString text = printedTreeText(writeHebrewCodesFamily(dir.path().toStdString()), dir,
+                                         "Family Tree for William SMITH");
+    EXPECT_TRUE(text.contains(QString::fromStdString(kZeev))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("\u05DE\u05E8\u05D9\u05DD"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("P}T"))) << text.toStdString();
 }
 
 TEST(PrintJob, CancelledSaveDialogPrintsNothing) {

@@ -41,7 +41,7 @@ class EntryHarness {
 public:
     EntryHarness() {
         state.today = [] { return std::string("12-Jan-99"); };
-        fonts.screenFonts.insert("Alefbet");
+        fonts.screenFonts.insert("DejaVu Sans");  // the font with the Hebrew letters
         window = std::make_unique<MainWindow>(state, prompter, fonts);
         entry = new EntryCommands(*window);
         window->resize(1400, 900);

@@ -1,7 +1,9 @@
 // The religious/foreign name option form and Hebrew typing in the
 // individual form's extra box.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
-#include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -20,15 +22,37 @@ void chooseMode(EntryHarness& h, int mode) {
     form.okButton()->click();
 }
 
+// A key of a Hebrew keyboard layout: the key event carries the letter.
+void typeFromHebrewLayout(QLineEdit* box, const QString& letters) {
+    for (const QChar letter : letters) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+const QString kZeev = QString::fromUtf8("\u05D6\u05D0\u05D1");  // zayin, alef, bet
+
 }  // namespace
 
-TEST(ForeignName, TheProgramsOwnHebrewFontIsInstalled) {
+TEST(ForeignName, HebrewNeedsAFontWithTheLetters) {
+    {
+        EntryHarness h;
+        ForeignNameOptionForm& form = h.entry->session().optionForm();
+        form.prepare();
+        EXPECT_TRUE(form.modeButton(2)->isEnabled());
+        EXPECT_EQ(form.modeButton(2)->text().toStdString(), "Hebrew characters");
+        form.modeButton(2)->click();
+        EXPECT_EQ(form.sample()->text().toStdString(), "\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5");
+        EXPECT_EQ(form.sample()->font().family().toStdString(), "DejaVu Sans");
+    }
     EntryHarness h;
-    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Alefbet")));
+    h.fonts.hebrewFont = std::nullopt;
     ForeignNameOptionForm& form = h.entry->session().optionForm();
     form.prepare();
-    EXPECT_TRUE(form.modeButton(2)->isEnabled());
-    EXPECT_EQ(form.modeButton(2)->text().toStdString(), "Hebrew characters");
+    EXPECT_FALSE(form.modeButton(2)->isEnabled());
+    EXPECT_EQ(form.modeButton(2)->text().toStdString(), "Hebrew characters - install font to enable");
 }
 
 TEST(ForeignName, ModesLayTheFormOut) {
@@ -47,8 +71,12 @@ TEST(ForeignName, ModesLayTheFormOut) {
 
     chooseMode(h, 2);
     EXPECT_EQ(form.foreignNameLabel()->text().toStdString(), "Hebrew Name");
-    EXPECT_EQ(h.state.params.otherNameFont(), "alefbet");
-    EXPECT_EQ(form.box(IndividualBox::ForeignName)->font().family().toStdString(), "Alefbet");
+    // Charts and printouts draw the names in the slot 91 font.
+    EXPECT_EQ(h.state.params.otherNameFont(), "DejaVu Sans");
+    EXPECT_EQ(form.box(IndividualBox::ForeignName)->font().family().toStdString(), "DejaVu Sans");
+    // At the right even though Hebrew text runs right to left.
+    EXPECT_EQ(form.box(IndividualBox::ForeignName)->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
+              Qt::AlignRight | Qt::AlignAbsolute);
 
     chooseMode(h, 0);
     EXPECT_TRUE(form.box(IndividualBox::ForeignName)->isHidden());
@@ -96,33 +124,78 @@ TEST(ForeignName, OtherFontNeedsAFont) {
     EXPECT_EQ(h.state.params.otherNameFont(), "Courier New");
 }
 
-TEST(ForeignName, HebrewIsTypedRightToLeftInTheTablesCodes) {
+TEST(ForeignName, HebrewIsTypedAsUnicodeLetters) {
     EntryHarness h;
     h.newFile();
     chooseMode(h, 2);
     QLineEdit* box = h.person().box(IndividualBox::ForeignName);
     box->setFocus();
+    // The box keeps reading order; it shows each new letter to the left.
     QTest::keyClicks(box, "abc");
-    EXPECT_EQ(box->text().toStdString(), "\"P}");
-    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_EQ(box->text().toStdString(), "\u05D0\u05D1\u05E6");
     QTest::keyClicks(box, "!");
     QTest::keyClick(box, Qt::Key_Eacute, Qt::NoModifier);
-    EXPECT_EQ(box->text().toStdString(), "\"P}");
+    EXPECT_EQ(box->text().toStdString(), "\u05D0\u05D1\u05E6");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text().toStdString(), "\u05D0\u05D1");
 
     box->clear();
     QTest::keyClicks(box, "12");
-    EXPECT_EQ(box->text().toStdString(), "21");
-
-    box->clear();
-    QTest::keyClicks(box, "Dvd");  // David: dalet, vav, dalet
-    h.typeName("David", "COHEN", true);
-    h.person().okButton()->click();
-    EXPECT_EQ(h.db().person(1).foreignname, "IYI");
+    EXPECT_EQ(box->text().toStdString(), "12");
 
     // With the base font the keys go in as typed.
     chooseMode(h, 1);
-    h.showPerson(1);
     box->clear();
     QTest::keyClicks(box, "abc");
     EXPECT_EQ(box->text().toStdString(), "abc");
+}
+
+TEST(ForeignName, LatinKeysAndAHebrewLayoutStoreTheSameName) {
+    EntryHarness h;
+    h.newFile();
+    chooseMode(h, 2);
+    QLineEdit* box = h.person().box(IndividualBox::ForeignName);
+    box->setFocus();
+    QTest::keyClicks(box, "zab");
+    h.typeName("William", "SMITH", true);
+    h.person().okButton()->click();
+
+    box->setFocus();
+    typeFromHebrewLayout(box, kZeev);
+    h.typeName("Wolf", "SMITH", true);
+    h.person().okButton()->click();
+
+    EXPECT_EQ(h.db().person(1).foreignname, "\u05D6\u05D0\u05D1");
+    EXPECT_EQ(h.db().person(2).foreignname, "\u05D6\u05D0\u05D1");
+}
+
+TEST(ForeignName, PastedTextKeepsOnlyItsHebrew) {
+    EntryHarness h;
+    h.newFile();
+    chooseMode(h, 2);
+    QLineEdit* box = h.person().box(IndividualBox::ForeignName);
+    box->setFocus();
+    QApplication::clipboard()->setText(kZeev);
+    box->paste();
+    EXPECT_EQ(box->text(), kZeev);
+    QApplication::clipboard()->setText(QString::fromUtf8(" ben-David \u05D3\u05D5\u05D3 1880!"));
+    box->paste();
+    EXPECT_EQ(box->text(), kZeev + QString::fromUtf8("  \u05D3\u05D5\u05D3 1880"));
+}
+
+TEST(ForeignName, NameKeptAsTypedSurvivesTheForm) {
+    EntryHarness h;
+    h.newFile();
+    chooseMode(h, 2);
+    // A name that an older file held in codes that could not be read.
+    h.type(IndividualBox::ForeignName, "Ze'ev");
+    h.typeName("William", "SMITH", true);
+    h.person().okButton()->click();
+    h.showPerson(1);
+    QLineEdit* box = h.person().box(IndividualBox::ForeignName);
+    EXPECT_EQ(box->text().toStdString(), "Ze'ev");
+    box->setFocus();
+    box->setCursorPosition(0);
+    typeFromHebrewLayout(box, kZeev);
+    EXPECT_EQ(box->text(), kZeev + QStringLiteral("Ze'ev"));
 }

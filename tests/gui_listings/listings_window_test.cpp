@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "listings_window.h"
+#include "support/hebrew_family.h"
 #include "listings/list_lines.h"
 #include "mainwindow/column_list.h"
 #include "mainwindow/list_views.h"
@@ -31,6 +32,23 @@ TEST(ListingsWindow, DetailsPagePrintsThePersonTheParentsAndTheFamilies) {
                                "File sample-family.ged updated 14-Jun-24", "Printed on 15-Jun-24 using Gorvane v4.10"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted << "\n" << text.toStdString();
     }
+}
+
+TEST(ListingsWindow, DetailsPageHoldsTheHebrewNamesAsLetters) {
+    // An older file whose Hebrew names were held in a font's codes.
+    QTemporaryDir folder;
+    ListingsWindow w(writeHebrewCodesFamily(folder.path().toStdString()));
+    w.prompter.messageAnswers.push_back(MessageAnswer::Ok);
+    const QString pdf = w.nextPdf(QStringLiteral("details.pdf"));
+    w.commands->printDetails(3);  // David: his own name, his parents' and his child's
+    ASSERT_TRUE(QFile::exists(pdf)) << w.prompt();
+    // pdftotext marks right-to-left text with embedding marks.
+    const QString text = pdfText(pdf).remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+    for (const std::string& wanted : {std::string("Religious/Foreign Name"), std::string("\u05D3\u05D5\u05D3"),
+                                      kZeev, std::string("\u05DE\u05E8\u05D9\u05DD")}) {
+        EXPECT_TRUE(text.contains(QString::fromStdString(wanted))) << wanted << "\n" << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("P}T"))) << text.toStdString();
 }
 
 TEST(ListingsWindow, IndexListPrintsEveryoneAlphabeticallyWithColumns) {

@@ -37,7 +37,7 @@ TEST(QtFontService, SettingThePrinterFontUsesTheInstalledSpelling) {
     EXPECT_EQ(fonts.printerFontName(), std::optional<std::string>(family.toStdString()));
 
     // A font the printer lacks leaves the current one in place.
-    EXPECT_FALSE(fonts.setPrinterFont("Alefbet-not-installed"));
+    EXPECT_FALSE(fonts.setPrinterFont("Not-installed-anywhere"));
     EXPECT_EQ(fonts.printerFontName(), std::optional<std::string>(family.toStdString()));
 }
 
@@ -52,6 +52,19 @@ TEST(QtFontService, WithoutAPrinterThePrinterQuestionsAnswerNoPrinter) {
         EXPECT_TRUE(fonts.screenHasFont(family.toStdString()));
     }
     EXPECT_FALSE(fonts.mainWindowFontName().empty());
+}
+
+TEST(QtFontService, HebrewNamesGoInAFontThatHasTheLetters) {
+    QtFontService fonts([] { return false; });
+    const std::optional<std::string> hebrew = fonts.hebrewFontName();
+    if (QFontDatabase::families(QFontDatabase::Hebrew).isEmpty()) {
+        EXPECT_EQ(hebrew, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(hebrew.has_value());
+    if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"))) EXPECT_EQ(*hebrew, "DejaVu Sans");
+    EXPECT_TRUE(QFontDatabase::writingSystems(QString::fromStdString(*hebrew)).contains(QFontDatabase::Hebrew));
+    EXPECT_TRUE(fonts.screenHasFont(*hebrew));
 }
 
 TEST(QtFontService, ListsEveryFamilyOnceInAlphabeticOrder) {

@@ -127,13 +127,12 @@ TEST(ApplyOptions, ForeignNameLayouts) {
     const Layout layouts[] = {
         {"0", "alefbet", kForeignNameNone, "", "", 0},
         {"1", "alefbet", kForeignNameBase, "Religious/ Foreign Nm", "MS Sans Serif", 8.25},
-        {"2", "alefbet", kForeignNameHebrew, "Hebrew Name", "Alefbet", 12},
+        {"2", "alefbet", kForeignNameHebrew, "Hebrew Name", "DejaVu Sans", 12},
         {"3", "Courier New", kForeignNameOther, "Religious/ Foreign Nm", "Courier New", 8.25},
         {" 3 ", "courier new ", kForeignNameOther, "Religious/ Foreign Nm", "courier new", 8.25},
     };
     for (const Layout& l : layouts) {
         OptionsState state;
-        state.fonts.screenFonts.insert("Alefbet");
         ASSERT_TRUE(state.read(optionsFile({{41, l.slot41}, {91, l.slot91}, {34, "1"}})).applied()) << l.slot41;
         EXPECT_TRUE(state.prompter.messages.empty()) << l.slot41;
         EXPECT_EQ(state.entry.layout, l.layout) << l.slot41;
@@ -144,11 +143,15 @@ TEST(ApplyOptions, ForeignNameLayouts) {
                   l.layout == kForeignNameNone ? kSurnameWidthNoForeignName : kSurnameWidthFromOptionsFile);
         EXPECT_EQ(state.params.num(34), l.layout == kForeignNameNone ? 0 : 1) << l.slot41;
         EXPECT_EQ(state.fonts.printerFont, "Arial") << "printer font as it was";
+        // Charts draw the foreign name in the slot 91 font: in the Hebrew
+        // layout that is the font with the Hebrew letters.
+        if (l.layout == kForeignNameHebrew) EXPECT_EQ(state.params.otherNameFont(), "DejaVu Sans");
     }
 }
 
 TEST(ApplyOptions, HebrewWithoutItsFontIsDisabled) {
     OptionsState state;
+    state.fonts.hebrewFont = std::nullopt;  // no installed font has the Hebrew letters
     state.entry.setForeignName(kForeignNameBase, "x", "y", 8, 1);
     ASSERT_TRUE(state.read(optionsFile({{41, "2"}, {15, "1"}, {34, "1"}})).applied());
     expectOneMessage(state.prompter, "The hebrew name facility has been disabled, as the hebrew font is not installed",

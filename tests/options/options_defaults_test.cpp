@@ -33,7 +33,7 @@ TEST(ProgramDefaults, SetEverySlot) {
 
 TEST(ProgramDefaults, SetDerivedValuesAndTheIndividualForm) {
     OptionsState state;
-    state.entry.setForeignName(kForeignNameHebrew, "Hebrew Name", "Alefbet", 12, kSurnameWidthFromOptionsFile);
+    state.entry.setForeignName(kForeignNameHebrew, "Hebrew Name", "DejaVu Sans", 12, kSurnameWidthFromOptionsFile);
     state.entry.repeatValues[kRepeatPhone] = "555";
     state.entry.repeatEnabled[kRepeatPhone] = true;
     state.params.leftmargin = 3;

@@ -19,6 +19,7 @@ public:
     std::set<std::string> printerFonts{"Arial", "Times New Roman", "Courier New"};
     std::set<std::string> screenFonts{"Arial", "Times New Roman", "Courier New", "MS Sans Serif"};
     std::string windowFont = "MS Sans Serif";
+    std::optional<std::string> hebrewFont = "DejaVu Sans";  // nullopt: no font has Hebrew
     std::vector<std::string> printerFontsSet;  // every successful setPrinterFont, in order
 
     std::optional<std::string> printerFontName() override {
@@ -36,6 +37,7 @@ public:
     bool printerAvailable() override { return hasPrinter; }
     std::string mainWindowFontName() override { return windowFont; }
     bool screenHasFont(std::string_view name) override { return find(screenFonts, name).has_value(); }
+    std::optional<std::string> hebrewFontName() override { return hebrewFont; }
 
     static bool sameName(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;

@@ -13,7 +13,6 @@
 #include "database/id_number.h"
 #include "files/gedcom/gedcom_writer.h"
 #include "files/options/params.h"
-#include "platform/alefbet_font.h"
 #include "platform/printing/print_job.h"
 
 namespace gorvane::cli {
@@ -35,7 +34,6 @@ int print(const Args& args) {
         return 2;
     }
     const std::unique_ptr<QApplication> app = ensureApplication();
-    loadAlefbetFont();  // Hebrew names print in the program's own font
 
     CliSession session;
     const OpenOutcome opened = openForCli(session, a->file);

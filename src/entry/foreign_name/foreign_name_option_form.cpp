@@ -20,7 +20,8 @@ namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr const char* kHebrewFont = "Alefbet";
+// The first six letters of the alphabet, alef to vav.
+constexpr const char* kHebrewSample = "\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5";
 constexpr const char* kNotAvailable = "Selected font is not available for screen display";
 constexpr const char* kBaseCaption = "Religious/ Foreign Nm";
 
@@ -83,17 +84,14 @@ ForeignNameOptionForm::ForeignNameOptionForm(EntrySession& session, QWidget* par
 QRadioButton* ForeignNameOptionForm::modeButton(int mode) const { return modes_[mode]; }
 
 void ForeignNameOptionForm::loadFontNames() {
-    modes_[2]->setText(QStringLiteral("Hebrew characters - install font to enable"));
-    modes_[2]->setEnabled(false);
+    // Hebrew needs only a font that has the letters.
+    const bool hebrew = session_.context().fonts.hebrewFontName().has_value();
+    modes_[2]->setText(hebrew ? QStringLiteral("Hebrew characters")
+                              : QStringLiteral("Hebrew characters - install font to enable"));
+    modes_[2]->setEnabled(hebrew);
     fonts_->clear();
     // Qt prints with the screen's fonts, so one list serves both.
-    for (const QString& name : QtFontService::fontNames()) {
-        fonts_->addItem(name);
-        if (name == QLatin1String(kHebrewFont)) {
-            modes_[2]->setText(QStringLiteral("Hebrew characters"));
-            modes_[2]->setEnabled(true);
-        }
-    }
+    for (const QString& name : QtFontService::fontNames()) fonts_->addItem(name);
     fontsLoaded_ = true;
 }
 
@@ -157,16 +155,18 @@ void ForeignNameOptionForm::modeClicked(int mode) {
             sample_->setText(QStringLiteral("abcdef"));
             break;
         }
-        case 2:
+        case 2: {
             fonts_->hide();
             listLabel_->hide();
-            if (setSampleFont(QString::fromLatin1(kHebrewFont))) {
-                sample_->setText(QStringLiteral("YUIOP}"));
+            const std::optional<std::string> hebrewFont = session_.context().fonts.hebrewFontName();
+            if (hebrewFont && setSampleFont(qt(*hebrewFont))) {
+                sample_->setText(QString::fromUtf8(kHebrewSample));
             } else {
                 prompter.message(kNotAvailable, "", MessageIcon::None);
                 sample_->clear();
             }
             break;
+        }
         case 3:
             fonts_->show();
             listLabel_->show();
@@ -207,16 +207,18 @@ void ForeignNameOptionForm::accept() {
             c.entryoptions.setForeignName(kForeignNameBase, kBaseCaption, "MS Sans Serif", 8.25,
                                           kSurnameWidthFromOptionForm);
         } else if (mode == 2) {
-            if (!c.fonts.screenHasFont(kHebrewFont)) {
+            const std::optional<std::string> hebrewFont = c.fonts.hebrewFontName();
+            if (!hebrewFont) {
                 c.prompter.message("You must install the Hebrew font before selecting this option - Click on OK then "
                                    "press F1 for help",
                                    "Missing Font", MessageIcon::Information);
                 modes_[0]->setChecked(true);
                 continue;
             }
-            c.entryoptions.setForeignName(kForeignNameHebrew, "Hebrew Name", kHebrewFont, 12,
+            // Charts and printouts draw foreign names in the slot 91 font.
+            c.entryoptions.setForeignName(kForeignNameHebrew, "Hebrew Name", *hebrewFont, 12,
                                           kSurnameWidthFromOptionForm);
-            c.params[slot::kOtherNameFont].set("alefbet");
+            c.params[slot::kOtherNameFont].set(*hebrewFont);
         } else {
             const std::string listed(trim(fonts_->currentText().toStdString()));
             const std::string current(trim(c.params.otherNameFont()));

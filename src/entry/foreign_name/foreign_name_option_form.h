@@ -1,6 +1,6 @@
 // The "Religious/Foreign Name Option" form: omit the extra name box, show
-// it in the form's own font, in the Hebrew "Alefbet" font typed right to
-// left, or in another font chosen from a list. "OK" stores the mode in the
+// it in the form's own font, as Hebrew letters typed right to left (in a
+// font that has them), or in another font chosen from a list. "OK" stores the mode in the
 // options (slots 41, 91 and 34) and lays the individual form out for it.
 #pragma once
 

@@ -307,7 +307,9 @@ void IndividualForm::applyForeignNameLayout() {
     if (!options.fontName.empty()) font.setFamily(qt(options.fontName));
     if (options.fontSize > 0) font.setPointSizeF(options.fontSize);
     foreign->setFont(font);
-    foreign->setAlignment(hebrew ? Qt::AlignRight : Qt::AlignLeft);
+    // Hebrew sits at the right whatever the text's own direction (a plain
+    // right alignment would turn to the left for right-to-left text).
+    foreign->setAlignment(hebrew ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft);
     foreign->show();
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "files/commands/hebrew_name_codes.h"
 #include "files/gedcom/gedcom_structure.h"
 #include "files/options/options_companion.h"
 #include "files/storage/mapped_file.h"
@@ -131,6 +132,7 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
             companionOptionsPath(path),
             OptionsContext{context.params, db, context.fonts, prompter, context.entry});
         outcome.options = options.outcome;
+        if (options.hebrewNames) readHebrewNamesOnOpen(db, prompter);
         outcome.promptLine = std::string(options.prompt);
         prompter.prompt(outcome.promptLine);
     } else {

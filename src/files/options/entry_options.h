@@ -13,7 +13,7 @@ namespace gorvane {
 // The religious/foreign name layouts, as kept in options slot 41.
 constexpr int kForeignNameNone = 0;    // no extra box
 constexpr int kForeignNameBase = 1;    // the form's own font
-constexpr int kForeignNameHebrew = 2;  // the "Alefbet" font, typed right to left
+constexpr int kForeignNameHebrew = 2;  // Hebrew letters, typed right to left
 constexpr int kForeignNameOther = 3;   // the font named in options slot 91
 
 // The six fields with a repeat button, in the order of options slots 51..56.

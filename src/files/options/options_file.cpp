@@ -189,7 +189,9 @@ OptionsResult readOptionsFrom(std::istream& in, OptionsContext context) {
 
     context.params.slots = read.slots;
     for (std::size_t id = 0; id < flags.size(); ++id) database.individuals[id].tagflags = flags[id];
-    return applyOptions(context);
+    OptionsResult result = applyOptions(context);
+    result.hebrewNames = read.otherNameOption() == kForeignNameHebrew;
+    return result;
 }
 
 OptionsResult readOptions(const std::string& path, OptionsContext context) {

@@ -66,6 +66,9 @@ enum class OptionsOutcome {
 struct OptionsResult {
     OptionsOutcome outcome = OptionsOutcome::NotFound;
     std::string_view prompt = kDataLoadedPrompt;  // the prompt line the caller shows
+    // The file's slot 41 was 2, the Hebrew mode, whatever applying it made
+    // of it: the file's foreign names were typed as Hebrew.
+    bool hebrewNames = false;
     bool applied() const { return outcome == OptionsOutcome::Applied; }
 };
 

@@ -19,7 +19,6 @@ constexpr int kLastClearedRepeatSlot = 60;
 constexpr std::string_view kBaseCaption = "Religious/ Foreign Nm";
 constexpr std::string_view kHebrewCaption = "Hebrew Name";
 constexpr std::string_view kBaseFont = "MS Sans Serif";
-constexpr std::string_view kHebrewFont = "Alefbet";
 constexpr double kBaseFontSize = 8.25;
 constexpr double kHebrewFontSize = 12;
 
@@ -75,9 +74,12 @@ void applyForeignNameLayout(OptionsContext& c) {
             return;
         }
         if (*mode == kForeignNameHebrew) {
-            if (c.fonts.screenHasFont(kHebrewFont)) {
-                c.entry.setForeignName(kForeignNameHebrew, std::string(kHebrewCaption), std::string(kHebrewFont),
-                                       kHebrewFontSize, kSurnameWidthFromOptionsFile);
+            // Hebrew names are Unicode text: the box, the charts and the
+            // printouts show them in a font that has the letters.
+            if (const std::optional<std::string> font = c.fonts.hebrewFontName()) {
+                c.entry.setForeignName(kForeignNameHebrew, std::string(kHebrewCaption), *font, kHebrewFontSize,
+                                       kSurnameWidthFromOptionsFile);
+                c.params[kForeignFontSlot].set(*font);
                 return;
             }
             c.prompter.message("The hebrew name facility has been disabled, as the hebrew font is not installed",

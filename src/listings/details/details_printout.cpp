@@ -16,8 +16,6 @@ constexpr double kRelationLabels = 12;
 constexpr double kValues = 24;
 constexpr double kParents = 36;
 
-constexpr std::string_view kHebrewFont = "alefbet";
-
 std::string trimmed(std::string_view text) { return std::string(trimRight(text)); }
 
 // A link to a record of the tables (whatever its sex); 0 and links
@@ -254,7 +252,7 @@ private:
         const int option = params_.otherNameOption();
         if (option == 2 && !who.foreignname.empty()) {
             s_.print("  ");
-            s_.setFontName(kHebrewFont);
+            s_.setFontName(params_.otherNameFont());  // the Hebrew names' font
             s_.print(who.foreignname);
             s_.setFontName(fontName_);
         }

@@ -12,13 +12,11 @@
 #include "mainwindow/column_list.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"
-#include "platform/alefbet_font.h"
 #include "platform/quick_tutor.h"
 
 namespace gorvane {
 
 EntryCommands::EntryCommands(MainWindow& window) : QObject(&window), window_(window) {
-    loadAlefbetFont();
     AppState& state = window.state();
     EntryContext context{state.database, state.params,       state.entryoptions, state.linking,
                          state.pickmode, state.currentperson, window.prompter(),  window.fonts()};

@@ -2,10 +2,13 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPen>
 #include <QTextLayout>
+#include <algorithm>
 #include <limits>
+#include <numeric>
 
 #include "interfaces/palette.h"
 #include "platform/printing/picture_surface.h"
@@ -23,6 +26,48 @@ Qt::PenStyle penStyle(LineStyle style) {
         case LineStyle::Solid: break;
     }
     return Qt::SolidLine;
+}
+
+bool hasRightToLeft(std::string_view text) {
+    // Plain ASCII, most of what charts print, has none.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return false;
+    const QString wide = qs(text);
+    return std::any_of(wide.begin(), wide.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+}
+
+// Draws a laid-out line with its top-left corner at `at`, the glyphs of each
+// run going out from left to right. A PDF then holds a right-to-left word as
+// one word, which text extraction reads back in order; drawn in reading
+// order, each letter stands alone and the tiny gaps that rounding leaves
+// between them break the word apart. An underline is drawn once under the
+// whole line: Qt leaves it off some glyph runs.
+void drawLeftToRight(QPainter& painter, const QTextLayout& layout, const QTextLine& line, QPointF at) {
+    for (QGlyphRun run : layout.glyphRuns()) {
+        run.setUnderline(false);
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        std::vector<qsizetype> order(static_cast<std::size_t>(glyphs.size()));
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&positions](qsizetype a, qsizetype b) { return positions[a].x() < positions[b].x(); });
+        QList<quint32> sortedGlyphs;
+        QList<QPointF> sortedPositions;
+        for (const qsizetype k : order) {
+            sortedGlyphs.append(glyphs[k]);
+            sortedPositions.append(positions[k]);
+        }
+        run.setGlyphIndexes(sortedGlyphs);
+        run.setPositions(sortedPositions);
+        painter.drawGlyphRun(at, run);
+    }
+    if (layout.font().underline()) {
+        const QFontMetricsF metrics(layout.font(), painter.device());
+        const double y = at.y() + line.ascent() + metrics.underlinePos();
+        painter.fillRect(QRectF(at.x(), y, line.naturalTextWidth(), std::max(1.0, metrics.lineWidth())),
+                         painter.pen().color());
+    }
 }
 
 }  // namespace
@@ -81,6 +126,12 @@ double PainterSurface::textHeight(std::string_view) { return QFontMetricsF(qfont
 double PainterSurface::averageCharWidth() { return QFontMetricsF(qfont(), device_).averageCharWidth() / dotsX(); }
 
 void PainterSurface::print(std::string_view text) {
+    if (hasRightToLeft(text)) {
+        // A piece of a line that runs left to right: spaces at its ends stay
+        // on their own sides, its right-to-left words read as one run.
+        printLaidOut({{std::string(text), font_.bold}}, Qt::LeftToRight);
+        return;
+    }
     if (painter_ && !text.empty()) {
         const QFont f = qfont();
         painter_->setFont(f);
@@ -92,7 +143,9 @@ void PainterSurface::print(std::string_view text) {
     x_ += textWidth(text);
 }
 
-void PainterSurface::printRuns(const std::vector<TextRun>& runs) {
+void PainterSurface::printRuns(const std::vector<TextRun>& runs) { printLaidOut(runs, Qt::LayoutDirectionAuto); }
+
+void PainterSurface::printLaidOut(const std::vector<TextRun>& runs, Qt::LayoutDirection direction) {
     QString text;
     QList<QTextLayout::FormatRange> formats;
     for (const TextRun& run : runs) {
@@ -106,7 +159,7 @@ void PainterSurface::printRuns(const std::vector<TextRun>& runs) {
     }
     QTextLayout layout(text, qfont(), device_);
     QTextOption option;
-    option.setTextDirection(Qt::LayoutDirectionAuto);
+    option.setTextDirection(direction);
     option.setWrapMode(QTextOption::NoWrap);
     // The line starts at the current position whatever its direction.
     option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -122,7 +175,7 @@ void PainterSurface::printRuns(const std::vector<TextRun>& runs) {
     const double width = line.isValid() ? line.naturalTextWidth() : 0;
     if (painter_ && !text.isEmpty()) {
         painter_->setPen(qcolour(fore_));
-        layout.draw(painter_, toDevice(x_, y_));
+        drawLeftToRight(*painter_, layout, line, toDevice(x_, y_));
     }
     x_ += width / dotsX();
 }

@@ -46,9 +46,13 @@ public:
     double textWidth(std::string_view text) override;
     double textHeight(std::string_view text) override;
     double averageCharWidth() override;
+    // Text with right-to-left letters is laid out as printRuns lays out a
+    // line, as a piece of a left-to-right line.
     void print(std::string_view text) override;
     // One QTextLayout over all the pieces: Qt's bidirectional layout orders
-    // them by the paragraph's direction (its first strong character).
+    // them by the paragraph's direction (its first strong character). The
+    // glyphs go out left to right, so that a PDF's text layer holds a
+    // right-to-left word whole.
     void printRuns(const std::vector<TextRun>& runs) override;
     void printLine(std::string_view text = {}) override;
     void line(double x1, double y1, double x2, double y2) override;
@@ -71,6 +75,8 @@ protected:
     QPaintDevice* device() const { return device_; }
 
 private:
+    // Lays the pieces out as one line in `direction` and draws it.
+    void printLaidOut(const std::vector<TextRun>& runs, Qt::LayoutDirection direction);
     QPointF toDevice(double x, double y) const;
     double dotsX() const;
     double dotsY() const;
