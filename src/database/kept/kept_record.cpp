@@ -93,6 +93,7 @@ KeptRecordEncoder::Added KeptRecordEncoder::add(const KeptLine& line, std::uint1
     };
     const auto putText = [&](std::string_view text) {
         putVarint(text.size());
+        if (text.empty()) return;  // an empty view may hold no pointer at all
         std::memcpy(at, text.data(), text.size());
         at += text.size();
     };
