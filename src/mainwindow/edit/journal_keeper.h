@@ -17,7 +17,6 @@ class MainWindow;
 class UndoCommands;
 
 class JournalKeeper : public QObject {
-    Q_OBJECT
 public:
     // `folder`: where the journals live (journalFolder()).
     JournalKeeper(MainWindow& window, UndoCommands& undo, std::string folder);
