@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         program.showOpening(arguments.at(1).toStdString());
     } else {
         program.show();
+        program.offerUntitledWork();
     }
     return QApplication::exec();
 }

@@ -106,6 +106,17 @@ struct Family {
     bool divorced() const;
 };
 
+class RecordCapture;
+
+// The capture of the edit under way (record_capture.h), if any. A copy of
+// the tables starts without one, and tables assigned to keep theirs.
+struct CaptureLink {
+    RecordCapture* target = nullptr;
+    CaptureLink() = default;
+    CaptureLink(const CaptureLink&) {}
+    CaptureLink& operator=(const CaptureLink&) { return *this; }
+};
+
 struct Database {
     // Where a load keeps the longer texts it reads into these tables. It is
     // declared first so that it goes last, after every field.
@@ -115,6 +126,8 @@ struct Database {
     int16_t maxindividual = 0;
     int16_t maxfamily = 0;
     std::string currentfile;
+    // Changes not yet saved. The editing layer sets it after each edit, an
+    // undo or a redo; a load, a save and a new file clear it.
     bool datachanged = false;
     std::string filedate;
     std::string originatorname;
@@ -122,6 +135,7 @@ struct Database {
     std::string originatorphone;
     // The lines of the file the tables were read from (none for a new file).
     KeptLines kept;
+    CaptureLink capture;
 
     TextSlab& textSlab();
 
@@ -159,10 +173,25 @@ struct Database {
         return f > 0 && f < static_cast<int>(families.size()) && families[static_cast<std::size_t>(f)].present();
     }
 
-    Individual& person(int id) { return individuals[static_cast<std::size_t>(id)]; }
+    // Reaching a record through tables that are not const is how an edit
+    // writes it: the capture under way (if any) copies it first.
+    Individual& person(int id) {
+        if (capture.target) noteTouchedPerson(id);
+        return individuals[static_cast<std::size_t>(id)];
+    }
     const Individual& person(int id) const { return individuals[static_cast<std::size_t>(id)]; }
-    Family& family(int f) { return families[static_cast<std::size_t>(f)]; }
+    Family& family(int f) {
+        if (capture.target) noteTouchedFamily(f);
+        return families[static_cast<std::size_t>(f)];
+    }
     const Family& family(int f) const { return families[static_cast<std::size_t>(f)]; }
+    // A deleted record's kept lines are not written back; an undo gives them back.
+    void forgetKeptIndividual(int id);
+    void forgetKeptFamily(int f);
+
+private:
+    void noteTouchedPerson(int id);
+    void noteTouchedFamily(int f);
 };
 
 // What a command that would add a person or a family says when the

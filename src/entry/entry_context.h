@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "database/editing/linking_state.h"
+#include "editing/linking_state.h"
 #include "database/tables.h"
+#include "editing/edit_history.h"
 #include "files/options/entry_options.h"
 #include "files/options/params.h"
 #include "interfaces/font_service.h"
@@ -26,6 +27,8 @@ struct EntryContext {
     int& currentperson;
     Prompter& prompter;
     FontService& fonts;
+    // Every change the forms make goes in as one edit (EntrySession::beginEdit).
+    EditHistory& history;
 };
 
 struct EntryHost {

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "database/editing/selection_steps.h"
+#include "editing/selection_steps.h"
 #include "entry/family/family_form.h"
 #include "entry/foreign_name/foreign_name_option_form.h"
 #include "entry/individual/individual_form.h"
@@ -71,7 +71,6 @@ void EntrySession::finishSelection(const SelectionOutcome& outcome) {
             break;
         case SelectionFinish::None: break;
     }
-    context_.database.datachanged = true;
     // Who is a root of the file may have changed with the link.
     if (host_.listsAfterEdit) host_.listsAfterEdit(0);
 }

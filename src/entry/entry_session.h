@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "editing/edit_scope.h"
 #include "entry/entry_context.h"
 
 class QWidget;
@@ -45,6 +46,8 @@ public:
 
     // The finishing steps after the selection form has linked someone.
     void finishSelection(const SelectionOutcome& outcome);
+    // One edit of the tables, named for the Edit menu; it ends with the scope.
+    EditScope beginEdit(std::string name) { return EditScope(context_.database, context_.history, std::move(name)); }
     // Shows the message for a refused link; false when there was none.
     bool refused(LinkRefusal refusal);
 

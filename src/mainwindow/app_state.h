@@ -8,8 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "database/editing/linking_state.h"
+#include "editing/linking_state.h"
 #include "database/tables.h"
+#include "editing/edit_history.h"
 #include "files/commands/dialog_folders.h"
 #include "files/dates/date_normaliser.h"
 #include "files/options/entry_options.h"
@@ -32,6 +33,8 @@ struct RedisplayMemories {
 
 struct AppState {
     Database database;
+    // The edits of the session, for Undo and Redo.
+    EditHistory history;
     Params params;
     EntryOptions entryoptions;
     DateOrder dateorder = DateOrder::DayFirst;

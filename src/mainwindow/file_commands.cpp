@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include "editing/edit_scope.h"
 #include "files/gedcom/gedcom_writer.h"
 #include "files/commands/import_command.h"
 #include "files/commands/open_command.h"
@@ -95,6 +96,13 @@ void runImport(MainWindow& window, LoadMode mode, const std::string* path) {
         showLists(window, before);
         return;
     }
+    if (outcome.replaced) {
+        recordWholeFileEdit(state.database, state.history, std::move(*outcome.replaced),
+                            "Append " + fileNameOnly(outcome.path));
+    } else {
+        state.history.clear(false);  // an import is new work, not yet saved
+        window.fileEvent(FileEvent::Imported, std::string());
+    }
     state.lists.resetForNewDatabase();
     state.memories.clear();
     window.buildAlphabeticList();
@@ -119,6 +127,12 @@ void runLoad(MainWindow& window, LoadMode mode, const std::string* path) {
         return;
     }
     if (outcome.loaded) {
+        if (outcome.replaced) {
+            recordWholeFileEdit(state.database, state.history, std::move(*outcome.replaced),
+                                "Append " + fileNameOnly(outcome.path));
+        } else {
+            state.history.clear(true);
+        }
         if (mode == LoadMode::Open) {
             state.folders.fileInMemoryAt(absolutePath(outcome.path));
         } else {
@@ -126,6 +140,7 @@ void runLoad(MainWindow& window, LoadMode mode, const std::string* path) {
             state.folders.chosen(absolutePath(outcome.path));
         }
         finishLoad(window, outcome);
+        if (mode == LoadMode::Open) window.fileEvent(FileEvent::Opened, absolutePath(outcome.path));
     } else {
         showLists(window, before);
     }
@@ -143,6 +158,7 @@ void saveChangesPrompt(MainWindow& window) {
         saveFileCommand(window);
     } else {
         state.database.datachanged = false;
+        window.fileEvent(FileEvent::ChangesDiscarded, std::string());
     }
     window.setPrompt(qt(texts::kSelectItemPrompt));
 }
@@ -165,6 +181,8 @@ void newFileCommand(MainWindow& window) {
 
     state.database.createEmpty(0, 0);
     state.database.currentfile = "untitled.ged";
+    state.history.clear(true);
+    window.fileEvent(FileEvent::NewFile, std::string());
     state.folders.fileInMemoryUntitled();
     window.buildIdOrderList();
     window.setDataCommandsEnabled(true);
@@ -200,6 +218,8 @@ bool runSaveOf(MainWindow& window, SaveKind kind) {
     const SaveResult result = runSave(context, request);
     if (result.saved) {
         state.folders.fileInMemoryAt(absolutePath(result.path));
+        window.fileEvent(FileEvent::Saved, absolutePath(result.path));
+        state.history.markSaved(state.database);
         window.setFileLine(qt(result.fileLine));
     }
     return result.saved;

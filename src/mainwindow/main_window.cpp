@@ -206,6 +206,14 @@ void MainWindow::addUnsavedWorkCheck(std::function<void(bool replacingData)> che
     unsavedWorkChecks_.push_back(std::move(check));
 }
 
+void MainWindow::addFileListener(std::function<void(FileEvent, const std::string&)> listener) {
+    fileListeners_.push_back(std::move(listener));
+}
+
+void MainWindow::fileEvent(FileEvent event, const std::string& path) {
+    for (const auto& listener : fileListeners_) listener(event, path);
+}
+
 void MainWindow::offerUnsavedWork(bool replacingData) {
     for (const auto& check : unsavedWorkChecks_) check(replacingData);
 }

@@ -195,6 +195,11 @@ public:
     void addUnsavedWorkCheck(std::function<void(bool replacingData)> check);
     void offerUnsavedWork(bool replacingData);
 
+    // ---- What became of the family file (the journal of unsaved edits
+    // listens). `path`: the file's absolute path ("" for untitled work).
+    void addFileListener(std::function<void(FileEvent event, const std::string& path)> listener);
+    void fileEvent(FileEvent event, const std::string& path);
+
     // ---- Ending the program
     QuickTutor& quickTutor() { return *tutor_; }
     // The command the title bar's close button runs ("E&xit").
@@ -262,6 +267,7 @@ private:
     QTimer* popupTimer_ = nullptr;
     std::function<void()> exitCommand_;
     std::vector<std::function<void(bool)>> unsavedWorkChecks_;
+    std::vector<std::function<void(FileEvent, const std::string&)>> fileListeners_;
     bool ended_ = false;
 };
 

@@ -46,6 +46,7 @@ int groupOf(MenuPlace place) {
 
 MenuPlaces::MenuPlaces(QMenuBar* bar, QObject* owner) : owner_(owner) {
     file_ = bar->addMenu(QStringLiteral("&File"));
+    edit_ = bar->addMenu(QStringLiteral("&Edit"));
     actions_ = bar->addMenu(QStringLiteral("&Actions"));
     settings_ = bar->addMenu(QStringLiteral("&Settings"));
 }
@@ -54,6 +55,7 @@ QMenu* MenuPlaces::menu(WindowMenu which) const {
     switch (which) {
         case WindowMenu::File: return file_;
         case WindowMenu::Actions: return actions_;
+        case WindowMenu::Edit: return edit_;
         case WindowMenu::Settings: return settings_;
         default: return nullptr;
     }

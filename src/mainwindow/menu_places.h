@@ -17,7 +17,7 @@ namespace gorvane {
 
 class MenuPlaces {
 public:
-    // Creates the menus "&File", "&Actions" and "&Settings" on `bar`.
+    // Creates the menus "&File", "&Edit", "&Actions" and "&Settings" on `bar`.
     MenuPlaces(QMenuBar* bar, QObject* owner);
 
     QMenu* menu(WindowMenu which) const;
@@ -34,6 +34,7 @@ private:
 
     QObject* owner_;
     QMenu* file_ = nullptr;
+    QMenu* edit_ = nullptr;  // Undo and Redo, kept by the undo commands
     QMenu* actions_ = nullptr;
     QMenu* settings_ = nullptr;
     std::map<MenuPlace, QAction*> placed_;

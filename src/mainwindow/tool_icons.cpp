@@ -9,6 +9,8 @@ const std::vector<ToolIconSpec>& toolIconSpecs() {
         {ToolIcon::Append, ":/icons/append.svg", "Open existing file and append to data already in memory", true,
          true},
         {ToolIcon::Save, ":/icons/save.svg", "Save data (and option selections) to GEDCOM file on disk", true, true},
+        {ToolIcon::Undo, ":/icons/undo.svg", "Undo the last change (Ctrl+Z)", false, true},
+        {ToolIcon::Redo, ":/icons/redo.svg", "Redo the last change undone (Ctrl+Y)", false, true},
         {ToolIcon::Branch, ":/icons/branch.svg",
          "Save data on a family branch to file on disk - you will be prompted for name of 'root' person", true, true},
         {ToolIcon::Quit, ":/icons/quit.svg", "Quit program (with opportunity to save data if it has changed)", false,

@@ -13,7 +13,12 @@
 namespace gorvane {
 
 // The menus of the main window, left to right.
-enum class WindowMenu { File, Actions, Settings, QuickTutor, Help };
+// What became of the family file in memory: a file opened, new untitled
+// work, a file imported (untitled work no journal can rebuild), the tables
+// saved to a file, or changes thrown away on the user's word.
+enum class FileEvent { Opened, NewFile, Imported, Saved, ChangesDiscarded };
+
+enum class WindowMenu { File, Actions, Settings, QuickTutor, Help, Edit };
 
 // Every place in the File, Actions and Settings menus, in menu order. A
 // command added to a place appears in its menu at that place whatever the
@@ -73,6 +78,8 @@ enum class ToolIcon {
     AncestryChart,
     PrintAncestry,
     Addresses,
+    Undo,
+    Redo,
     TreeOptions,
     NameOption,
     Printer,

@@ -124,6 +124,7 @@ const TopicText kTopics[] = {
 "open - open a GEDCOM file\n"
 "append - add another file to the family in memory\n"
 "save - save the family and its options\n"
+"undo, redo - take back the last change, or make again the last change taken back\n"
 "branch - save the descendants of one person (left button) or of several people (other button)\n"
 "quit - leave Gorvane (you are offered to save changes first)\n"
 "add person - type in a new individual\n"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "codes/hebrew_keys.h"
-#include "database/editing/individual_fields.h"
+#include "editing/individual_fields.h"
 
 using namespace gorvane;
 

@@ -2,7 +2,7 @@
 // ways, the limits refused with nothing changed, removal and re-ordering.
 #include <gtest/gtest.h>
 
-#include "database/editing/linking.h"
+#include "editing/linking.h"
 
 using namespace gorvane;
 

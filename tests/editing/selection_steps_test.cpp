@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "database/editing/entry_lines.h"
-#include "database/editing/selection_steps.h"
+#include "editing/entry_lines.h"
+#include "editing/selection_steps.h"
 
 using namespace gorvane;
 

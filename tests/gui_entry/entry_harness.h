@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "database/editing/linking.h"
+#include "editing/linking.h"
 #include "entry/entry_session.h"
 #include "entry/family/family_form.h"
 #include "entry/individual/individual_form.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "database/editing/linking.h"
+#include "editing/linking.h"
 #include "files/gedcom/gedcom_reader.h"
 #include "files/gedcom/gedcom_writer.h"
 #include "files/gedcom/kept/whole_text.h"

@@ -105,6 +105,16 @@ void KeptLines::forgetIndividual(int id) {
     if (id > 0 && static_cast<std::size_t>(id) < people_.size()) people_[static_cast<std::size_t>(id)] = Ref{};
 }
 
+void KeptLines::restoreIndividual(int id, Ref ref) {
+    if (id <= 0 || (ref == Ref{} && static_cast<std::size_t>(id) >= people_.size())) return;
+    slot(people_, id) = ref;
+}
+
+void KeptLines::restoreFamily(int f, Ref ref) {
+    if (f <= 0 || (ref == Ref{} && static_cast<std::size_t>(f) >= families_.size())) return;
+    slot(families_, f) = ref;
+}
+
 void KeptLines::forgetFamily(int f) {
     if (f > 0 && static_cast<std::size_t>(f) < families_.size()) families_[static_cast<std::size_t>(f)] = Ref{};
 }

@@ -98,11 +98,19 @@ public:
     void forgetIndividual(int id);
     void forgetFamily(int f);
 
-private:
+    // What one individual's or family's kept record is: its lines and its
+    // as-read fields. An edit keeps these to give a record its lines back.
     struct Ref {
         const std::uint8_t* lines = nullptr;
         const std::uint8_t* snapshot = nullptr;
+        bool operator==(const Ref&) const = default;
     };
+    Ref individualRef(int id) const { return at(people_, id); }
+    Ref familyRef(int f) const { return at(families_, f); }
+    void restoreIndividual(int id, Ref ref);
+    void restoreFamily(int f, Ref ref);
+
+private:
     static Ref at(const std::vector<Ref>& refs, int n) {
         return n > 0 && static_cast<std::size_t>(n) < refs.size() ? refs[static_cast<std::size_t>(n)] : Ref{};
     }

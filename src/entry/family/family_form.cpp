@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "codes/pick_codes.h"
-#include "database/editing/entry_lines.h"
-#include "database/editing/linking.h"
+#include "editing/entry_lines.h"
+#include "editing/linking.h"
 #include "entry/entry_session.h"
 #include "entry/form_keys.h"
 #include "entry/individual/individual_form.h"
@@ -264,9 +264,8 @@ bool FamilyForm::storeFields() {
     Database& db = session_.context().database;
     const int f = shownFamily();
     if (f <= 0 || f > db.familyBound()) return false;
-    if (!storeFamilyFields(db.family(f), fieldsFromBoxes())) return false;
-    db.datachanged = true;
-    return true;
+    EditScope edit = session_.beginEdit("Edit Family " + std::to_string(f));
+    return storeFamilyFields(db.family(f), fieldsFromBoxes());
 }
 
 bool FamilyForm::hasUnsavedTyping() const {
@@ -368,10 +367,11 @@ void FamilyForm::deleteChild() {
         children_->setFocus();
         return;
     }
+    EditScope edit = session_.beginEdit("Delete Child");
     const int child = gorvane::deleteChild(c.database, shownFamily(), row + 1);
+    edit.finish();
     IndividualForm& individual = session_.individualForm();
     if (individual.isVisible() && child != 0 && individual.shownId() == child) individual.parentFamilyCleared();
-    c.database.datachanged = true;
     c.linking.clearMode();
     childrenChanged(false);
     if (session_.host().listsAfterEdit) session_.host().listsAfterEdit(0);
@@ -410,11 +410,12 @@ void FamilyForm::childLineClicked(int row) {
         linking.currentfamily == shownFamily()) {
         const int to = row + 1;
         if (to != linking.reorderfirst) {
+            EditScope edit = session_.beginEdit("Re-Order Children");
             moveChild(c.database, shownFamily(), linking.reorderfirst, to);
+            edit.finish();
             childrenChanged(false);
         }
     }
-    c.database.datachanged = true;
     linking.clearMode();
 }
 

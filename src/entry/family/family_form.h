@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "database/editing/individual_fields.h"
+#include "editing/individual_fields.h"
 
 class QLineEdit;
 class QListWidget;

@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 
 #include "codes/pick_codes.h"
-#include "database/editing/entry_lines.h"
-#include "database/editing/linking.h"
+#include "editing/entry_lines.h"
+#include "editing/linking.h"
 #include "database/text.h"
 #include "entry/entry_session.h"
 #include "entry/family/family_form.h"
@@ -615,9 +615,10 @@ void IndividualForm::save() {
     ensureTableRoom(id);
     const bool isNew = id == db.maxindividual + 1;
 
+    EditScope edit = session_.beginEdit("");
     const IndividualFields fields = fieldsFromBoxes();
     const bool stored = storeIndividualFields(db.person(id), fields);
-    if (stored) db.datachanged = true;
+    edit.rename(std::string(isNew ? "New Individual " : "Edit Individual ") + displayName(std::as_const(db).person(id)));
     rememberRepeatValues(fields, c.params, c.entryoptions);
     refreshRepeatButtons();
 
@@ -655,6 +656,7 @@ void IndividualForm::save() {
     marriages_->clear();
     delete_->setEnabled(false);
     db.maxindividual = static_cast<int16_t>(db.maxindividual + 1);
+    edit.finish();
     showForm();
     activated();
 }
@@ -686,6 +688,7 @@ void IndividualForm::deletePerson() {
     if (prompter.message("Are you sure that you want to permanently delete this individual from your file?",
                          "Confirm Deletion", MessageIcon::Question, MessageButtons::OkCancel) != MessageAnswer::Ok)
         return;
+    EditScope edit = session_.beginEdit("Delete Individual " + displayName(std::as_const(db).person(id)));
     // A family that still names the person (a link written one way only,
     // as a file may hold it) lets go of the person too.
     unlinkEverywhere(db, id);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "database/editing/individual_fields.h"
+#include "editing/individual_fields.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "database/editing/entry_lines.h"
-#include "database/editing/linking.h"
+#include "editing/entry_lines.h"
+#include "editing/linking.h"
 #include "database/text.h"
 #include "entry/entry_session.h"
 #include "entry/family/family_form.h"
@@ -41,10 +41,12 @@ void IndividualForm::addMarriage() {
                                                                                : LinkRefusal::TooManyMarriages))
         return;
     ensureTableRoom(id);
+    EditScope edit = session_.beginEdit(std::string(id == db.maxindividual + 1 ? "New Individual " : "Edit Individual "));
     const bool stored = storeIndividualFields(db.person(id), fieldsFromBoxes());
-    if (stored) db.datachanged = true;
+    edit.rename(edit.name() + displayName(std::as_const(db).person(id)));
     if (id == db.maxindividual + 1) {
         db.maxindividual = static_cast<int16_t>(id);
+        edit.finish();
         if (session_.host().addPersonToLists) session_.host().addPersonToLists(id);
         delete_->setEnabled(true);
     } else if (stored && session_.host().listsAfterEdit) {
@@ -105,10 +107,12 @@ void IndividualForm::deleteMarriage() {
         c.linking.clearMode();
         return;
     }
-    gorvane::deleteMarriage(db, f, shownId());
+    {
+        EditScope edit = session_.beginEdit("Delete Marriage");
+        gorvane::deleteMarriage(db, f, shownId());
+    }
     FamilyForm& family = session_.familyForm();
     if (family.isVisible() && family.shownFamily() == f) family.hide();
-    db.datachanged = true;
     c.linking.clearMode();
     marriagesChanged();
     if (session_.host().listsAfterEdit) session_.host().listsAfterEdit(0);
@@ -146,8 +150,9 @@ void IndividualForm::marriageLineClicked(int row) {
     if (linking.entrymode == EntryMode::Reorder && linking.reorderlist == ReorderList::Marriages) {
         const int to = row + 1;
         if (to != linking.reorderfirst && linking.owner == shownId()) {
+            EditScope edit = session_.beginEdit("Re-Order Marriages");
             moveSpouseFamily(session_.context().database, linking.owner, linking.reorderfirst, to);
-            session_.context().database.datachanged = true;
+            edit.finish();
             rebuildMarriages();
         }
     }

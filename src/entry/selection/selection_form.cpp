@@ -11,8 +11,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "database/editing/entry_lines.h"
-#include "database/editing/selection_steps.h"
+#include "editing/entry_lines.h"
+#include "editing/selection_steps.h"
 #include "entry/entry_session.h"
 #include "entry/form_keys.h"
 #include "entry/family/family_form.h"
@@ -118,6 +118,17 @@ bool SelectionForm::highlight(int id) {
     return false;
 }
 
+namespace {
+
+// What the Edit menu calls the link the form is making.
+std::string linkEditName(EntryMode mode) {
+    if (mode == EntryMode::NewChild || mode == EntryMode::NewChild2) return "Add Child";
+    if (amending(mode)) return "Amend Marriage";
+    return "Add Marriage";
+}
+
+}  // namespace
+
 int SelectionForm::familyOnForm() const { return session_.familyForm().shownFamily(); }
 
 void SelectionForm::takeHighlighted() {
@@ -126,21 +137,26 @@ void SelectionForm::takeHighlighted() {
     const int person = idFromSelectionLine(item->text().toStdString());
     if (person <= 0) return;
     session_.context().currentperson = person;
+    EditScope edit = session_.beginEdit(linkEditName(session_.linking().entrymode));
     session_.finishSelection(takeHighlightedPerson(session_.database(), session_.linking(), person, familyOnForm()));
 }
 
 void SelectionForm::nameUnknown() {
+    EditScope edit = session_.beginEdit(linkEditName(session_.linking().entrymode));
     session_.finishSelection(gorvane::nameUnknown(session_.database(), session_.linking(), familyOnForm()));
 }
 
 void SelectionForm::assumedToExist() {
+    EditScope edit = session_.beginEdit(linkEditName(session_.linking().entrymode));
     session_.finishSelection(gorvane::assumedToExist(session_.database(), session_.linking()));
 }
 
 void SelectionForm::enterDetails() {
     LinkingState& linking = session_.linking();
+    EditScope edit = session_.beginEdit(linkEditName(linking.entrymode));
     const SelectionOutcome outcome = enterDetailsNow(session_.database(), linking, familyOnForm());
     session_.finishSelection(outcome);
+    edit.finish();
     if (outcome.refusal != LinkRefusal::None || outcome.person == 0) return;
     IndividualForm& individual = session_.individualForm();
     const bool newChild = linking.entrymode == EntryMode::NewChild2;

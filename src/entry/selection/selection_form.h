@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "database/editing/linking_state.h"
+#include "editing/linking_state.h"
 
 class QListWidget;
 class QPushButton;

@@ -73,6 +73,7 @@ ImportOutcome importGedcomFile(const std::string& path, OpenContext context, Loa
         imported.createEmpty(0, 0);
     }
     outcome.report = import::importGedcom(bytes, imported, offsets);
+    if (mode == LoadMode::Append) outcome.replaced = std::make_shared<Database>(std::move(db));
     db = std::move(imported);
     db.currentfile = std::string(kUntitledFile);
     db.datachanged = true;

@@ -33,6 +33,8 @@ struct ImportOutcome {
     std::string promptLine;
     std::string fileLine;  // when imported
     import::ImportReport report;
+    // After an append: the tables as they were before it, for its undo.
+    std::shared_ptr<Database> replaced;
 };
 
 // The whole command: prompt, file dialog, import.

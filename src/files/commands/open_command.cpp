@@ -121,6 +121,7 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
         return outcome;
     }
 
+    if (mode == LoadMode::Append) outcome.replaced = std::make_shared<Database>(std::move(db));
     db = std::move(loaded);
     outcome.loaded = true;
     outcome.promptLine = outcome.load.promptLine;

@@ -9,6 +9,7 @@
 // of the tables (an append), which replace the database only on success.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,8 @@ struct OpenOutcome {
     OptionsOutcome options = OptionsOutcome::NotFound;  // after an open
     LoadOutcome load;              // what the reader found
     bool importChosen = false;     // the user chose to import the file instead
+    // After an append: the tables as they were before it, for its undo.
+    std::shared_ptr<Database> replaced;
 };
 
 // The whole command: prompt, file dialog, load.

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+#include "editing/edit_scope.h"
 #include "mainwindow/main_window.h"
 
 namespace gorvane {
@@ -74,7 +75,11 @@ void FamilyGroupCommands::undo() {
 
 void FamilyGroupCommands::complete() {
     FamilyGroupRun r = run();
-    familyGroupComplete(r);
+    {
+        AppState& state = window_.state();
+        EditScope edit(state.database, state.history, "New Family Group");
+        familyGroupComplete(r);
+    }
     // A new family may make new roots.
     window_.buildRootList();
 }

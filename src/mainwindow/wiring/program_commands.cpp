@@ -21,7 +21,8 @@ ProgramCommands::ProgramCommands(MainWindow& window)
       allRelationships_(window),
       familyGroup_(window),
       branch_(window),
-      import_(window) {
+      import_(window),
+      undo_(window, entry_, refresh_) {
     installPrinterSetup(window, printer_);
     registerTreeRefresh(window, tree_, refresh_);
     refresh_.add({DisplayKind::AncestryChart, [this] { return ancestry_.chartShown(); }, [this] { ancestry_.redraw(); }});

@@ -9,6 +9,7 @@
 #include "mainwindow/charts/compact/compact_commands.h"
 #include "mainwindow/charts/tags/tag_commands.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
+#include "mainwindow/edit/undo_commands.h"
 #include "mainwindow/entry/entry_commands.h"
 #include "mainwindow/listings/address_commands.h"
 #include "mainwindow/search/all_relationships_commands.h"
@@ -39,6 +40,7 @@ public:
     CompactCommands& compact() { return compact_; }
     AncestryCommands& ancestry() { return ancestry_; }
     EntryCommands& entry() { return entry_; }
+    UndoCommands& undo() { return undo_; }
 
 private:
     PrinterChoice printer_;
@@ -56,6 +58,7 @@ private:
     FamilyGroupCommands familyGroup_;
     BranchCommands branch_;
     ImportMenuCommand import_;
+    UndoCommands undo_;
 };
 
 }  // namespace gorvane

@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cstdlib>
+
+#include "mainwindow/edit/journal_keeper.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/wiring/program_commands.h"
@@ -20,10 +23,13 @@ ProgramWindow::ProgramWindow(std::function<bool()> printerProbe)
     prompter_.hooks.setProgress = [window](int percent) { window->setProgressValue(percent); };
     prompter_.hooks.hideProgress = [window] { window->hideProgressBar(); };
     commands_ = std::make_unique<ProgramCommands>(*window);
+    journal_ = std::make_unique<JournalKeeper>(*window, commands_->undo(),
+                                               journalFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
 }
 
 // The commands go before the window they are plugged into.
 ProgramWindow::~ProgramWindow() {
+    journal_.reset();
     commands_.reset();
     window_.reset();
 }
@@ -39,5 +45,7 @@ void ProgramWindow::showOpening(const std::string& path) {
 }
 
 void ProgramWindow::openNamedFile(const std::string& path) { gorvane::openNamedFile(*window_, path); }
+
+void ProgramWindow::offerUntitledWork() { journal_->offerUntitledWork(); }
 
 }  // namespace gorvane

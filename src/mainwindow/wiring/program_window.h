@@ -16,6 +16,7 @@ namespace gorvane {
 
 class MainWindow;
 class ProgramCommands;
+class JournalKeeper;
 
 class ProgramWindow {
 public:
@@ -37,6 +38,8 @@ public:
     void showOpening(const std::string& path);
     // Opens a file as one named on the command line.
     void openNamedFile(const std::string& path);
+    // At a start without a file: offers the untitled work a session left unsaved.
+    void offerUntitledWork();
 
 private:
 
@@ -45,6 +48,7 @@ private:
     QtFontService fonts_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<ProgramCommands> commands_;
+    std::unique_ptr<JournalKeeper> journal_;
 };
 
 }  // namespace gorvane

@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QKeySequence>
 #include <algorithm>
+#include <utility>
 
 #include "charts/tags/tag_marks.h"
+#include "editing/edit_scope.h"
 #include "listings/list_lines.h"
 #include "mainwindow/charts/compact/compact_commands.h"
 #include "mainwindow/charts/compact/compact_list_view.h"
@@ -48,7 +50,10 @@ void TagCommands::toggleHighlightCommand() {
     AppState& state = window_.state();
     const int id = state.currentperson;
     if (id < 1 || id > state.database.individualBound()) return;
-    toggleHighlight(state.database.person(id));
+    {
+        EditScope edit(state.database, state.history, "Highlight " + displayName(std::as_const(state.database).person(id)));
+        toggleHighlight(state.database.person(id));
+    }
     if (onlyMarkerChanges()) return;
     const NameClick& click = window_.lastClick();
     if (click.source == NameSource::CompactList) {
@@ -74,7 +79,11 @@ void TagCommands::toggleHideCommand() {
     AppState& state = window_.state();
     const int id = state.currentperson;
     if (id < 1 || id > state.database.individualBound()) return;
-    toggleHideDescendants(state.database.person(id));
+    {
+        EditScope edit(state.database, state.history,
+                       "Hide Descendants of " + displayName(std::as_const(state.database).person(id)));
+        toggleHideDescendants(state.database.person(id));
+    }
     if (onlyMarkerChanges()) return;
     if (rebuildPersonListLine()) return;
     const NameClick click = window_.lastClick();
@@ -100,7 +109,11 @@ void TagCommands::removeAllHighlights() {
                                    MessageButtons::YesNo) != MessageAnswer::Yes) {
         return;
     }
-    removeAllTags(window_.state().database, TagKind::Highlight);
+    {
+        AppState& state = window_.state();
+        EditScope edit(state.database, state.history, "Remove All Highlights");
+        removeAllTags(state.database, TagKind::Highlight);
+    }
     refresh_.refresh();
 }
 
@@ -110,7 +123,11 @@ void TagCommands::removeAllHides() {
                                    MessageButtons::YesNo) != MessageAnswer::Yes) {
         return;
     }
-    removeAllTags(window_.state().database, TagKind::HideDescendants);
+    {
+        AppState& state = window_.state();
+        EditScope edit(state.database, state.history, "Remove All Hide Tags");
+        removeAllTags(state.database, TagKind::HideDescendants);
+    }
     refresh_.refresh();
 }
 

@@ -1,4 +1,4 @@
-#include "database/editing/linking_state.h"
+#include "editing/linking_state.h"
 
 namespace gorvane {
 

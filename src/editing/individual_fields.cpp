@@ -1,4 +1,4 @@
-#include "database/editing/individual_fields.h"
+#include "editing/individual_fields.h"
 
 #include "database/text.h"
 

@@ -1,4 +1,4 @@
-#include "database/editing/entry_lines.h"
+#include "editing/entry_lines.h"
 
 #include <cctype>
 

@@ -1,6 +1,7 @@
-#include "database/editing/linking.h"
+#include "editing/linking.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gorvane {
 
@@ -120,7 +121,7 @@ bool deleteMarriage(Database& db, int f, int owner) {
     const int wife = family.wife();
     family.husband() = 0;
     family.wife() = 0;
-    db.kept.forgetFamily(f);
+    db.forgetKeptFamily(f);
     // Whoever the slots named, and the owner, stop listing the family.
     removeSpouseFamily(db, husband, f);
     removeSpouseFamily(db, wife, f);
@@ -173,10 +174,22 @@ void moveSpouseFamily(Database& db, int person, int from, int to) {
 bool attachedToParents(const Database& db, int id) { return validId(db, id) && db.person(id).parentfamily != 0; }
 bool attachedToPartner(const Database& db, int id) { return validId(db, id) && db.person(id).spousecount > 0; }
 
+namespace {
+
+bool namesMember(const Family& family, int id) {
+    for (int k = kHusbandSlot; k <= kLastMemberSlot; ++k) {
+        if (family.members[static_cast<std::size_t>(k)] == id) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void unlinkEverywhere(Database& db, int id) {
-    db.kept.forgetIndividual(id);  // a deleted person's lines are not written back either
+    db.forgetKeptIndividual(id);  // a deleted person's lines are not written back either
     if (!validId(db, id)) return;
     for (int f = 1; f <= db.maxfamily && f <= db.familyBound(); ++f) {
+        if (!namesMember(std::as_const(db).family(f), id)) continue;  // an edit copies only what it writes
         Family& family = db.family(f);
         if (family.husband() == id) family.husband() = 0;
         if (family.wife() == id) family.wife() = 0;

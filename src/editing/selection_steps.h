@@ -5,9 +5,9 @@
 // screen as the outcome says.
 #pragma once
 
-#include "database/editing/entry_lines.h"
-#include "database/editing/linking.h"
-#include "database/editing/linking_state.h"
+#include "editing/entry_lines.h"
+#include "editing/linking.h"
+#include "editing/linking_state.h"
 #include "database/tables.h"
 
 namespace gorvane {

@@ -1,4 +1,4 @@
-#include "database/editing/selection_steps.h"
+#include "editing/selection_steps.h"
 
 #include "database/text.h"
 

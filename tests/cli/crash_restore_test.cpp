@@ -1,0 +1,95 @@
+// The desktop program itself, run as a user runs it on a virtual display:
+// an edit made through the window reaches the journal before the program
+// is killed with SIGKILL; at the next start the program asks, Yes brings
+// the edit back, and the undo icon takes it back again (which leaves
+// nothing unsaved, so the journal goes).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/run_program.h"
+#include "support/temp_folder.h"
+#include "support/test_paths.h"
+
+namespace gorvane::test {
+namespace {
+
+#if GORVANE_WITH_QT
+bool haveTool(const char* name) { return runProgram(std::string("command -v ") + name + " >/dev/null 2>&1; echo $?").out == "0\n"; }
+
+std::string journalText(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".journal") {
+            std::ifstream in(entry.path());
+            std::ostringstream text;
+            text << in.rdbuf();
+            return text.str();
+        }
+    }
+    return std::string();
+}
+
+TEST(CrashRestore, AKilledProgramOffersItsEditsBackAtTheNextStart) {
+    if (!haveTool("xvfb-run") || !haveTool("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
+    TempFolder folder;
+    const std::string family = folder.file("family.ged");
+    std::filesystem::copy_file(std::string(GORVANE_SAMPLES) + "/sample-family.ged", family);
+    const std::string state = folder.file("state");
+    const std::string journals = state + "/gorvane";
+    // The window is maximised on a 1600x1000 screen: the first line of the
+    // alphabetic list is ASHDOWN Albert; the individual form sits at the
+    // right; the undo icon is the fifth of the toolbar. Each step waits for
+    // the window it acts on or for the journal. (Without a window manager
+    // the keyboard goes where the mouse last clicked, so the mouse does it.)
+    const std::string script = R"(
+set -u
+export XDG_STATE_HOME=")" + state + R"("
+export QT_QPA_PLATFORM=xcb
+J=")" + journals + R"("
+waitfor() { for i in $(seq 1 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+start() { ")" + std::string(GORVANE_APP_PATH) + R"(" ")" + family + R"(" 2>/dev/null & pid=$!; xdotool search --sync --onlyvisible --name "^Gorvane" >/dev/null; sleep 2; }
+start
+xdotool mousemove 58 222 click --repeat 2 --delay 80 1
+xdotool search --sync --onlyvisible --name "Individual Form" >/dev/null; sleep 0.5
+xdotool mousemove 1339 122 click 1; sleep 0.3
+xdotool key Home shift+End; xdotool type --delay 30 Zedekiah; sleep 0.3
+xdotool mousemove 1141 568 click 1
+waitfor 'ls "$J"/*.journal >/dev/null 2>&1'
+kill -9 $pid; wait $pid 2>/dev/null
+cp "$J"/*.journal ")" + folder.file("before-restart.journal") + R"("
+")" + std::string(GORVANE_APP_PATH) + R"(" ")" + family + R"(" 2>/dev/null & pid=$!
+xdotool search --sync --onlyvisible --name "Restore unsaved changes" >/dev/null; sleep 0.5
+xdotool key Return; sleep 2
+ls "$J" > ")" + folder.file("after-restore.txt") + R"("
+xdotool mousemove 170 40 click 1
+waitfor '! ls "$J"/*.journal >/dev/null 2>&1'
+ls "$J" > ")" + folder.file("after-undo.txt") + R"("
+kill -9 $pid; wait $pid 2>/dev/null
+exit 0
+)";
+    folder.write("run.sh", script);
+    runProgram("timeout 120 xvfb-run -a -s '-screen 0 1600x1000x24' bash " + quoted(folder.file("run.sh")) + " 2>&1");
+
+    auto read = [&](const char* name) {
+        std::ifstream in(folder.file(name));
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    // The edit was on disk when the program died.
+    const std::string before = read("before-restart.journal");
+    ASSERT_NE(before.find("E "), std::string::npos) << before;
+    EXPECT_NE(before.find("=Zedekiah"), std::string::npos);
+    // Restored (not set aside): the journal goes on, and undoing the edit
+    // brings the tables back to the file on disk, so it is emptied.
+    EXPECT_NE(read("after-restore.txt").find(".journal\n"), std::string::npos) << read("after-restore.txt");
+    EXPECT_EQ(read("after-restore.txt").find(".aside"), std::string::npos);
+    EXPECT_EQ(read("after-undo.txt"), "") << read("after-undo.txt");
+}
+#endif
+
+}  // namespace
+}  // namespace gorvane::test
