@@ -1,7 +1,7 @@
 // New file, open, append, save and exit driven through the File menu.
 #include <QFileInfo>
 
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {

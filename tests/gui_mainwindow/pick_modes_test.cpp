@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "mainwindow/person_popup.h"
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "mainwindow/window_layout.h"
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {

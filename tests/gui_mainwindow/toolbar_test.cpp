@@ -8,7 +8,7 @@
 
 #include "mainwindow/tool_icons.h"
 #include "platform/help_texts.h"
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {

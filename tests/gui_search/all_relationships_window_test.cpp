@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 
-#include "../gui_mainwindow/window_harness.h"
+#include "gui_support/window_harness.h"
 #include "mainwindow/search/all_relationships_commands.h"
 #include "mainwindow/search/all_relationships_dialog.h"
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../gui_mainwindow/window_harness.h"
+#include "gui_support/window_harness.h"
 #include "files/gedcom/gedcom_reader.h"
 #include "mainwindow/branch/branch_commands.h"
 #include "mainwindow/search/family_group_commands.h"
