@@ -66,16 +66,14 @@ public:
 void drawChart(const Database& db, Params& params, int subject) {
     AncestryTables tables;
     TitlePrompter prompter;
-    int screensubject = 0;
-    int last = 0;
     RecordingSurface picture;
     picture.width = 160;
     picture.height = 50;
-    AncestryScreenRun screen{db, params, prompter, picture, tables, {}, screensubject, last, {}, {}};
+    AncestryScreenRun screen{db, params, prompter, picture, tables, {}, {}, {}, {}};
     showAncestryChart(screen, subject);
     RecordingSurface printer;
     CancelToken never;
-    AncestryPrintRun print{db, params, prompter, printer, never, tables, {}, last, "15-Jun-24", {}};
+    AncestryPrintRun print{db, params, prompter, printer, never, tables, {}, "15-Jun-24", {}, {}};
     printAncestryChart(print, subject);
     benchmark::DoNotOptimize(printer.ops.data());
 }

@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "bench_support.h"
-#include "codes/pick_codes.h"
 #include "files/branch/branch_save.h"
 #include "files/options/options_file.h"
 #include "search/all_relationships/all_relationships.h"
@@ -91,11 +90,9 @@ std::pair<int, int> mostDistantCousin(const Database& db, int first, const std::
     for (int candidate : deepest) {
         RecordingPrompter prompter;
         RelationshipSearch search;
-        int16_t pickmode = kPickRelationshipFirst;
-        int last = 0;
-        RelationshipRun run{db, search, pickmode, last, prompter};
-        relationshipFirstPick(run, first);
-        relationshipSecondPick(run, candidate);
+        search.firstperson = first;
+        search.secondperson = candidate;
+        showRelationshipAnswer(findRelationship(db, search, prompter), prompter);
         for (std::size_t degree = 0; degree < 7; ++degree) {
             const std::string words = std::string(kOrdinals[degree]) + " cousins";
             const std::size_t at = prompter.text.find(words);
@@ -184,11 +181,9 @@ void relate(benchmark::State& state, std::pair<int, int> pair) {
     QuietPrompter prompter;
     RelationshipSearch search;
     for (auto _ : state) {
-        int16_t pickmode = kPickRelationshipFirst;
-        int last = 0;
-        RelationshipRun run{f.db, search, pickmode, last, prompter};
-        relationshipFirstPick(run, pair.first);
-        relationshipSecondPick(run, pair.second);
+        search.firstperson = pair.first;
+        search.secondperson = pair.second;
+        benchmark::DoNotOptimize(findRelationship(f.db, search, prompter).words.size());
         benchmark::DoNotOptimize(search.firstancestors.ids.data());
     }
     state.counters["first"] = pair.first;
@@ -249,12 +244,10 @@ void BM_BranchSaveLargestIn32000(benchmark::State& state) {
     prompter.savePath = scratchPath("largest-branch.ged");
     std::size_t people = 0;
     for (auto _ : state) {
-        int16_t pickmode = 0;
-        int subject = 0;
         BranchSelection selection;
-        BranchSaveRun run{db, params, prompter, pickmode, subject, selection, DateOrder::DayFirst, "01-Jan-24", {}};
-        startBranchSave(run, kPickBranchFromOne);
-        const auto result = addBranchRootPick(run, f.largestRoot);
+        BranchSaveRun run{db, params, prompter, BranchRequest{}, selection, DateOrder::DayFirst, "01-Jan-24", {}};
+        startBranchSave(run);
+        const auto result = addBranchRootPick(run, f.largestRoot).saved;
         if (!result || !result->saved) state.SkipWithError("branch save failed");
         people = selection.people.size();
     }

@@ -7,7 +7,6 @@
 #include "cli/batch_prompter.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
-#include "codes/pick_codes.h"
 #include "files/branch/branch_save.h"
 #include "files/gedcom/gedcom_writer.h"
 
@@ -58,18 +57,18 @@ int branch(const Args& args) {
     }
 
     BatchPrompter prompter(words[1], std::cerr);
-    int16_t pickmode = 0;
-    int screensubject = 0;
     BranchSelection selection;
-    BranchSaveRun run{session.database, session.params, prompter, pickmode, screensubject, selection,
-                      DateOrder::DayFirst, todayMediumDate(), {}};
     const bool several = roots.size() > 1;
-    const int mode = several ? (keepIds ? kPickBranchesKeepIds : kPickBranchesFromOne)
-                             : (keepIds ? kPickBranchKeepIds : kPickBranchFromOne);
-    startBranchSave(run, mode);
-    std::optional<SaveResult> result;
-    for (int root : roots) result = addBranchRootPick(run, root);
-    if (several) result = completeBranches(run);
+    BranchSaveRun run{session.database, session.params, prompter, BranchRequest{several, keepIds}, selection,
+                      DateOrder::DayFirst, todayMediumDate(), {}};
+    startBranchSave(run);
+    BranchStep step;
+    for (int root : roots) {
+        step = addBranchRootPick(run, root);
+        if (step.ended) break;
+    }
+    if (!step.ended) step = completeBranches(run);
+    const std::optional<SaveResult>& result = step.saved;
     if (!result || !result->saved) return 1;
     std::cout << selection.people.size() << " individuals and " << selection.families.size()
               << " families written to " << result->path << '\n';

@@ -20,11 +20,7 @@ int compact(const Args& args) {
     const int id = loadSubject(session, args[0], args[1]);
     if (id == 0) return 1;
     WalkState walk;
-    int screensubject = 0;
-    int lastScreen = 0;
-    int lastPrint = 0;
-    CompactRun run{session.database, session.params, session.prompter, walk, ChartOutput::Screen, screensubject, lastScreen,
-                   lastPrint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
+    CompactRun run{session.database, session.params, session.prompter, walk, ChartOutput::Screen, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt, {}};
     const CompactOutcome outcome = runCompactChart(run, id);
     if (outcome.result != CompactResult::Shown) {
         std::cerr << session.prompter.lastPrompt << '\n';

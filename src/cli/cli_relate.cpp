@@ -1,6 +1,5 @@
 // relate FILE A B: the relationship search between IDs A and B, picked in
-// that order as in the window. Every message box the search shows is
-// printed: its caption on one line, its message (line breaks as single
+// that order as in the window. Every message box of its answer is printed: its caption on one line, its message (line breaks as single
 // line ends, a break at the end dropped), then a line "--".
 //
 // relate --all FILE A B: every link between A and B, one line each, the
@@ -9,7 +8,6 @@
 
 #include "cli/cli_load.h"
 #include "cli/commands.h"
-#include "codes/pick_codes.h"
 #include "database/family_links.h"
 #include "search/all_relationships/all_relationships.h"
 #include "search/all_relationships/all_relationships_texts.h"
@@ -19,15 +17,6 @@
 namespace gorvane::cli {
 
 namespace {
-
-// Prints the message boxes and answers them with their first button.
-class MessagePrinter : public ConsolePrompter {
-public:
-    MessageAnswer message(std::string_view text, std::string_view caption, MessageIcon, MessageButtons) override {
-        std::cout << caption << '\n' << withPlainBreaks(text) << "\n--\n";
-        return MessageAnswer::Ok;
-    }
-};
 
 bool readId(const std::string& text, int& id) {
     try {
@@ -80,13 +69,13 @@ int relate(const Args& given) {
         printEveryLink(db, a, b);
         return 0;
     }
-    MessagePrinter printer;
     RelationshipSearch search;
-    int16_t pickmode = kPickRelationshipFirst;
-    int lastfirstperson = 0;
-    RelationshipRun run{db, search, pickmode, lastfirstperson, printer};
-    relationshipFirstPick(run, a);
-    relationshipSecondPick(run, b);
+    search.firstperson = a;
+    search.secondperson = b;
+    const RelationshipAnswer answer = findRelationship(db, search, session.prompter);
+    for (const RelationshipWords& words : answer.words) {
+        std::cout << words.caption << '\n' << withPlainBreaks(words.text) << "\n--\n";
+    }
     return 0;
 }
 

@@ -88,11 +88,7 @@ int tree(const Args& args) {
     }
 
     WalkState walk;
-    int screensubject = 0;
-    int lastScreen = 0;
-    int lastPrint = 0;
-    TreeRun run{session.database, session.params, session.prompter, walk, ChartOutput::Screen, screensubject,
-                lastScreen, lastPrint, TreeHooks{}, nullptr, nullptr, std::string(), std::nullopt};
+    TreeRun run{session.database, session.params, session.prompter, walk, ChartOutput::Screen, TreeHooks{}, nullptr, nullptr, std::string(), std::nullopt, {}};
     const TreeOutcome outcome = runTraditionalTree(run, id);
     if (outcome.result != TreeResult::Shown) {
         std::cerr << session.prompter.lastPrompt << '\n';

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "editing/linking_state.h"
+#include "entry/form_handover.h"
 #include "database/tables.h"
 #include "editing/edit_history.h"
 #include "files/options/entry_options.h"
@@ -23,7 +24,7 @@ struct EntryContext {
     Params& params;
     EntryOptions& entryoptions;
     LinkingState& linking;
-    int16_t& pickmode;
+    FormHandover& handover;
     int& currentperson;
     Prompter& prompter;
     FontService& fonts;

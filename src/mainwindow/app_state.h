@@ -8,14 +8,17 @@
 #include <functional>
 #include <string>
 
-#include "editing/linking_state.h"
+#include "charts/output/chart_memory.h"
 #include "database/tables.h"
 #include "editing/edit_history.h"
+#include "editing/linking_state.h"
+#include "entry/form_handover.h"
 #include "files/commands/dialog_folders.h"
 #include "files/dates/date_normaliser.h"
 #include "files/options/entry_options.h"
 #include "files/options/params.h"
 #include "listings/list_state.h"
+#include "mainwindow/pick_mode.h"
 
 namespace gorvane {
 
@@ -45,8 +48,13 @@ struct AppState {
     // Where the file dialogs start: beside the file in memory.
     DialogFolders folders;
 
-    // The code of the command waiting for a name click; 0 when none.
-    int16_t pickmode = 0;
+    // The command waiting for a name click.
+    PickMode pickmode = PickMode::None;
+    // The family group builder's step while `pickmode` is FamilyGroup: 1
+    // waits for the first partner, 2 for the second, 3 + k for child k + 1.
+    int16_t groupstep = 0;
+    // Set while one data-entry form hands over to the other.
+    FormHandover formhandover = FormHandover::None;
     // The individual picked by the last name click.
     int currentperson = 0;
     // The subject of the chart now on screen.
@@ -61,5 +69,12 @@ struct AppState {
     // Members of the family group being built by clicks (slots 1..20).
     std::array<int16_t, 21> groupmembers{};
 };
+
+// Keeps what a chart run left: its subject on the screen, and in `last` the
+// subject for the toolbar's double click.
+inline void keepChartMemory(AppState& state, const ChartMemory& memory, int& last) {
+    if (memory.screensubject > 0) state.screensubject = memory.screensubject;
+    if (memory.remembered > 0) last = memory.remembered;
+}
 
 }  // namespace gorvane

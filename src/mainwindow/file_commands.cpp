@@ -63,7 +63,7 @@ void showLists(MainWindow& window, const ListsShown& shown) {
 void prepareForLoad(MainWindow& window) {
     AppState& state = window.state();
     window.pressVisibleCancel();
-    state.pickmode = kPickNone;
+    state.pickmode = PickMode::None;
     window.offerUnsavedWork(true);
     if (state.database.datachanged) saveChangesPrompt(window);
     window.closeDisplay();
@@ -88,10 +88,10 @@ void finishLoad(MainWindow& window, const OpenOutcome& outcome) {
 void runImport(MainWindow& window, LoadMode mode, const std::string* path) {
     AppState& state = window.state();
     const ListsShown before = listsShown(window);
-    if (mode == LoadMode::Append) state.pickmode = kPickAppend;
+    if (mode == LoadMode::Append) state.pickmode = PickMode::Append;
     const ImportOutcome outcome =
         path ? importGedcomFile(*path, openContext(window), mode) : importGedcomCommand(openContext(window), mode);
-    state.pickmode = kPickNone;
+    state.pickmode = PickMode::None;
     if (!outcome.imported) {
         showLists(window, before);
         return;
@@ -117,11 +117,11 @@ void runLoad(MainWindow& window, LoadMode mode, const std::string* path) {
     AppState& state = window.state();
     prepareForLoad(window);
     const ListsShown before = listsShown(window);
-    if (mode == LoadMode::Append) state.pickmode = kPickAppend;
+    if (mode == LoadMode::Append) state.pickmode = PickMode::Append;
     OpenContext context = openContext(window);
     context.offerImport = true;
     const OpenOutcome outcome = path ? loadGedcomFile(*path, context, mode) : openGedcomCommand(context, mode);
-    state.pickmode = kPickNone;
+    state.pickmode = PickMode::None;
     if (outcome.importChosen) {
         runImport(window, mode, &outcome.path);
         return;
@@ -172,7 +172,7 @@ void newFileCommand(MainWindow& window) {
     state.memories.clear();
     state.lists.resetForNewDatabase();
     // Nothing of the old file stays on the screen.
-    state.pickmode = kPickNone;
+    state.pickmode = PickMode::None;
     window.closeDisplay();
     ListViews& lists = window.lists();
     lists.hidePersonLists();
@@ -229,16 +229,16 @@ bool runSaveOf(MainWindow& window, SaveKind kind) {
 
 bool saveFileCommand(MainWindow& window) {
     const bool saved = runSaveOf(window, SaveKind::Ordinary);
-    if (!saved) window.state().pickmode = kPickNone;
+    if (!saved) window.state().pickmode = PickMode::None;
     return saved;
 }
 
 void saveCompactedCommand(MainWindow& window) {
     AppState& state = window.state();
     window.pressVisibleCancel();
-    state.pickmode = kPickCompactedSave;
+    state.pickmode = PickMode::CompactedSave;
     runSaveOf(window, SaveKind::Compacted);
-    state.pickmode = kPickNone;
+    state.pickmode = PickMode::None;
 }
 
 void exitCommand(MainWindow& window) {

@@ -91,10 +91,10 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, FontService& fonts, 
     complete_ = addPanelButton(qt(texts::kCompleteCaption), QString(), false);
     cancel_ = addPanelButton(qt(texts::kCancelCaption), QString(), false);
     setPanelButtonStatus(complete_, [this] {
-        return qt(state_.pickmode <= kPickLastGroupStep ? texts::kCompleteGroupStatus : texts::kCompleteBranchStatus);
+        return qt(isGroupOrNone(state_.pickmode) ? texts::kCompleteGroupStatus : texts::kCompleteBranchStatus);
     });
     setPanelButtonStatus(cancel_, [this] {
-        return qt(state_.pickmode <= kPickLastGroupStep ? texts::kCancelGroupStatus : texts::kCancelBranchStatus);
+        return qt(isGroupOrNone(state_.pickmode) ? texts::kCancelGroupStatus : texts::kCancelBranchStatus);
     });
     connect(undo_, &QPushButton::clicked, this, [this] {
         if (undoHandler_) runGuarded(undoHandler_, "Processing Cancelled ");
@@ -179,7 +179,7 @@ void MainWindow::startUp() {
     setProgramDefaults(state_.params, fonts_, state_.entryoptions);
     setFileLine(qt(texts::kNoFileLine));
     setDataCommandsEnabled(false);
-    state_.pickmode = kPickNone;
+    state_.pickmode = PickMode::None;
     setPrompt(qt(texts::kStartPrompt));
 }
 
@@ -392,7 +392,7 @@ void MainWindow::addWorkWidget(QWidget* widget, bool hiddenByListBuild) {
 
 void MainWindow::showWorkWidget(QWidget* widget) { work_->showOverlay(widget); }
 
-void MainWindow::addDisplayCloser(std::function<void(int pickmode)> closer) {
+void MainWindow::addDisplayCloser(std::function<void(PickMode pickmode)> closer) {
     displayClosers_.push_back(std::move(closer));
 }
 

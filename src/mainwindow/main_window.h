@@ -114,11 +114,11 @@ public:
     void setPanelButtonStatus(QPushButton* button, std::function<QString()> statusText);
 
     // ---- Pick modes
-    void registerPickRoutine(int code, PickRoutine routine);
-    void registerPickRoutine(int first, int last, PickRoutine routine);
-    bool hasPickRoutine(int code) const { return router_.has(code); }
+    void registerPickRoutine(PickMode mode, PickRoutine routine);
+    void registerPickRoutine(PickMode first, PickMode last, PickRoutine routine);
+    bool hasPickRoutine(PickMode mode) const { return router_.has(mode); }
     // Presses a visible Cancel button, then sets `pickmode` and the prompt.
-    void startPickMode(int code, const QString& prompt);
+    void startPickMode(PickMode mode, const QString& prompt);
     // The Cancel button's command, when it is visible (what every command
     // starting a pick mode does first).
     void pressVisibleCancel();
@@ -129,7 +129,7 @@ public:
     QPushButton* pickButton(PickButton button) const;
     void setPickButtonHandler(PickButton button, std::function<void()> handler);  // Undo, Complete
     // Runs after Cancel has reset a pick mode (gets the old `pickmode`).
-    void addCancelHook(std::function<void(int oldPickmode)> hook);
+    void addCancelHook(std::function<void(PickMode oldPickmode)> hook);
 
     // ---- Name clicks (from every list, the grid, the labels)
     void nameClicked(const NameClick& click);
@@ -164,7 +164,7 @@ public:
     void showWorkWidget(QWidget* widget);  // shows it on top
     // Called by close display with the current `pickmode` (steps that belong
     // to a chart: hide or clear its widget, close the tree).
-    void addDisplayCloser(std::function<void(int pickmode)> closer);
+    void addDisplayCloser(std::function<void(PickMode pickmode)> closer);
     // Close display ("&Close Tree Display" and the close buttons).
     void closeDisplay();
     // The person list of `currentlist` (if neither person list is
@@ -260,8 +260,8 @@ private:
     std::function<void()> completeHandler_;
     NameClick lastClick_;
     std::function<void(int)> individualForm_;
-    std::vector<std::function<void(int)>> cancelHooks_;
-    std::vector<std::function<void(int)>> displayClosers_;
+    std::vector<std::function<void(PickMode)>> cancelHooks_;
+    std::vector<std::function<void(PickMode)>> displayClosers_;
     std::function<void(QMenu&)> popupPresenter_;
     std::function<bool()> compactPrintVisible_;
     QTimer* popupTimer_ = nullptr;

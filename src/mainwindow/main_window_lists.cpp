@@ -35,12 +35,12 @@ void MainWindow::buildRootList() {
 }
 
 void MainWindow::closeDisplay() {
-    const int mode = state_.pickmode;
+    const PickMode mode = state_.pickmode;
     // The charts' own steps: hide or clear their widgets, close the tree,
     // hide the name labels.
     for (const auto& closer : displayClosers_) closer(mode);
     for (QPushButton* button : displayButtons_) button->hide();
-    if (mode != kPickShowAncestry && mode != kPickShowCompact && mode != kPickShowTree) restoreBackgroundLists();
+    if (mode != PickMode::ShowAncestry && mode != PickMode::ShowCompact && mode != PickMode::ShowTree) restoreBackgroundLists();
     setCloseDisplayEnabled(false);
 }
 

@@ -22,14 +22,14 @@ bool isListSource(NameSource source) {
 }
 
 // The pick mode a chart item of the pop-up starts.
-int chartCodeOf(PopupItem item) {
+PickMode chartModeOf(PopupItem item) {
     switch (item) {
-        case PopupItem::ShowTree: return kPickShowTree;
-        case PopupItem::ShowCompact: return kPickShowCompact;
-        case PopupItem::ShowAncestry: return kPickShowAncestry;
-        case PopupItem::PrintTree: return kPickPrintTree;
-        case PopupItem::PrintCompact: return kPickPrintCompact;
-        default: return kPickNone;
+        case PopupItem::ShowTree: return PickMode::ShowTree;
+        case PopupItem::ShowCompact: return PickMode::ShowCompact;
+        case PopupItem::ShowAncestry: return PickMode::ShowAncestry;
+        case PopupItem::PrintTree: return PickMode::PrintTree;
+        case PopupItem::PrintCompact: return PickMode::PrintCompact;
+        default: return PickMode::None;
     }
 }
 
@@ -37,15 +37,15 @@ int chartCodeOf(PopupItem item) {
 
 // ---- Pick modes
 
-void MainWindow::registerPickRoutine(int code, PickRoutine routine) { router_.add(code, std::move(routine)); }
+void MainWindow::registerPickRoutine(PickMode mode, PickRoutine routine) { router_.add(mode, std::move(routine)); }
 
-void MainWindow::registerPickRoutine(int first, int last, PickRoutine routine) {
+void MainWindow::registerPickRoutine(PickMode first, PickMode last, PickRoutine routine) {
     router_.add(first, last, std::move(routine));
 }
 
-void MainWindow::startPickMode(int code, const QString& prompt) {
+void MainWindow::startPickMode(PickMode mode, const QString& prompt) {
     pressVisibleCancel();
-    state_.pickmode = static_cast<int16_t>(code);
+    state_.pickmode = mode;
     setPrompt(prompt);
 }
 
@@ -54,12 +54,13 @@ void MainWindow::pressVisibleCancel() {
 }
 
 void MainWindow::cancelPick() {
-    const int old = state_.pickmode;
+    const PickMode old = state_.pickmode;
     setStatus(QString());
-    state_.pickmode = kPickNone;
-    if (old > kPickLastGroupStep) {
+    state_.pickmode = PickMode::None;
+    if (!isGroupOrNone(old)) {
         setPrompt(qt(texts::kMultipleBranchCancelled));
     } else {
+        state_.groupstep = 0;
         state_.groupmembers.fill(0);
         setPrompt(qt(texts::kFamilyGroupCancelled));
     }
@@ -89,7 +90,7 @@ void MainWindow::setPickButtonHandler(PickButton button, std::function<void()> h
     if (button == PickButton::Complete) completeHandler_ = std::move(handler);
 }
 
-void MainWindow::addCancelHook(std::function<void(int oldPickmode)> hook) { cancelHooks_.push_back(std::move(hook)); }
+void MainWindow::addCancelHook(std::function<void(PickMode oldPickmode)> hook) { cancelHooks_.push_back(std::move(hook)); }
 
 // ---- Name clicks
 
@@ -104,11 +105,11 @@ void MainWindow::nameClicked(const NameClick& click) {
 }
 
 void MainWindow::routeClick(const NameClick& click) {
-    if (state_.pickmode != kPickNone) {
+    if (state_.pickmode != PickMode::None) {
         popupTimer_->stop();
-        const int code = state_.pickmode;
+        const PickMode mode = state_.pickmode;
         const int id = click.id;
-        runGuarded([&] { router_.route(code, id); }, "Processing Cancelled ");
+        runGuarded([&] { router_.route(mode, id); }, "Processing Cancelled ");
         return;
     }
     preparePopup(click);
@@ -169,12 +170,12 @@ void MainWindow::presentPopup() {
 std::function<void()> MainWindow::popupCommandFor(PopupItem item) {
     if (auto found = popupCommands_.find(item); found != popupCommands_.end() && found->second) return found->second;
     MainWindow* self = this;
-    if (const int code = chartCodeOf(item); code != kPickNone) {
-        if (!router_.has(code)) return {};
-        return [self, code] {
+    if (const PickMode mode = chartModeOf(item); mode != PickMode::None) {
+        if (!router_.has(mode)) return {};
+        return [self, mode] {
             // The chart of the clicked person, as if picked in the chart's mode.
             self->pressVisibleCancel();
-            self->state_.pickmode = static_cast<int16_t>(code);
+            self->state_.pickmode = mode;
             self->closeDisplay();
             const NameClick click = self->lastClick_;
             if (isListSource(click.source)) {
@@ -185,16 +186,16 @@ std::function<void()> MainWindow::popupCommandFor(PopupItem item) {
         };
     }
     if (item == PopupItem::FindRelationship) {
-        if (!router_.has(kPickRelationshipFirst)) return {};
+        if (!router_.has(PickMode::RelationshipFirst)) return {};
         return [self] {
             // The clicked person becomes the first person at once; the
             // search then waits for the second.
             self->pressVisibleCancel();
             const NameSource source = self->lastClick_.source;
             if (source == NameSource::IdList || source == NameSource::AlphaList) self->closeDisplay();
-            self->state_.pickmode = kPickRelationshipFirst;
+            self->state_.pickmode = PickMode::RelationshipFirst;
             const int first = self->state_.currentperson;
-            if (first > 0) self->router_.route(kPickRelationshipFirst, first);
+            if (first > 0) self->router_.route(PickMode::RelationshipFirst, first);
         };
     }
     if (item == PopupItem::ShowDetails) {

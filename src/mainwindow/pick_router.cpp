@@ -2,8 +2,8 @@
 
 namespace gorvane {
 
-void PickRouter::add(int first, int last, Routine routine) {
-    entries_.push_back({first, last, std::move(routine)});
+void PickRouter::add(PickMode first, PickMode last, Routine routine) {
+    entries_.push_back({pickCode(first), pickCode(last), std::move(routine)});
 }
 
 const PickRouter::Routine* PickRouter::find(int code) const {
@@ -14,8 +14,8 @@ const PickRouter::Routine* PickRouter::find(int code) const {
     return nullptr;
 }
 
-bool PickRouter::route(int code, int id) const {
-    const Routine* routine = find(code);
+bool PickRouter::route(PickMode mode, int id) const {
+    const Routine* routine = find(pickCode(mode));
     if (!routine) return false;
     // Copy: the routine may register others while it runs.
     Routine run = *routine;

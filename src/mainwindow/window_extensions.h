@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "codes/pick_codes.h"
+#include "mainwindow/pick_mode.h"
 
 namespace gorvane {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_bytes.h"
 #include "charts/family_builder.h"
-#include "codes/pick_codes.h"
 #include "database/text.h"
 #include "files/branch/branch_save.h"
 #include "files/gedcom/gedcom_reader.h"
@@ -16,13 +16,6 @@
 
 namespace gorvane::test {
 namespace {
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 Database reopen(const std::string& path) {
     Database db;
@@ -76,25 +69,25 @@ protected:
     TempFolder folder;
     Params params = f.b.params;
     ScriptedPrompter prompter;
-    int16_t pickmode = 0;
-    int screensubject = 0;
+    BranchRequest request;
     BranchSelection selection;
     bool buttonsHidden = false;
+    BranchStep last;  // what the latest pick or "Complete" returned
 
     BranchSaveRun run() {
-        BranchSaveRun r{f.b.db, params, prompter, pickmode, screensubject, selection, DateOrder::DayFirst,
-                        "09-Mar-24", {}};
+        BranchSaveRun r{f.b.db, params, prompter, request, selection, DateOrder::DayFirst, "09-Mar-24", {}};
         r.hooks.hidePickButtons = [this] { buttonsHidden = true; };
         return r;
     }
-    std::optional<SaveResult> saveBranch(int mode, std::initializer_list<int> roots, const std::string& name) {
+    std::optional<SaveResult> saveBranch(BranchRequest asked, std::initializer_list<int> roots,
+                                         const std::string& name) {
         prompter.saveAnswers.push_back(folder.file(name));
+        request = asked;
         BranchSaveRun r = run();
-        startBranchSave(r, mode);
-        std::optional<SaveResult> result;
-        for (int root : roots) result = addBranchRootPick(r, root);
-        if (mode == kPickBranchesFromOne || mode == kPickBranchesKeepIds) result = completeBranches(r);
-        return result;
+        startBranchSave(r);
+        for (int root : roots) last = addBranchRootPick(r, root);
+        if (asked.several) last = completeBranches(r);
+        return last.saved;
     }
 };
 
@@ -106,13 +99,13 @@ TEST_F(BranchSave, TheWalkTakesPartnersAndFamiliesInTheOrderItMeetsThem) {
 }
 
 TEST_F(BranchSave, NumberedFromOneInBranchOrder) {
-    const auto result = saveBranch(kPickBranchFromOne, {f.ann}, "branch.ged");
+    const auto result = saveBranch(BranchRequest{false, false}, {f.ann}, "branch.ged");
     ASSERT_TRUE(result && result->saved);
-    EXPECT_EQ(pickmode, kPickNone);
+    EXPECT_TRUE(last.ended);
     EXPECT_EQ(prompter.saveRequests.at(0).initialName, "untitled.ged");
     EXPECT_EQ(prompter.prompts.at(1),
               "Processing data for branch starting with.. Ann Old.  Click on a name or select from menu or toolbar");
-    EXPECT_EQ(screensubject, f.ann);
+    EXPECT_EQ(last.root, f.ann);
 
     const Database back = reopen(folder.file("branch.ged"));
     EXPECT_EQ(back.maxindividual, 7);
@@ -139,7 +132,7 @@ TEST_F(BranchSave, NumberedFromOneInBranchOrder) {
 }
 
 TEST_F(BranchSave, RetainingIdsWritesPeopleInIdOrderUnderTheirOwnNumbers) {
-    const auto result = saveBranch(kPickBranchKeepIds, {f.ann}, "kept.ged");
+    const auto result = saveBranch(BranchRequest{false, true}, {f.ann}, "kept.ged");
     ASSERT_TRUE(result && result->saved);
     const std::string bytes = readAll(folder.file("kept.ged"));
     const std::size_t firstIndi = bytes.find("@ INDI");
@@ -158,30 +151,34 @@ TEST_F(BranchSave, RetainingIdsWritesPeopleInIdOrderUnderTheirOwnNumbers) {
 }
 
 TEST_F(BranchSave, SeveralRootsMakeOneFileWithEveryoneOnce) {
-    const auto none = [&] {
+    request = BranchRequest{true, false};
+    const BranchStep none = [&] {
         BranchSaveRun r = run();
-        startBranchSave(r, kPickBranchesFromOne);
+        startBranchSave(r);
         EXPECT_EQ(prompter.lastPrompt(),
                   "Save a GEDCOM file for branch families descended from .. (click root names and then on complete)  ");
         return completeBranches(r);
     }();
-    EXPECT_FALSE(none.has_value());  // no root yet: nothing is written, the command waits
+    EXPECT_FALSE(none.saved.has_value());  // no root yet: nothing is written, the command waits
     EXPECT_EQ(prompter.messages.at(0).caption, "No branch selected");
-    EXPECT_EQ(pickmode, kPickBranchesFromOne);
+    EXPECT_FALSE(none.ended);
 
     prompter.saveAnswers.push_back(folder.file("both.ged"));
     BranchSaveRun r = run();
-    addBranchRootPick(r, f.ann);
-    EXPECT_EQ(pickmode, kPickBranchesFromOne + 2);
+    last = addBranchRootPick(r, f.ann);
+    EXPECT_FALSE(last.ended);
+    EXPECT_FALSE(last.saved.has_value());
     EXPECT_EQ(prompter.lastPrompt(),
               "Processing data for branch starting with.. Ann Old.  Click on next root name or on 'complete' "
               "or'cancel'");
-    addBranchRootPick(r, f.hal);
-    EXPECT_EQ(pickmode, kPickBranchesFromOne + 2);
-    const auto result = completeBranches(r);
+    last = addBranchRootPick(r, f.hal);
+    EXPECT_FALSE(last.ended);
+    EXPECT_EQ(last.root, f.hal);
+    last = completeBranches(r);
+    const auto& result = last.saved;
     ASSERT_TRUE(result && result->saved);
     EXPECT_TRUE(buttonsHidden);
-    EXPECT_EQ(pickmode, kPickNone);
+    EXPECT_TRUE(last.ended);
     const std::string processing = "Branch family data now being processed ... ";
     EXPECT_NE(std::find(prompter.prompts.begin(), prompter.prompts.end(), processing), prompter.prompts.end());
 
@@ -271,11 +268,12 @@ TEST_F(BranchSave, TheWalkMatchesTheWalkAsWrittenOnAGeneratedFile) {
 TEST_F(BranchSave, ACancelledDialogWritesNothingAndEndsTheCommand) {
     prompter.saveAnswers.push_back(std::nullopt);
     BranchSaveRun r = run();
-    startBranchSave(r, kPickBranchFromOne);
-    const auto result = addBranchRootPick(r, f.ann);
+    startBranchSave(r);
+    last = addBranchRootPick(r, f.ann);
+    const auto& result = last.saved;
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(result->saved);
-    EXPECT_EQ(pickmode, kPickNone);
+    EXPECT_TRUE(last.ended);
     EXPECT_TRUE(prompter.messages.empty());  // the user's own Cancel: no warning box
     EXPECT_EQ(prompter.lastPrompt(), "Saving cancelled Cancel was selected ... please select from the menu or toolbar");
 }

@@ -14,6 +14,7 @@
 #include "charts/ancestry/ancestry_printout.h"
 #include "database/text.h"
 #include "interfaces/palette.h"
+#include "support/printed_text.h"
 #include "support/recording_surface.h"
 #include "support/scripted_prompter.h"
 
@@ -32,8 +33,8 @@ struct AncestryPrint {
     RecordingSurface printer;
     ScriptedPrompter prompter;
     AncestryTables tables;
-    int16_t pickmode = kPickPrintAncestry;
-    int lastPrint = 0;
+    bool waiting = true;  // the command waits until its run is over
+    ChartMemory memory;  // what the latest run left to remember
     int cancelShows = 0;
     bool cancelShown = false;
     int cancelAtRow = 0;  // the token answers "cancelled" before this row
@@ -42,27 +43,18 @@ struct AncestryPrint {
         prompter.inputAnswers.push_back(title);
         int rows = 0;
         CancelToken token([this, &rows] { return cancelAtRow > 0 && ++rows >= cancelAtRow; });
-        AncestryPrintRun run{b.db, b.params, prompter, printer, token, tables, [this] { pickmode = 0; }, lastPrint, "15-Jun-24",
+        AncestryPrintRun run{b.db, b.params, prompter, printer, token, tables, [this] { waiting = false; }, "15-Jun-24",
                              [this](bool on) {
                                  cancelShown = on;
                                  cancelShows += on ? 1 : 0;
-                             }};
-        return printAncestryChart(run, subject);
+                             }, {}};
+        const PrintOutcome outcome = printAncestryChart(run, subject);
+        memory = run.memory;
+        return outcome;
     }
 
-    DrawOp text(const std::string& wanted) const {
-        for (const DrawOp& o : printer.texts()) {
-            if (o.text == wanted) return o;
-        }
-        ADD_FAILURE() << "no text \"" << wanted << "\"";
-        return DrawOp{};
-    }
-    bool printed(const std::string& wanted) const {
-        for (const DrawOp& o : printer.texts()) {
-            if (o.text == wanted) return true;
-        }
-        return false;
-    }
+    DrawOp text(const std::string& wanted) const { return printedText(printer, wanted); }
+    bool printed(const std::string& wanted) const { return hasText(printer, wanted); }
     bool hasLine(double x1, double y1, double x2, double y2) const {
         for (const DrawOp& o : printer.lines()) {
             if (std::abs(o.x - x1) < 1e-9 && std::abs(o.y - y1) < 1e-9 && std::abs(o.x2 - x2) < 1e-9 &&
@@ -127,8 +119,8 @@ TEST(AncestryPrintout, TitleHeadingsAndFooter) {
 
     EXPECT_EQ(run.prompter.lastPrompt(),
               "Print processing complete .... please click on a name or choose from the menu or toolbar");
-    EXPECT_EQ(run.pickmode, 0);
-    EXPECT_EQ(run.lastPrint, f.kit);
+    EXPECT_FALSE(run.waiting);
+    EXPECT_EQ(run.memory.remembered, f.kit);
     EXPECT_EQ(run.cancelShows, 1);
     EXPECT_FALSE(run.cancelShown);
     EXPECT_EQ(run.prompter.busyDepth, 0);
@@ -341,7 +333,7 @@ TEST(AncestryPrintout, AnEmptyOrCancelledTitlePrintsNothing) {
         EXPECT_EQ(run.print(f.b, f.kit, title), PrintOutcome::Stopped);
         EXPECT_TRUE(run.printer.ops.empty());
         EXPECT_EQ(run.prompter.lastPrompt(), "Printing Cancelled  ... please select from the menu or toolbar");
-        EXPECT_EQ(run.pickmode, 0);
+        EXPECT_FALSE(run.waiting);
         EXPECT_FALSE(run.cancelShown);
     }
 }
@@ -356,7 +348,7 @@ TEST(AncestryPrintout, CancelPrintStopsAtTheNextRowWithoutFooter) {
     EXPECT_FALSE(run.printed("Printed on 15-Jun-24 using Gorvane v4.10"));
     EXPECT_EQ(run.count(DrawOpKind::EndDocument), 0);
     EXPECT_EQ(run.prompter.lastPrompt(), "Printing Cancelled  ... please select from the menu or toolbar");
-    EXPECT_EQ(run.pickmode, 0);
+    EXPECT_FALSE(run.waiting);
     EXPECT_FALSE(run.cancelShown);
 }
 
@@ -384,5 +376,5 @@ TEST(AncestryPrintout, APrinterThatWillNotStartSaysWhy) {
     run.printer.refuseDocument = true;
     EXPECT_EQ(run.print(f.b, f.kit), PrintOutcome::Stopped);
     EXPECT_TRUE(run.printer.ops.empty());
-    EXPECT_EQ(run.pickmode, 0);
+    EXPECT_FALSE(run.waiting);
 }

@@ -8,6 +8,7 @@
 #include "ancestry_family.h"
 #include "charts/ancestry/ancestry_screen.h"
 #include "interfaces/palette.h"
+#include "support/printed_text.h"
 #include "support/recording_surface.h"
 #include "support/scripted_prompter.h"
 
@@ -22,9 +23,8 @@ struct ScreenRun {
     RecordingSurface picture;
     ScriptedPrompter prompter;
     AncestryTables tables;
-    int16_t pickmode = kPickShowAncestry;
-    int screensubject = 0;
-    int lastScreen = 0;
+    bool waiting = true;  // the command waits until its run is over
+    ChartMemory memory;  // what the latest run left to remember
     std::vector<AncestryLabelPlace> labels;
     std::vector<std::string> hooks;
     AncestryLayout layout{0, 0, 150, 60};
@@ -38,28 +38,18 @@ struct ScreenRun {
     }
 
     void show(const FamilyBuilder& b, int subject) {
-        AncestryScreenRun run{b.db, b.params, prompter, picture, tables, [this] { pickmode = 0; }, screensubject, lastScreen, {}, layout};
+        AncestryScreenRun run{b.db, b.params, prompter, picture, tables, [this] { waiting = false; }, {}, layout, {}};
         run.hooks.hideOtherDisplays = [this] { hooks.push_back("hide others"); };
         run.hooks.showPicture = [this] { hooks.push_back("show picture"); };
         run.hooks.placeLabel = [this](const AncestryLabelPlace& place) { labels.push_back(place); };
         run.hooks.enableCloseDisplay = [this] { hooks.push_back("close display on"); };
         if (fit) run.hooks.fitPicture = [this](double w, double h) { fitted.emplace_back(w, h); };
         showAncestryChart(run, subject);
+        memory = run.memory;
     }
 
-    DrawOp text(const std::string& wanted) const {
-        for (const DrawOp& o : picture.texts()) {
-            if (o.text == wanted) return o;
-        }
-        ADD_FAILURE() << "no text \"" << wanted << "\"";
-        return DrawOp{};
-    }
-    bool printed(const std::string& wanted) const {
-        for (const DrawOp& o : picture.texts()) {
-            if (o.text == wanted) return true;
-        }
-        return false;
-    }
+    DrawOp text(const std::string& wanted) const { return printedText(picture, wanted); }
+    bool printed(const std::string& wanted) const { return hasText(picture, wanted); }
     // The texts drawn on one row, joined.
     std::string rowText(double y) const {
         std::string out;
@@ -150,9 +140,9 @@ TEST(AncestryScreen, PromptSubjectMemoriesAndHooks) {
     ScreenRun run;
     run.show(f.b, f.kit);
     EXPECT_EQ(run.prompter.lastPrompt(), "Ancestry chart for ... Kit Smith.  Click on a name, or select from menu/toolbar");
-    EXPECT_EQ(run.screensubject, f.kit);
-    EXPECT_EQ(run.lastScreen, f.kit);
-    EXPECT_EQ(run.pickmode, 0);
+    EXPECT_EQ(run.memory.screensubject, f.kit);
+    EXPECT_EQ(run.memory.remembered, f.kit);
+    EXPECT_FALSE(run.waiting);
     EXPECT_EQ(run.hooks, (std::vector<std::string>{"hide others", "show picture", "close display on"}));
     ASSERT_FALSE(run.picture.ops.empty());
     EXPECT_EQ(run.picture.ops.front().kind, DrawOpKind::Clear);

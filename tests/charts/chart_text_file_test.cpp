@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_bytes.h"
 #include "charts/output/chart_text_file.h"
 #include "family_builder.h"
 #include "support/temp_folder.h"
@@ -16,13 +17,6 @@ using namespace gorvane;
 using namespace gorvane::test;
 
 namespace {
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 struct TextSave {
     FamilyBuilder b;

@@ -9,6 +9,7 @@
 #include "charts/compact/compact_printout.h"
 #include "family_builder.h"
 #include "interfaces/palette.h"
+#include "support/printed_text.h"
 #include "support/recording_surface.h"
 #include "support/scripted_prompter.h"
 
@@ -26,8 +27,8 @@ struct CompactPrint {
     RecordingSurface surface;
     ScriptedPrompter prompter;
     WalkState walk;
-    int16_t pickmode = kCompactPrintPickmode;
-    int screensubject = 0, lastScreen = 0, lastPrint = 0;
+    bool waiting = true;  // the command waits until its run is over
+    ChartMemory memory;  // what the latest run left to remember
     bool cancelShown = false;
     int cancelShows = 0;
     std::optional<int> shownLines;
@@ -35,9 +36,9 @@ struct CompactPrint {
 
     CompactOutcome print(FamilyBuilder& b, int subject, std::optional<std::string> title = std::string("Our Family")) {
         prompter.inputAnswers.push_back(title);
-        pickmode = kCompactPrintPickmode;
-        CompactRun run{b.db, b.params, prompter, walk, ChartOutput::Printer, screensubject, lastScreen, lastPrint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
-        run.hooks.finished = [this] { pickmode = 0; };
+        waiting = true;
+        CompactRun run{b.db, b.params, prompter, walk, ChartOutput::Printer, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt, {}};
+        run.hooks.finished = [this] { waiting = false; };
         run.printer = &surface;
         run.cancel = &cancel;
         run.today = "15-Jun-24";
@@ -46,22 +47,13 @@ struct CompactPrint {
             cancelShown = on;
             cancelShows += on ? 1 : 0;
         };
-        return runCompactChart(run, subject);
+        CompactOutcome outcome = runCompactChart(run, subject);
+        memory = run.memory;
+        return outcome;
     }
 
-    DrawOp text(const std::string& wanted) const {
-        for (const DrawOp& o : surface.texts()) {
-            if (o.text == wanted) return o;
-        }
-        ADD_FAILURE() << "no text \"" << wanted << "\" was printed";
-        return DrawOp{};
-    }
-    bool printed(const std::string& wanted) const {
-        for (const DrawOp& o : surface.texts()) {
-            if (o.text == wanted) return true;
-        }
-        return false;
-    }
+    DrawOp text(const std::string& wanted) const { return printedText(surface, wanted); }
+    bool printed(const std::string& wanted) const { return hasText(surface, wanted); }
     // The line from (x1, y1) to (x2, y2); fails the test when there is none.
     DrawOp line(double x1, double y1, double x2, double y2) const {
         for (const DrawOp& o : surface.lines()) {
@@ -124,9 +116,9 @@ TEST(CompactPrintout, TitleLegendEntriesAndClosingLines) {
         EXPECT_EQ(o.font.italic, e.italic) << e.text;
     }
     EXPECT_EQ(run.prompter.lastPrompt(), "Printing complete .... please select from the menu or toolbar");
-    EXPECT_EQ(run.pickmode, 0);
-    EXPECT_EQ(run.lastPrint, f.john);
-    EXPECT_EQ(run.lastScreen, 0);
+    EXPECT_FALSE(run.waiting);
+    EXPECT_EQ(run.memory.remembered, f.john);  // printed again by the toolbar's double click
+    EXPECT_EQ(run.memory.screensubject, 0);
     EXPECT_EQ(run.cancelShows, 1);
     EXPECT_FALSE(run.cancelShown);
     EXPECT_EQ(run.prompter.busyDepth, 0);
@@ -381,7 +373,7 @@ TEST(CompactPrintout, LengthQuestionAboveFiftyNames) {
         EXPECT_TRUE(run.surface.ops.empty());
         EXPECT_TRUE(run.prompter.inputs.empty());
         EXPECT_EQ(run.prompter.lastPrompt(), "Chart preparation cancelled ... please select from menu or toolbar");
-        EXPECT_EQ(run.pickmode, 0);
+        EXPECT_FALSE(run.waiting);
     }
 }
 
@@ -411,7 +403,7 @@ TEST(CompactPrintout, AnEmptyTitlePrintsNothing) {
         EXPECT_EQ(run.print(f.b, f.john, title).result, CompactResult::Stopped);
         EXPECT_TRUE(run.surface.ops.empty());
         EXPECT_EQ(run.prompter.lastPrompt(), "Printing Cancelled  ... please select from the menu or toolbar");
-        EXPECT_EQ(run.pickmode, 0);
+        EXPECT_FALSE(run.waiting);
         EXPECT_FALSE(run.cancelShown);
     }
 }
@@ -425,6 +417,6 @@ TEST(CompactPrintout, CancelPrintStopsAtTheNextDescendant) {
     EXPECT_TRUE(run.printed("Ann "));
     EXPECT_FALSE(run.printed("Bob "));
     EXPECT_EQ(run.count(DrawOpKind::EndDocument), 0);
-    EXPECT_EQ(run.pickmode, 0);
+    EXPECT_FALSE(run.waiting);
     EXPECT_FALSE(run.cancelShown);
 }

@@ -291,22 +291,20 @@ TEST(CompactScreen, TheRunShowsTheLinesAndRemembersTheSubject) {
     Smiths s;
     ScriptedPrompter prompter;
     WalkState walk;
-    int16_t pickmode = kCompactShowPickmode;
-    int screensubject = 0, lastScreen = 0, lastPrint = 0;
+    bool waiting = true;  // the command waits until its run is over
     std::vector<std::string> shown;
     bool prepared = false;
-    CompactRun run{s.b.db, s.b.params, prompter, walk, ChartOutput::Screen, screensubject, lastScreen, lastPrint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
-    run.hooks.finished = [&pickmode] { pickmode = 0; };
+    CompactRun run{s.b.db, s.b.params, prompter, walk, ChartOutput::Screen, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt, {}};
+    run.hooks.finished = [&waiting] { waiting = false; };
     run.hooks.prepareList = [&] { prepared = shown.empty(); };
     run.hooks.showLines = [&](const std::vector<std::string>& lines) { shown = lines; };
     const CompactOutcome outcome = runCompactChart(run, s.peter);
     EXPECT_EQ(outcome.result, CompactResult::Shown);
     EXPECT_TRUE(prepared);
     EXPECT_EQ(shown, (Lines{"", "|- Peter Smith [3] 1926-", "   m Ann Gray [7] 1930-"}));
-    EXPECT_EQ(pickmode, 0);
-    EXPECT_EQ(screensubject, s.peter);
-    EXPECT_EQ(lastScreen, s.peter);
-    EXPECT_EQ(lastPrint, 0);
+    EXPECT_FALSE(waiting);
+    EXPECT_EQ(run.memory.screensubject, s.peter);
+    EXPECT_EQ(run.memory.remembered, s.peter);  // shown again by the toolbar's double click
     EXPECT_EQ(prompter.lastPrompt(), "Descendants chart for ... Peter Smith.  Click on a name or select from menu or toolbar");
     EXPECT_EQ(prompter.busyDepth, 0);
     for (const WalkLevel& level : walk.walkstack) EXPECT_TRUE(level.familysurname.empty());

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "support/printed_text.h"
 #include "support/recording_surface.h"
 #include "charts/traditional/traditional_tree.h"
 #include "family_builder.h"
@@ -18,46 +19,34 @@ struct PrintRun {
     RecordingSurface surface;
     ScriptedPrompter prompter;
     WalkState walk;
-    int16_t pickmode = kTreePrintPickmode;
-    int screensubject = 0;
-    int lastScreen = 0;
-    int lastPrint = 0;
+    bool waiting = true;  // the command waits until its run is over
     bool cancelShown = false;
     int cancelShows = 0;
     std::optional<int> shownGenerations;
-    // As in the window: Cancel Print ends the pick mode, which cancels the print.
-    CancelToken cancel{[this] { return pickmode == 0; }};
+    CancelToken cancel;
+    ChartMemory memory;  // what the latest run left to remember
 
     // A page high enough for the ten generations of the default option 11.
     PrintRun() { surface.height = 80; }
 
     TreeOutcome print(FamilyBuilder& b, int subject, std::optional<std::string> title = std::string("My Tree")) {
         prompter.inputAnswers.push_back(title);
-        pickmode = kTreePrintPickmode;
-        TreeRun run{b.db, b.params, prompter, walk, ChartOutput::Printer, screensubject, lastScreen, lastPrint,
-                    TreeHooks{}, &surface, &cancel, "15-Jun-24", shownGenerations};
-        run.hooks.finished = [this] { pickmode = 0; };
+        waiting = true;
+        TreeRun run{b.db, b.params, prompter, walk, ChartOutput::Printer,
+                    TreeHooks{}, &surface, &cancel, "15-Jun-24", shownGenerations, {}};
+        run.hooks.finished = [this] { waiting = false; };
         run.hooks.showCancelPrint = [this](bool on) {
             cancelShown = on;
             cancelShows += on ? 1 : 0;
         };
-        return runTraditionalTree(run, subject);
+        TreeOutcome outcome = runTraditionalTree(run, subject);
+        memory = run.memory;
+        return outcome;
     }
 
     // The first recorded text op equal to `text`; fails the test when none.
-    DrawOp text(const std::string& wanted) const {
-        for (const DrawOp& o : surface.texts()) {
-            if (o.text == wanted) return o;
-        }
-        ADD_FAILURE() << "no text \"" << wanted << "\" was printed";
-        return DrawOp{};
-    }
-    bool printed(const std::string& wanted) const {
-        for (const DrawOp& o : surface.texts()) {
-            if (o.text == wanted) return true;
-        }
-        return false;
-    }
+    DrawOp text(const std::string& wanted) const { return printedText(surface, wanted); }
+    bool printed(const std::string& wanted) const { return hasText(surface, wanted); }
     bool hasLine(double x1, double y1, double x2, double y2) const {
         for (const DrawOp& o : surface.lines()) {
             if (near(o.x, x1) && near(o.y, y1) && near(o.x2, x2) && near(o.y2, y2)) return true;

@@ -14,21 +14,21 @@ namespace {
 struct ScreenRun {
     ScriptedPrompter prompter;
     WalkState walk;
-    int16_t pickmode = kTreeShowPickmode;
-    int screensubject = 0;
-    int lastScreen = 0;
-    int lastPrint = 0;
+    bool waiting = true;  // the command waits until its run is over
+    ChartMemory memory;  // what the latest run left to remember
     int closed = 0;
     std::optional<TreeGrid> shown;
 
     TreeOutcome show(FamilyBuilder& b, int subject) {
-        pickmode = kTreeShowPickmode;
-        TreeRun run{b.db, b.params, prompter, walk, ChartOutput::Screen, screensubject, lastScreen, lastPrint,
-                    TreeHooks{}, nullptr, nullptr, std::string(), std::nullopt};
-        run.hooks.finished = [this] { pickmode = 0; };
+        waiting = true;
+        TreeRun run{b.db, b.params, prompter, walk, ChartOutput::Screen,
+                    TreeHooks{}, nullptr, nullptr, std::string(), std::nullopt, {}};
+        run.hooks.finished = [this] { waiting = false; };
         run.hooks.showTree = [this](const TreeGrid& grid, int) { shown = grid; };
         run.hooks.closeDisplay = [this] { ++closed; };
-        return runTraditionalTree(run, subject);
+        TreeOutcome outcome = runTraditionalTree(run, subject);
+        memory = run.memory;
+        return outcome;
     }
 };
 
@@ -45,10 +45,9 @@ TEST(TreeCommand, ScreenTreeIsShownAndThePickModeEnds) {
     EXPECT_EQ(run.prompter.prompts.front(), "Processing data for tree starting with.. John Smith");
     EXPECT_EQ(run.prompter.lastPrompt(),
               "Family tree for ... John Smith.  Click on a name or select from menu or toolbar");
-    EXPECT_EQ(run.pickmode, 0);
-    EXPECT_EQ(run.lastScreen, john);
-    EXPECT_EQ(run.lastPrint, 0);
-    EXPECT_EQ(run.screensubject, john);
+    EXPECT_FALSE(run.waiting);
+    EXPECT_EQ(run.memory.remembered, john);  // shown again by the toolbar's double click
+    EXPECT_EQ(run.memory.screensubject, john);
     EXPECT_EQ(run.prompter.busyDepth, 0);
 }
 
@@ -73,27 +72,27 @@ TEST(TreeCommand, NoDescendantsBox) {
          }},
     };
     for (const Case& c : cases) {
-        for (int16_t mode : {kTreeShowPickmode, kTreePrintPickmode}) {
+        for (ChartOutput mode : {ChartOutput::Screen, ChartOutput::Printer}) {
             FamilyBuilder b;
             const int john = b.man("John", "Smith");
             c.setUp(b, john);
             ScreenRun screen;
             PrintRun print;
-            const TreeOutcome out = mode == kTreeShowPickmode ? screen.show(b, john) : print.print(b, john);
-            ScriptedPrompter& prompter = mode == kTreeShowPickmode ? screen.prompter : print.prompter;
+            const TreeOutcome out = mode == ChartOutput::Screen ? screen.show(b, john) : print.print(b, john);
+            ScriptedPrompter& prompter = mode == ChartOutput::Screen ? screen.prompter : print.prompter;
             EXPECT_EQ(out.result, TreeResult::NoDescendants) << c.what;
             ASSERT_EQ(prompter.messages.size(), 1u) << c.what;
             EXPECT_EQ(prompter.messages[0].text, "John Smith has no descendants!");
             EXPECT_EQ(prompter.messages[0].caption, "No tree to display or print!");
             EXPECT_EQ(prompter.messages[0].icon, MessageIcon::Exclamation);
             EXPECT_EQ(prompter.lastPrompt(), "Please click on a name or select from the menu or toolbar");
-            EXPECT_EQ(mode == kTreeShowPickmode ? screen.pickmode : print.pickmode, 0);
+            EXPECT_FALSE(mode == ChartOutput::Screen ? screen.waiting : print.waiting);
             EXPECT_FALSE(screen.shown);
             EXPECT_EQ(print.count(DrawOpKind::BeginDocument), 0);
-            if (mode == kTreeShowPickmode) {
+            if (mode == ChartOutput::Screen) {
                 EXPECT_EQ(screen.closed, 1);
             }
-            EXPECT_EQ(screen.lastScreen + print.lastPrint, 0);
+            EXPECT_EQ(screen.memory.remembered + print.memory.remembered, 0);
         }
     }
 }
@@ -108,7 +107,8 @@ TEST(TreeCommand, CancelPrintConfirmedStopsAtTheNextCell) {
     int restored = 0;
     run.surface.onYield = [&] {
         if (++yields != 5) return;  // before Mary, in column 3 (column by column, top down)
-        CancelPrintContext cancel{run.prompter, &run.surface, run.pickmode, [&] { run.cancelShown = false; },
+        CancelPrintContext cancel{run.prompter, &run.surface, run.waiting, &run.cancel, [&] { run.cancelShown = false; },
+                                  [&] { run.waiting = false; },
                                   [&] { ++restored; }};
         EXPECT_TRUE(cancelPrint(cancel));
     };
@@ -118,7 +118,7 @@ TEST(TreeCommand, CancelPrintConfirmedStopsAtTheNextCell) {
     EXPECT_EQ(run.prompter.messages.back().caption, "Confirm Print Cancelling");
     EXPECT_EQ(run.prompter.messages.back().buttons, MessageButtons::YesNo);
     EXPECT_EQ(run.prompter.lastPrompt(), "Printing Cancelled ... please select from the menu or toolbar");
-    EXPECT_EQ(run.pickmode, 0);
+    EXPECT_FALSE(run.waiting);
     EXPECT_EQ(restored, 1);
     EXPECT_FALSE(run.cancelShown);
     EXPECT_TRUE(run.surface.documentAborted);
@@ -145,7 +145,7 @@ TEST(TreeCommand, CancelPrintAnsweredNoOrRefusedLetsThePrintFinish) {
         run.surface.onYield = [&] {
             if (run.count(DrawOpKind::Yield) != 2) return;
             if (abortResult == 1) run.prompter.messageAnswers.push_back(MessageAnswer::No);
-            CancelPrintContext cancel{run.prompter, &run.surface, run.pickmode, {}, {}};
+            CancelPrintContext cancel{run.prompter, &run.surface, run.waiting, &run.cancel, {}, {}, {}};
             cancelled = cancelPrint(cancel);
         };
         EXPECT_EQ(run.print(b, john).result, TreeResult::Printed);
@@ -157,9 +157,8 @@ TEST(TreeCommand, CancelPrintAnsweredNoOrRefusedLetsThePrintFinish) {
 
 TEST(TreeCommand, CancelPrintWithNothingPrintingOnlyHidesTheButton) {
     ScriptedPrompter prompter;
-    int16_t pickmode = 0;
     bool hidden = false;
-    CancelPrintContext cancel{prompter, nullptr, pickmode, [&] { hidden = true; }, {}};
+    CancelPrintContext cancel{prompter, nullptr, false, nullptr, [&] { hidden = true; }, {}, {}};
     EXPECT_FALSE(cancelPrint(cancel));
     EXPECT_TRUE(hidden);
     EXPECT_TRUE(prompter.messages.empty());
@@ -188,7 +187,7 @@ TEST(TreeCommand, TreeTooBigForSixteenBitColumnsFailsCleanly) {
     }
     ScreenRun run;
     EXPECT_EQ(run.show(b, root).result, TreeResult::Failed);
-    EXPECT_EQ(run.pickmode, 0);
+    EXPECT_FALSE(run.waiting);
     EXPECT_EQ(run.prompter.lastPrompt(),
               "Processing Cancelled Too many people to draw in one tree ... please select from the menu or toolbar");
     EXPECT_FALSE(run.shown);

@@ -39,9 +39,9 @@ TEST(TreePrintout, TitleFirstInBoldItalicAtTheMargins) {
     EXPECT_TRUE(title.font.italic);
     EXPECT_EQ(run.surface.ops.back().kind, DrawOpKind::EndDocument);
     EXPECT_EQ(run.prompter.lastPrompt(), "Printing complete .... please select from the menu or toolbar");
-    EXPECT_EQ(run.pickmode, 0);
-    EXPECT_EQ(run.lastPrint, f.john);
-    EXPECT_EQ(run.screensubject, f.john);
+    EXPECT_FALSE(run.waiting);
+    EXPECT_EQ(run.memory.remembered, f.john);  // printed again by the toolbar's double click
+    EXPECT_EQ(run.memory.screensubject, f.john);
     EXPECT_EQ(run.cancelShows, 1);
     EXPECT_FALSE(run.cancelShown);
 }
@@ -158,7 +158,7 @@ TEST(TreePrintout, NoToTheWidthQuestionPrintsNothing) {
     EXPECT_TRUE(run.prompter.inputs.empty());
     EXPECT_EQ(run.prompter.lastPrompt(),
               "Tree preparation cancelled ... please click on a name or select from menu or toolbar");
-    EXPECT_EQ(run.pickmode, 0);
+    EXPECT_FALSE(run.waiting);
 }
 
 TEST(TreePrintout, PaperTooNarrow) {
@@ -172,7 +172,7 @@ TEST(TreePrintout, PaperTooNarrow) {
     EXPECT_EQ(run.prompter.lastPrompt(),
               "Tree preparation cancelled  ...   please click on a name or select from menu or toolbar");
     EXPECT_TRUE(run.surface.ops.empty());
-    EXPECT_EQ(run.pickmode, 0);
+    EXPECT_FALSE(run.waiting);
 }
 
 TEST(TreePrintout, PaperTooShortStopsBeforeTheWalk) {
@@ -184,8 +184,8 @@ TEST(TreePrintout, PaperTooShortStopsBeforeTheWalk) {
     EXPECT_EQ(run.prompter.messages[0].text, "Paper height insufficient to print a traditional family tree");
     EXPECT_EQ(run.prompter.messages[0].caption, "page too short");
     EXPECT_EQ(run.prompter.lastPrompt(), "Tree preparation cancelled ... please select from menu or toolbar");
-    EXPECT_EQ(run.lastPrint, 0);
-    EXPECT_EQ(run.pickmode, 0);
+    EXPECT_EQ(run.memory.remembered, 0);
+    EXPECT_FALSE(run.waiting);
 }
 
 namespace {
@@ -253,7 +253,7 @@ TEST(TreePrintout, EmptyOrCancelledTitlePrintsNothing) {
         EXPECT_EQ(run.print(f.b, f.john, title).result, TreeResult::Stopped);
         EXPECT_TRUE(run.surface.ops.empty());
         EXPECT_EQ(run.prompter.lastPrompt(), "Printing Cancelled  ... please select from the menu or toolbar");
-        EXPECT_EQ(run.pickmode, 0);
+        EXPECT_FALSE(run.waiting);
         EXPECT_FALSE(run.cancelShown);
         EXPECT_EQ(run.prompter.busyDepth, 0);
     }

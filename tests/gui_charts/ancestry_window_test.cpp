@@ -31,6 +31,7 @@
 #include "mainwindow/file_commands.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"
+#include "gui_support/chart_window.h"
 #include "pdf_text.h"
 #include "platform/printing/picture_surface.h"
 #include "support/fake_fonts.h"
@@ -47,44 +48,16 @@ namespace {
 constexpr int kKit = 6;
 constexpr int kBob = 4;
 
-class AncestryWindow {
+class AncestryWindow : public ChartWindow {
 public:
     AncestryWindow() {
-        state.today = [] { return std::string("15-Jun-24"); };
-        window = std::make_unique<MainWindow>(state, prompter, fonts);
         ancestry = new AncestryCommands(*window, printer);
-        window->resize(1200, 800);
-        window->show();
-        EXPECT_TRUE(openNamedFile(*window, dataPath("charts/three-generations.ged")));
-        window->setPopupPresenter([this](QMenu& menu) {
-            popupShown = true;
-            popupItems.clear();
-            for (QAction* action : menu.actions()) {
-                if (action->isVisible() && !action->isSeparator()) popupItems.push_back(action->text().toStdString());
-            }
-        });
+        start();
     }
 
     QAction* submenuItem(const QString& caption) const {
-        QAction* sub = window->menuAction(MenuPlace::AncestryChart);
-        if (!sub || !sub->menu()) return nullptr;
-        for (QAction* item : sub->menu()->actions()) {
-            if (item->text() == caption) return item;
-        }
-        return nullptr;
+        return ChartWindow::submenuItem(MenuPlace::AncestryChart, caption);
     }
-
-    void clickPerson(int id) {
-        ColumnList* list = window->lists().list(NameSource::AlphaList);
-        for (int row = 0; row < list->count(); ++row) {
-            if (idFromAlphabeticLine(list->item(row)->text().toStdString()) == id) {
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no line for " << id;
-    }
-
     void showChartOf(int id) {
         submenuItem(QStringLiteral("Display on &screen"))->trigger();
         clickPerson(id);
@@ -96,16 +69,7 @@ public:
         QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
     }
 
-    std::string prompt() const { return window->promptText().toStdString(); }
-
-    AppState state;
-    ScriptedPrompter prompter;
-    FakeFonts fonts;
-    PrinterChoice printer;
-    std::unique_ptr<MainWindow> window;
     AncestryCommands* ancestry = nullptr;
-    bool popupShown = false;
-    std::vector<std::string> popupItems;
 };
 
 int countPixels(const QImage& image, QColor colour) {
@@ -142,7 +106,7 @@ TEST(AncestryWindow, MenuItemsAndShortcut) {
 TEST(AncestryWindow, DisplayWaitsForANameThenDrawsTheChartWithItsLabels) {
     AncestryWindow w;
     w.submenuItem(QStringLiteral("Display on &screen"))->trigger();
-    EXPECT_EQ(w.state.pickmode, 25);
+    EXPECT_EQ(w.state.pickmode, PickMode::ShowAncestry);
     EXPECT_EQ(w.prompt(), "Display of Ancestry Chart for ......(click on name)");
     EXPECT_TRUE(w.window->lists().alphaListShown());
 
@@ -150,7 +114,7 @@ TEST(AncestryWindow, DisplayWaitsForANameThenDrawsTheChartWithItsLabels) {
     AncestryPicture* picture = w.ancestry->picture();
     ASSERT_TRUE(picture->isVisible());
     EXPECT_EQ(w.prompt(), "Ancestry chart for ... Kit SMITH.  Click on a name, or select from menu/toolbar");
-    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.pickmode, PickMode::None);
     EXPECT_EQ(w.state.screensubject, kKit);
     EXPECT_EQ(w.state.memories.lastancestryscreen, kKit);
     EXPECT_TRUE(w.ancestry->closeChartButton()->isVisible());
@@ -192,8 +156,8 @@ TEST(AncestryWindow, ClickOnALabelCompletesAPendingPick) {
     AncestryWindow w;
     w.showChartOf(kKit);
     std::vector<int> picked;
-    w.window->registerPickRoutine(52, [&](int id) { picked.push_back(id); });
-    w.state.pickmode = 52;
+    w.window->registerPickRoutine(PickMode::RelationshipSecond, [&](int id) { picked.push_back(id); });
+    w.state.pickmode = PickMode::RelationshipSecond;
     w.clickLabel(4);
     EXPECT_EQ(picked, std::vector<int>{1});
     EXPECT_FALSE(w.popupShown);
@@ -324,7 +288,7 @@ TEST(AncestryWindow, PrintChartWritesAPdfOfTheChartOnScreen) {
     w.prompter.saveAnswers.push_back(pdf.toStdString());
     w.ancestry->printChartButton()->click();
     EXPECT_EQ(w.prompt(), "Print processing complete .... please click on a name or choose from the menu or toolbar");
-    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.pickmode, PickMode::None);
     EXPECT_EQ(w.state.memories.lastancestryprint, kKit);
     EXPECT_FALSE(w.ancestry->cancelPrint().button()->isVisible());
     EXPECT_TRUE(w.ancestry->picture()->isVisible());
@@ -341,7 +305,7 @@ TEST(AncestryWindow, PrintChartWritesAPdfOfTheChartOnScreen) {
 TEST(AncestryWindow, SendToPrinterWithoutAChartWaitsForAName) {
     AncestryWindow w;
     w.submenuItem(QStringLiteral("Send to &printer"))->trigger();
-    EXPECT_EQ(w.state.pickmode, 24);
+    EXPECT_EQ(w.state.pickmode, PickMode::PrintAncestry);
     EXPECT_EQ(w.prompt(), "Print of Ancestry Chart for ......(click on name)");
 }
 
@@ -382,7 +346,7 @@ TEST(AncestryWindow, CancelPrintPartWayLeavesNoPdfAndTakesTheChartOff) {
     w.ancestry->printChartButton()->click();
     EXPECT_EQ(w.prompter.messages.back().text, "Cancel Printing?");
     EXPECT_EQ(w.prompt(), "Printing Cancelled  ... please select from the menu or toolbar");
-    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.pickmode, PickMode::None);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_FALSE(w.ancestry->picture()->isVisible());
     EXPECT_FALSE(w.ancestry->printChartButton()->isVisible());

@@ -31,6 +31,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/settings/display_refresh.h"
 #include "mainwindow/wiring/tree_refresh.h"
+#include "gui_support/chart_window.h"
 #include "pdf_text.h"
 #include "platform/printing/painter_surface.h"
 #include "support/fake_fonts.h"
@@ -55,54 +56,18 @@ const Lines kJohnsChart{
     "            |- Kit [6] 1910-",
 };
 
-class CompactWindow {
+class CompactWindow : public ChartWindow {
 public:
     CompactWindow() {
-        state.today = [] { return std::string("15-Jun-24"); };
-        window = std::make_unique<MainWindow>(state, prompter, fonts);
         refresh = new DisplayRefresh(*window);
         tree = new TreeCommands(*window, printer);
         compact = new CompactCommands(*window, printer, *refresh);
         new TagCommands(*window, *refresh, *compact, *tree);
         registerTreeRefresh(*window, *tree, *refresh);
-        window->resize(1200, 800);
-        window->show();
-        EXPECT_TRUE(openNamedFile(*window, dataPath("charts/three-generations.ged")));
-        window->setPopupPresenter([this](QMenu& menu) {
-            popupItems.clear();
-            for (QAction* action : menu.actions()) {
-                if (!action->isVisible() || action->isSeparator()) continue;
-                popupItems.push_back(action->text().toStdString());
-                if (choose && action->text().toStdString() == *choose) chosen = action;
-            }
-            if (chosen) chosen->trigger();
-        });
+        start();
     }
 
-    QAction* submenuItem(MenuPlace place, const QString& caption) const {
-        QAction* sub = window->menuAction(place);
-        if (!sub || !sub->menu()) return nullptr;
-        for (QAction* item : sub->menu()->actions()) {
-            if (item->text() == caption) return item;
-        }
-        return nullptr;
-    }
     QAction* compactItem(const QString& caption) const { return submenuItem(MenuPlace::CompactChart, caption); }
-
-    void clickRow(QListWidget* list, int row) {
-        ASSERT_GE(row, 0);
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
-
-    // Clicks the alphabetic list's line of person `id` (the list an open shows).
-    void clickPerson(int id) {
-        ColumnList* list = window->lists().list(NameSource::AlphaList);
-        for (int row = 0; row < list->count(); ++row) {
-            if (idFromAlphabeticLine(list->item(row)->text().toStdString()) == id) return clickRow(list, row);
-        }
-        ADD_FAILURE() << "no line for " << id;
-    }
 
     void showChartOf(int id) {
         compactItem(QStringLiteral("Display on &screen"))->trigger();
@@ -127,19 +92,9 @@ public:
         choose.reset();
     }
 
-    std::string prompt() const { return window->promptText().toStdString(); }
-
-    AppState state;
-    ScriptedPrompter prompter;
-    FakeFonts fonts;
-    PrinterChoice printer;
-    std::unique_ptr<MainWindow> window;
     DisplayRefresh* refresh = nullptr;
     TreeCommands* tree = nullptr;
     CompactCommands* compact = nullptr;
-    std::vector<std::string> popupItems;
-    std::optional<std::string> choose;
-    QAction* chosen = nullptr;
 };
 
 void clickIcon(QWidget* icon) { QTest::mouseClick(icon, Qt::LeftButton, {}, icon->rect().center()); }
@@ -167,7 +122,7 @@ TEST(CompactWindow, MenuItemsAndShortcut) {
 TEST(CompactWindow, DisplayWaitsForANameThenShowsTheChart) {
     CompactWindow w;
     w.compactItem(QStringLiteral("Display on &screen"))->trigger();
-    EXPECT_EQ(w.state.pickmode, 26);
+    EXPECT_EQ(w.state.pickmode, PickMode::ShowCompact);
     EXPECT_EQ(w.prompt(), "Display of Compact Descendants Chart for ..... (click on name)  ");
     EXPECT_TRUE(w.window->lists().alphaListShown());
 
@@ -181,7 +136,7 @@ TEST(CompactWindow, DisplayWaitsForANameThenShowsTheChart) {
     EXPECT_TRUE(w.compact->printChartButton()->isVisible());
     EXPECT_TRUE(w.compact->saveTextButton()->isVisible());
     EXPECT_TRUE(w.window->menuAction(MenuPlace::CloseTreeDisplay)->isEnabled());
-    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.pickmode, PickMode::None);
     EXPECT_EQ(w.state.screensubject, 1);
     EXPECT_EQ(w.state.memories.lastdescendantscreen, 1);
     EXPECT_EQ(w.prompt(), "Descendants chart for ... John SMITH.  Click on a name or select from menu or toolbar");
@@ -202,13 +157,13 @@ TEST(CompactWindow, AClickOnALineCompletesAPendingPick) {
     CompactWindow w;
     w.showChartOf(1);
     std::vector<int> picked;
-    w.window->registerPickRoutine(51, [&](int id) { picked.push_back(id); });
-    w.state.pickmode = 51;
+    w.window->registerPickRoutine(PickMode::RelationshipFirst, [&](int id) { picked.push_back(id); });
+    w.state.pickmode = PickMode::RelationshipFirst;
     w.clickRow(w.compact->list(), w.chartRow("Eve GREEN [5]"));
     EXPECT_EQ(picked, std::vector<int>{5});
     EXPECT_TRUE(w.popupItems.empty());
     // The chart's empty first line picks nobody.
-    w.state.pickmode = 51;
+    w.state.pickmode = PickMode::RelationshipFirst;
     w.clickRow(w.compact->list(), 0);
     EXPECT_EQ(picked, std::vector<int>{5});
 }
@@ -240,7 +195,7 @@ TEST(CompactWindow, TheIconsDoubleClickShowsTheLastChartAgain) {
     QWidget* icon = w.window->toolButton(ToolIcon::CompactChart);
     doubleClickIcon(icon);  // nothing shown yet: only the click's pick mode
     EXPECT_FALSE(w.compact->list()->isVisible());
-    EXPECT_EQ(w.state.pickmode, 26);
+    EXPECT_EQ(w.state.pickmode, PickMode::ShowCompact);
     w.clickPerson(4);
     w.compact->closeChartButton()->click();
     doubleClickIcon(icon);
@@ -260,7 +215,7 @@ TEST(CompactWindow, PrintChartWritesAPdfOfTheChartOnScreen) {
     w.compact->printChartButton()->click();
     EXPECT_EQ(w.prompter.inputs.back().defaultText, "Descendants chart for John SMITH");
     EXPECT_EQ(w.prompt(), "Printing complete .... please select from the menu or toolbar");
-    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.pickmode, PickMode::None);
     EXPECT_EQ(w.state.memories.lastdescendantprint, 1);
     EXPECT_TRUE(w.compact->list()->isVisible());  // the chart on the screen stays
     EXPECT_FALSE(w.compact->cancelPrint().button()->isVisible());
@@ -276,10 +231,10 @@ TEST(CompactWindow, PrintChartWritesAPdfOfTheChartOnScreen) {
 TEST(CompactWindow, SendToPrinterWithoutAChartWaitsForAName) {
     CompactWindow w;
     w.compactItem(QStringLiteral("Send to &printer"))->trigger();
-    EXPECT_EQ(w.state.pickmode, 27);
+    EXPECT_EQ(w.state.pickmode, PickMode::PrintCompact);
     EXPECT_EQ(w.prompt(), "Print of Compact Descendants Chart for ..... (click on name)  ");
     clickIcon(w.window->toolButton(ToolIcon::PrintCompact));
-    EXPECT_EQ(w.state.pickmode, 27);
+    EXPECT_EQ(w.state.pickmode, PickMode::PrintCompact);
 }
 
 TEST(CompactWindow, PrintIconDoubleClickPrintsTheLastChartAgain) {
@@ -457,7 +412,7 @@ TEST(CompactWindow, CancelPrintStopsTheChartPartWay) {
     w.compact->printChartButton()->click();
     EXPECT_TRUE(pressedWhileVisible);
     EXPECT_EQ(w.prompter.messages.back().text, "Cancel Printing?");
-    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.pickmode, PickMode::None);
     EXPECT_EQ(w.prompt(), "Printing Cancelled ... please select from the menu or toolbar");
     EXPECT_FALSE(w.compact->cancelPrint().button()->isVisible());
     EXPECT_FALSE(QFile::exists(pdf));

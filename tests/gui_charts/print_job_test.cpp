@@ -55,16 +55,12 @@ struct LoadedFile {
     }
 };
 
-TreeOutcome printTree(LoadedFile& file, PrintJob& job, ScriptedPrompter& prompter, int subject, int16_t& pickmode) {
+TreeOutcome printTree(LoadedFile& file, PrintJob& job, ScriptedPrompter& prompter, int subject, bool& waiting) {
     WalkState walk;
-    pickmode = kTreePrintPickmode;
-    int screensubject = 0;
-    int lastScreen = 0;
-    int lastPrint = 0;
-    CancelToken cancel([&pickmode] { return pickmode == 0; });
-    TreeRun run{file.session.database, file.session.params, prompter, walk, ChartOutput::Printer, screensubject,
-                lastScreen, lastPrint, TreeHooks{}, &job, &cancel, "15-Jun-24", std::nullopt};
-    run.hooks.finished = [&pickmode] { pickmode = 0; };
+    waiting = true;
+    CancelToken cancel([&waiting] { return !waiting; });
+    TreeRun run{file.session.database, file.session.params, prompter, walk, ChartOutput::Printer, TreeHooks{}, &job, &cancel, "15-Jun-24", std::nullopt, {}};
+    run.hooks.finished = [&waiting] { waiting = false; };
     return runTraditionalTree(run, subject);
 }
 
@@ -232,8 +228,8 @@ TEST(PrintJob, TreeToPdfHoldsTheTitleNamesAndFooters) {
     PrinterChoice choice;
     PrintJob job(choice, prompter);
     ASSERT_TRUE(job.writesPdf());
-    int16_t pickmode = 0;
-    ASSERT_EQ(printTree(file, job, prompter, 1, pickmode).result, TreeResult::Printed);
+    bool waiting = false;
+    ASSERT_EQ(printTree(file, job, prompter, 1, waiting).result, TreeResult::Printed);
 
     // The save dialog asked for the name, proposed from the title; ".pdf" was added.
     ASSERT_EQ(prompter.saveRequests.size(), 1u);
@@ -289,8 +285,8 @@ QString printedTreeText(const std::string& file, const QTemporaryDir& dir, const
     PrintJob job(choice, prompter);
     const QString pdf = dir.filePath(QStringLiteral("tree.pdf"));
     job.writePdfTo(pdf);
-    int16_t pickmode = 0;
-    EXPECT_EQ(printTree(loaded, job, prompter, 1, pickmode).result, TreeResult::Printed);
+    bool waiting = false;
+    EXPECT_EQ(printTree(loaded, job, prompter, 1, waiting).result, TreeResult::Printed);
     return pdfText(pdf).remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
 }
 
@@ -358,9 +354,7 @@ TEST(PrintJob, RightToLeftNamesOnTheCompactAndAncestryPrintouts) {
         const QString pdf = dir.filePath(QStringLiteral("ancestry.pdf"));
         job.writePdfTo(pdf);
         AncestryTables tables;
-        int lastPrint = 0;
-        AncestryPrintRun run{file.session.database, params, prompter, job, never, tables, {}, lastPrint,
-                             "15-Jun-24", {}};
+        AncestryPrintRun run{file.session.database, params, prompter, job, never, tables, {}, "15-Jun-24", {}, {}};
         ASSERT_EQ(printAncestryChart(run, 3), PrintOutcome::Printed);
         expectWords(pdf, {"יצחק כהן", "אברהם כהן"}, {"כהןאברהם", "כהןיצחק", "כהן יצחק", "כהן אברהם"});
     }
@@ -435,10 +429,10 @@ TEST(PrintJob, CancelledSaveDialogPrintsNothing) {
     prompter.inputAnswers.push_back(std::string("Title"));
     PrinterChoice choice;
     PrintJob job(choice, prompter);
-    int16_t pickmode = 0;
-    EXPECT_EQ(printTree(file, job, prompter, 1, pickmode).result, TreeResult::Stopped);
+    bool waiting = false;
+    EXPECT_EQ(printTree(file, job, prompter, 1, waiting).result, TreeResult::Stopped);
     EXPECT_EQ(prompter.lastPrompt(), "Printing Cancelled  ... please select from the menu or toolbar");
-    EXPECT_EQ(pickmode, 0);
+    EXPECT_FALSE(waiting);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
@@ -451,8 +445,8 @@ TEST(PrintJob, WideTreeGoesOverSeveralPdfPages) {
     PrintJob job(choice, prompter);
     const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
     job.writePdfTo(pdf);
-    int16_t pickmode = 0;
-    const TreeOutcome out = printTree(file, job, prompter, 1, pickmode);
+    bool waiting = false;
+    const TreeOutcome out = printTree(file, job, prompter, 1, waiting);
     ASSERT_EQ(out.result, TreeResult::Printed);
     const QString text = pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
     EXPECT_GT(pdfPages(text), 1);

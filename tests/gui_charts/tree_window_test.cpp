@@ -28,6 +28,7 @@
 #include "mainwindow/charts/chart_navigation.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
 #include "mainwindow/charts/traditional/tree_chart_view.h"
+#include "gui_support/chart_window.h"
 #include "pdf_text.h"
 #include "platform/printing/print_job.h"
 #include "support/fake_fonts.h"
@@ -39,35 +40,11 @@ using namespace gorvane::test;
 
 namespace {
 
-class TreeWindow {
+class TreeWindow : public ChartWindow {
 public:
     TreeWindow() {
-        state.today = [] { return std::string("15-Jun-24"); };
-        window = std::make_unique<MainWindow>(state, prompter, fonts);
         tree = new TreeCommands(*window, printer);
-        window->resize(1200, 800);
-        window->show();
-        EXPECT_TRUE(openNamedFile(*window, dataPath("charts/three-generations.ged")));
-        window->setPopupPresenter([this](QMenu& menu) {
-            popupShown = true;
-            for (QAction* action : menu.actions()) {
-                if (action->isVisible() && !action->isSeparator()) popupItems.push_back(action->text().toStdString());
-            }
-        });
-    }
-
-    QAction* action(const char* id) const { return window->actionById(QString::fromLatin1(id)); }
-
-    // Clicks the alphabetic list's line of person `id` (the list an open shows).
-    void clickPerson(int id) {
-        ColumnList* list = window->lists().list(NameSource::AlphaList);
-        for (int row = 0; row < list->count(); ++row) {
-            if (idFromAlphabeticLine(list->item(row)->text().toStdString()) == id) {
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no line for " << id;
+        start();
     }
 
     void showTreeOf(int id) {
@@ -93,16 +70,7 @@ public:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(row, column).center());
     }
 
-    std::string prompt() const { return window->promptText().toStdString(); }
-
-    AppState state;
-    ScriptedPrompter prompter;
-    FakeFonts fonts;
-    PrinterChoice printer;
-    std::unique_ptr<MainWindow> window;
     TreeCommands* tree = nullptr;
-    bool popupShown = false;
-    std::vector<std::string> popupItems;
 };
 
 }  // namespace
@@ -119,7 +87,7 @@ TEST(TreeWindow, MenuItemsAndShortcut) {
 TEST(TreeWindow, DisplayWaitsForANameThenShowsTheGrid) {
     TreeWindow w;
     w.action("tree.display")->trigger();
-    EXPECT_EQ(w.state.pickmode, 29);
+    EXPECT_EQ(w.state.pickmode, PickMode::ShowTree);
     EXPECT_EQ(w.prompt(), "Display Traditional Family Tree for ..... (click on name)  ");
 
     w.clickPerson(1);
@@ -140,7 +108,7 @@ TEST(TreeWindow, DisplayWaitsForANameThenShowsTheGrid) {
     EXPECT_TRUE(w.tree->printTreeButton()->isVisible());
     EXPECT_TRUE(grid->navigation().fitButton()->isVisible());
     EXPECT_TRUE(w.window->menuAction(MenuPlace::CloseTreeDisplay)->isEnabled());
-    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.pickmode, PickMode::None);
     EXPECT_EQ(w.state.memories.lastdescendantscreen, 1);
     EXPECT_EQ(w.prompt(), "Family tree for ... John SMITH.  Click on a name or select from menu or toolbar");
 }
@@ -159,13 +127,13 @@ TEST(TreeWindow, ClickOnACellCompletesAPendingPick) {
     TreeWindow w;
     w.showTreeOf(1);
     std::vector<int> picked;
-    w.window->registerPickRoutine(26, [&](int id) { picked.push_back(id); });
-    w.state.pickmode = 26;
+    w.window->registerPickRoutine(PickMode::ShowCompact, [&](int id) { picked.push_back(id); });
+    w.state.pickmode = PickMode::ShowCompact;
     ASSERT_TRUE(w.clickCell(QStringLiteral("Kit [6]")));
     EXPECT_EQ(picked, std::vector<int>{6});
     EXPECT_FALSE(w.popupShown);
     // A cell without a bracketed ID picks nobody.
-    w.state.pickmode = 26;
+    w.state.pickmode = PickMode::ShowCompact;
     ASSERT_EQ(w.tree->grid()->cellText(1, 3), QStringLiteral("\n\n"));
     w.clickCellAt(1, 3);
     EXPECT_EQ(picked, std::vector<int>{6});
@@ -199,7 +167,7 @@ TEST(TreeWindow, NoDescendantsShowsTheBoxAndNoGrid) {
     EXPECT_EQ(w.prompter.messages[0].text, "Lone WOLF has no descendants!");
     EXPECT_EQ(w.prompter.messages[0].caption, "No tree to display or print!");
     EXPECT_FALSE(w.tree->grid()->isVisible());
-    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.pickmode, PickMode::None);
     EXPECT_EQ(w.prompt(), "Please click on a name or select from the menu or toolbar");
 }
 
@@ -224,7 +192,7 @@ TEST(TreeWindow, PrintTreeWritesAPdfOfTheTreeOnScreen) {
     w.prompter.saveAnswers.push_back(pdf.toStdString());
     w.tree->printTreeButton()->click();
     EXPECT_EQ(w.prompt(), "Printing complete .... please select from the menu or toolbar");
-    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.pickmode, PickMode::None);
     EXPECT_EQ(w.state.memories.lastdescendantprint, 1);
     EXPECT_FALSE(w.tree->cancelPrint().button()->isVisible());
     ASSERT_TRUE(QFile::exists(pdf));
@@ -291,7 +259,7 @@ TEST(TreeWindow, WhileAPrintRunsOnlyCancelPrintActs) {
 TEST(TreeWindow, SendToPrinterWithoutATreeWaitsForAName) {
     TreeWindow w;
     w.action("tree.print")->trigger();
-    EXPECT_EQ(w.state.pickmode, 21);
+    EXPECT_EQ(w.state.pickmode, PickMode::PrintTree);
     EXPECT_EQ(w.prompt(), "Print Traditional Family Tree for ..... (click on name)  ");
 }
 
@@ -301,14 +269,14 @@ TEST(TreeWindow, CancelPrintDiscardsTheRunningJob) {
     PrintJob job(w.printer, w.prompter);
     job.writePdfTo(dir.filePath(QStringLiteral("cancelled.pdf")));
     ASSERT_TRUE(job.beginDocument("Cancelled"));
-    w.state.pickmode = 21;
+    w.state.pickmode = PickMode::PrintTree;
     w.tree->cancelPrint().setJob(&job);
     w.tree->cancelPrint().setVisible(true);
     w.prompter.messageAnswers.push_back(MessageAnswer::Yes);
     w.tree->cancelPrint().button()->click();
     EXPECT_EQ(w.prompter.messages.back().text, "Cancel Printing?");
     EXPECT_TRUE(job.aborted());
-    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.pickmode, PickMode::None);
     EXPECT_FALSE(w.tree->cancelPrint().button()->isVisible());
     EXPECT_EQ(w.prompt(), "Printing Cancelled ... please select from the menu or toolbar");
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
@@ -352,7 +320,7 @@ TEST(TreeWindow, PrintTreeIconAppearsWithAFileAndShowsItsStatusText) {
 TEST(TreeWindow, PrintTreeIconWithoutATreeWaitsForAName) {
     TreeWindow w;
     clickIcon(w.window->toolButton(ToolIcon::PrintTree));
-    EXPECT_EQ(w.state.pickmode, 21);
+    EXPECT_EQ(w.state.pickmode, PickMode::PrintTree);
     EXPECT_EQ(w.prompt(), "Print Traditional Family Tree for ..... (click on name)  ");
     EXPECT_TRUE(w.window->lists().alphaListShown());
 }
@@ -368,7 +336,7 @@ TEST(TreeWindow, PrintTreeIconPrintsTheNamePickedAndItsDoubleClickPrintsItAgain)
     // Nothing printed yet: the double click only starts the pick its click starts.
     doubleClickIcon(icon);
     EXPECT_TRUE(w.prompter.saveRequests.empty());
-    EXPECT_EQ(w.state.pickmode, 21);
+    EXPECT_EQ(w.state.pickmode, PickMode::PrintTree);
 
     clickIcon(icon);
     w.prompter.inputAnswers.push_back(std::string("Bob's line"));
@@ -376,7 +344,7 @@ TEST(TreeWindow, PrintTreeIconPrintsTheNamePickedAndItsDoubleClickPrintsItAgain)
     w.clickPerson(4);
     EXPECT_EQ(w.prompt(), "Printing complete .... please select from the menu or toolbar");
     EXPECT_EQ(w.state.memories.lastdescendantprint, 4);
-    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.pickmode, PickMode::None);
     ASSERT_TRUE(QFile::exists(first));
     EXPECT_TRUE(pdfText(first).contains(QStringLiteral("Bob's line")));
 
@@ -385,7 +353,7 @@ TEST(TreeWindow, PrintTreeIconPrintsTheNamePickedAndItsDoubleClickPrintsItAgain)
     doubleClickIcon(icon);
     EXPECT_EQ(w.state.memories.lastdescendantprint, 4);
     EXPECT_EQ(w.state.currentperson, 4);
-    EXPECT_EQ(w.state.pickmode, 0);
+    EXPECT_EQ(w.state.pickmode, PickMode::None);
     ASSERT_TRUE(QFile::exists(again));
     EXPECT_TRUE(pdfText(again).contains(QStringLiteral("Bob's line again")));
 }

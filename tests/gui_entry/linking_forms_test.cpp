@@ -328,7 +328,7 @@ TEST(Travel, BetweenTheForms) {
     EXPECT_EQ(h.db().family(1).marriagedate, "3 MAR 1920");
     EXPECT_EQ(h.person().shownId(), 2);
     EXPECT_TRUE(h.family().isVisible());
-    EXPECT_EQ(h.state.pickmode, kPickNone);
+    EXPECT_EQ(h.state.formhandover, FormHandover::None);
     // The only child, then back up to the parents.
     h.family().showChildButton();
     EXPECT_EQ(h.person().shownId(), 4);

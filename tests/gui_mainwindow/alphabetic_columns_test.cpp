@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "mainwindow/alphabetic_columns.h"
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "mainwindow/file_commands.h"
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {

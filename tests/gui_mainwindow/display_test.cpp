@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {
@@ -16,8 +16,8 @@ TEST(CloseDisplay, PutsTheBackgroundListsBack) {
     QPushButton* closeTree =
         h.window->addPanelButton("Close Tree", "Hide traditional family tree and show background list");
     std::vector<int> closedWith;
-    h.window->addDisplayCloser([&closedWith, grid](int mode) {
-        closedWith.push_back(mode);
+    h.window->addDisplayCloser([&closedWith, grid](PickMode mode) {
+        closedWith.push_back(pickCode(mode));
         grid->hide();
     });
     h.window->showWorkWidget(grid);
@@ -37,14 +37,14 @@ TEST(CloseDisplay, PutsTheBackgroundListsBack) {
 }
 
 TEST(CloseDisplay, AChartWaitingForANameKeepsItsPrompt) {
-    for (int mode : {25, 26, 29}) {
+    for (PickMode mode : {PickMode::ShowAncestry, PickMode::ShowCompact, PickMode::ShowTree}) {
         WindowHarness h;
         h.open(smallFamily());
         h.window->startPickMode(mode, "waiting for a name");
         h.window->lists().hidePersonLists();
         h.window->closeDisplay();
-        EXPECT_EQ(h.promptLine(), "waiting for a name") << mode;
-        EXPECT_FALSE(h.window->lists().anyPersonListShown()) << mode;
+        EXPECT_EQ(h.promptLine(), "waiting for a name") << pickCode(mode);
+        EXPECT_FALSE(h.window->lists().anyPersonListShown()) << pickCode(mode);
     }
 }
 

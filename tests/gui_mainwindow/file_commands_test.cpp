@@ -1,7 +1,7 @@
 // New file, open, append, save and exit driven through the File menu.
 #include <QFileInfo>
 
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {
@@ -126,7 +126,7 @@ TEST(AppendFile, AddsThePeopleAfterThoseInMemory) {
 
     EXPECT_EQ(h.state.database.maxindividual, 8);
     EXPECT_EQ(displayName(h.state.database.person(7)), "Walter Green");
-    EXPECT_EQ(h.state.pickmode, 0);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
     EXPECT_TRUE(h.state.database.datachanged);
     EXPECT_EQ(h.fileLine(), "Gedcom format file untitled.ged now in memory");
     EXPECT_TRUE(prompted(h.prompter, "Select file to be appended ...  then wait while file loads!!"));
@@ -234,7 +234,7 @@ TEST(SaveMenu, CompactedSaveEndsOutOfPickMode) {
 
     EXPECT_TRUE(prompted(h.prompter, "Data is being processed for saving - renumbering to minimise file size"));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(copy.file("compact.ged"))));
-    EXPECT_EQ(h.state.pickmode, 0);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
 }
 
 TEST(SaveMenu, ACancelledDialogSavesNothingAndKeepsTheChanges) {
@@ -247,7 +247,7 @@ TEST(SaveMenu, ACancelledDialogSavesNothingAndKeepsTheChanges) {
     EXPECT_TRUE(h.prompter.messages.empty());
     EXPECT_EQ(h.prompter.lastPrompt(), "Saving cancelled Cancel was selected ... please select from the menu or toolbar");
     EXPECT_TRUE(h.state.database.datachanged);
-    EXPECT_EQ(h.state.pickmode, 0);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
     EXPECT_EQ(h.fileLine(), "Gedcom format file small-family.ged now in memory");
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/import/import_menu_command.h"
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 using namespace gorvane;
 using namespace gorvane::test;

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "support/generated_family.h"
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {

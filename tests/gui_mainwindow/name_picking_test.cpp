@@ -1,7 +1,7 @@
 // Name clicks, double-clicks and Enter on the three lists, and the rules
 // that turn a clicked line into an ID.
 #include "mainwindow/name_picking.h"
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {

@@ -5,26 +5,29 @@
 #include <utility>
 #include <vector>
 
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {
 
 struct Picked {
-    int code;
+    PickMode mode;
     int id;
     bool operator==(const Picked&) const = default;
 };
 
 // Registers a recording routine for every code that has a command to come.
 std::vector<Picked>& recordAllRoutines(MainWindow& window, std::vector<Picked>& picked) {
-    for (int code : {21, 24, 25, 26, 27, 29, 51, 52}) {
-        window.registerPickRoutine(code, [&picked, code](int id) { picked.push_back({code, id}); });
+    for (PickMode mode : {PickMode::PrintTree, PickMode::PrintAncestry, PickMode::ShowAncestry, PickMode::ShowCompact,
+                          PickMode::PrintCompact, PickMode::ShowTree, PickMode::RelationshipFirst,
+                          PickMode::RelationshipSecond}) {
+        window.registerPickRoutine(mode, [&picked, mode](int id) { picked.push_back({mode, id}); });
     }
-    window.registerPickRoutine(31, 36, [&picked, &window](int id) {
+    window.registerPickRoutine(PickMode::BranchFromOne, PickMode::BranchesKeepIdsRooted, [&picked, &window](int id) {
         picked.push_back({window.state().pickmode, id});
     });
-    window.registerPickRoutine(1, 20, [&picked, &window](int id) { picked.push_back({window.state().pickmode, id}); });
+    window.registerPickRoutine(PickMode::FamilyGroup,
+                               [&picked, &window](int id) { picked.push_back({window.state().pickmode, id}); });
     return picked;
 }
 
@@ -34,7 +37,10 @@ void hover(QWidget* widget) {
 }
 
 TEST(PickRouting, AClickCompletesTheCommandWaitingForIt) {
-    for (int code : {21, 24, 25, 26, 27, 29, 31, 32, 33, 36, 51, 52, 1, 7, 20}) {
+    for (PickMode code : {PickMode::PrintTree, PickMode::PrintAncestry, PickMode::ShowAncestry, PickMode::ShowCompact,
+                          PickMode::PrintCompact, PickMode::ShowTree, PickMode::BranchFromOne, PickMode::BranchKeepIds,
+                          PickMode::BranchesFromOne, PickMode::BranchesKeepIdsRooted, PickMode::RelationshipFirst,
+                          PickMode::RelationshipSecond, PickMode::FamilyGroup}) {
         WindowHarness h;
         h.open(smallFamily());
         std::vector<Picked> picked;
@@ -42,7 +48,7 @@ TEST(PickRouting, AClickCompletesTheCommandWaitingForIt) {
         h.window->startPickMode(code, "waiting");
         h.clickRow(NameSource::AlphaList, h.rowStarting(NameSource::AlphaList, "Jones Mary"));
 
-        EXPECT_EQ(picked, (std::vector<Picked>{{code, 2}})) << "pickmode " << code;
+        EXPECT_EQ(picked, (std::vector<Picked>{{code, 2}})) << "pickmode " << pickCode(code);
         EXPECT_EQ(h.state.currentperson, 2);
         EXPECT_FALSE(h.window->popupPending());
     }
@@ -51,10 +57,10 @@ TEST(PickRouting, AClickCompletesTheCommandWaitingForIt) {
 TEST(PickRouting, AModeWithoutARoutineOnlyPicksThePerson) {
     WindowHarness h;
     h.open(smallFamily());
-    h.window->startPickMode(29, "Display Traditional Family Tree for ..... (click on name)  ");
+    h.window->startPickMode(PickMode::ShowTree, "Display Traditional Family Tree for ..... (click on name)  ");
     h.clickRow(NameSource::AlphaList, h.rowStarting(NameSource::AlphaList, "Smith Anne"));
     EXPECT_EQ(h.state.currentperson, 4);
-    EXPECT_EQ(h.state.pickmode, 29);
+    EXPECT_EQ(h.state.pickmode, PickMode::ShowTree);
     EXPECT_FALSE(h.window->popupPending());
 }
 
@@ -74,26 +80,26 @@ TEST(PickRouting, ARootLineInAChartModeDrawsThatPersonsChart) {
     h.open(smallFamily());
     std::vector<Picked> picked;
     recordAllRoutines(*h.window, picked);
-    h.window->startPickMode(26, "Display of Compact Descendants Chart for ..... (click on name)  ");
+    h.window->startPickMode(PickMode::ShowCompact, "Display of Compact Descendants Chart for ..... (click on name)  ");
     h.clickRow(NameSource::RootList, h.rowStarting(NameSource::RootList, "Smith, John"));
     h.window->nameClicked(NameClick{NameSource::TreeGrid, 2, 1, "Anne Smith [4]", 0});
-    EXPECT_EQ(picked, (std::vector<Picked>{{26, 1}, {26, 4}}));
+    EXPECT_EQ(picked, (std::vector<Picked>{{PickMode::ShowCompact, 1}, {PickMode::ShowCompact, 4}}));
 }
 
 TEST(CancelButton, SaysAndDoesWhatTheModeNeeds) {
     struct Case {
-        int mode;
+        PickMode mode;
         const char* prompt;
         const char* cancelStatus;
         const char* completeStatus;
         bool groupCleared;
     };
     const Case cases[] = {
-        {3, "Family group cancelled - please select from menu or toolbar ...", "Cancel all enties for this grouping",
+        {PickMode::FamilyGroup, "Family group cancelled - please select from menu or toolbar ...", "Cancel all enties for this grouping",
          "All names are now entered - display Family form for the new group", true},
-        {33, "Multiple branch save cancelled - please select from menu or toolbar ...", "Cancel multiple branch save",
+        {PickMode::BranchesFromOne, "Multiple branch save cancelled - please select from menu or toolbar ...", "Cancel multiple branch save",
          "All root names are now entered - process data and save branch file", false},
-        {35, "Multiple branch save cancelled - please select from menu or toolbar ...", "Cancel multiple branch save",
+        {PickMode::BranchesFromOneRooted, "Multiple branch save cancelled - please select from menu or toolbar ...", "Cancel multiple branch save",
          "All root names are now entered - process data and save branch file", false},
     };
     for (const Case& c : cases) {
@@ -101,9 +107,9 @@ TEST(CancelButton, SaysAndDoesWhatTheModeNeeds) {
         h.open(smallFamily());
         h.state.groupmembers[1] = 4;
         h.window->startPickMode(c.mode, "picking");
-        h.window->showPickButtons(c.mode <= 20, true, true);
-        std::vector<int> hooked;
-        h.window->addCancelHook([&hooked](int old) { hooked.push_back(old); });
+        h.window->showPickButtons(c.mode == PickMode::FamilyGroup, true, true);
+        std::vector<PickMode> hooked;
+        h.window->addCancelHook([&hooked](PickMode old) { hooked.push_back(old); });
 
         hover(h.window->pickButton(PickButton::Cancel));
         EXPECT_EQ(h.statusLine(), c.cancelStatus);
@@ -112,10 +118,10 @@ TEST(CancelButton, SaysAndDoesWhatTheModeNeeds) {
 
         QTest::mouseClick(h.window->pickButton(PickButton::Cancel), Qt::LeftButton);
         EXPECT_EQ(h.promptLine(), c.prompt);
-        EXPECT_EQ(h.state.pickmode, 0);
+        EXPECT_EQ(h.state.pickmode, PickMode::None);
         EXPECT_EQ(h.statusLine(), "");
-        EXPECT_EQ(h.state.groupmembers[1] == 0, c.groupCleared) << c.mode;
-        EXPECT_EQ(hooked, std::vector<int>{c.mode});
+        EXPECT_EQ(h.state.groupmembers[1] == 0, c.groupCleared) << pickCode(c.mode);
+        EXPECT_EQ(hooked, std::vector<PickMode>{c.mode});
         for (PickButton button : {PickButton::Undo, PickButton::Complete, PickButton::Cancel}) {
             EXPECT_FALSE(h.window->pickButtonVisible(button));
         }
@@ -135,28 +141,28 @@ TEST(CancelButton, EscapePressesItOnlyWhileItIsVisible) {
     h.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(h.window.get()));
 
-    h.window->startPickMode(29, "tree");
+    h.window->startPickMode(PickMode::ShowTree, "tree");
     QTest::keyClick(h.window.get(), Qt::Key_Escape);
-    EXPECT_EQ(h.state.pickmode, 29);
+    EXPECT_EQ(h.state.pickmode, PickMode::ShowTree);
 
-    h.window->startPickMode(2, "group");
+    h.window->startPickMode(PickMode::FamilyGroup, "group");
     h.window->showPickButtons(true, true, true);
     QTest::keyClick(h.window.get(), Qt::Key_Escape);
-    EXPECT_EQ(h.state.pickmode, 0);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
     EXPECT_EQ(h.promptLine(), "Family group cancelled - please select from menu or toolbar ...");
 }
 
 TEST(CancelButton, StartingAChartWhileAGroupIsHalfEnteredCancelsTheGroup) {
     WindowHarness h;
     h.open(smallFamily());
-    h.window->startPickMode(3, "group");
+    h.window->startPickMode(PickMode::FamilyGroup, "group");
     h.window->showPickButtons(true, true, true);
     h.state.groupmembers[1] = 1;
     h.state.groupmembers[2] = 2;
 
-    h.window->startPickMode(29, "Display Traditional Family Tree for ..... (click on name)  ");
+    h.window->startPickMode(PickMode::ShowTree, "Display Traditional Family Tree for ..... (click on name)  ");
 
-    EXPECT_EQ(h.state.pickmode, 29);
+    EXPECT_EQ(h.state.pickmode, PickMode::ShowTree);
     EXPECT_EQ(h.state.groupmembers[1], 0);
     EXPECT_FALSE(h.window->pickButtonVisible(PickButton::Cancel));
     EXPECT_NE(std::find(h.prompter.prompts.begin(), h.prompter.prompts.end(),

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "mainwindow/person_popup.h"
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {
@@ -21,12 +21,13 @@ public:
     PopupHarness() {
         open(smallFamily());
         for (int code : {21, 25, 26, 27, 29, 52}) {
-            window->registerPickRoutine(code, [this, code](int id) { picked.emplace_back(code, id); });
+            window->registerPickRoutine(static_cast<PickMode>(code),
+                                        [this, code](int id) { picked.emplace_back(code, id); });
         }
         // The relationship search's first pick: it then waits for the second.
-        window->registerPickRoutine(51, [this](int id) {
-            picked.emplace_back(state.pickmode, id);
-            state.pickmode = 52;
+        window->registerPickRoutine(PickMode::RelationshipFirst, [this](int id) {
+            picked.emplace_back(pickCode(state.pickmode), id);
+            state.pickmode = PickMode::RelationshipSecond;
         });
         window->setIndividualFormRoutine([this](int id) { formOpened.push_back(id); });
         for (PopupItem item : {PopupItem::Highlight, PopupItem::Hide, PopupItem::SaveBranch}) {
@@ -167,7 +168,7 @@ TEST(Popup, OnlyItemsWhoseCommandsExistAppear) {
     h.window->flushPendingPopup();
     EXPECT_EQ(presented, 0);  // nothing to offer yet
 
-    h.window->registerPickRoutine(29, [](int) {});
+    h.window->registerPickRoutine(PickMode::ShowTree, [](int) {});
     h.clickRow(NameSource::AlphaList, 0);
     h.window->flushPendingPopup();
     EXPECT_EQ(presented, 1);
@@ -195,7 +196,7 @@ TEST(Popup, AChartItemDrawsTheClickedPersonsChart) {
         ASSERT_EQ(h.picked.size(), 1u) << c.code;
         EXPECT_EQ(h.picked[0].first, c.code);
         EXPECT_EQ(h.picked[0].second, h.state.currentperson);
-        EXPECT_EQ(h.state.pickmode, c.code);
+        EXPECT_EQ(pickCode(h.state.pickmode), c.code);
     }
 }
 
@@ -204,7 +205,7 @@ TEST(Popup, FindRelationshipTakesTheClickedPersonAsTheFirst) {
     h.choose = PopupItem::FindRelationship;
     h.clickPerson(NameSource::AlphaList, "Jones Mary");
     EXPECT_EQ(h.picked, (std::vector<std::pair<int, int>>{{51, 2}}));
-    EXPECT_EQ(h.state.pickmode, 52);
+    EXPECT_EQ(h.state.pickmode, PickMode::RelationshipSecond);
 
     h.clickRow(NameSource::AlphaList, h.rowStarting(NameSource::AlphaList, "Brown Lucy"));
     EXPECT_EQ(h.picked, (std::vector<std::pair<int, int>>{{51, 2}, {52, 6}}));

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "mainwindow/window_layout.h"
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {
@@ -15,7 +15,7 @@ TEST(StartUp, WaitsWithNoFileInMemory) {
     EXPECT_EQ(h.promptLine(),
               "Please select from the File, Help, or QuickTutor menu, or click on the 'new' or 'open file' icons");
     EXPECT_EQ(h.fileLine(), "No file currently in memory");
-    EXPECT_EQ(h.state.pickmode, 0);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
     EXPECT_FALSE(h.window->dataCommandsEnabled());
     EXPECT_FALSE(h.window->menu(WindowMenu::Actions)->menuAction()->isEnabled());
     for (MenuPlace place : {MenuPlace::AppendFile, MenuPlace::SaveFile, MenuPlace::SaveCompacted}) {

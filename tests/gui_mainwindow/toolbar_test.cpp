@@ -8,7 +8,7 @@
 
 #include "mainwindow/tool_icons.h"
 #include "platform/help_texts.h"
-#include "window_harness.h"
+#include "gui_support/window_harness.h"
 
 namespace gorvane::test {
 namespace {
@@ -91,10 +91,10 @@ TEST(Toolbar, TheListIconsBuildTheirLists) {
 TEST(Toolbar, AClickPressesAVisibleCancelFirst) {
     WindowHarness h;
     h.open(smallFamily());
-    h.window->startPickMode(5, "group");
+    h.window->startPickMode(PickMode::FamilyGroup, "group");
     h.window->showPickButtons(true, true, true);
     h.clickIcon(ToolIcon::IdList);
-    EXPECT_EQ(h.state.pickmode, 0);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
     EXPECT_FALSE(h.window->pickButtonVisible(PickButton::Cancel));
     EXPECT_NE(std::find(h.prompter.prompts.begin(), h.prompter.prompts.end(),
                         "Family group cancelled - please select from menu or toolbar ..."),

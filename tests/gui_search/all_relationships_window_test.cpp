@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 
-#include "../gui_mainwindow/window_harness.h"
+#include "gui_support/window_harness.h"
 #include "mainwindow/search/all_relationships_commands.h"
 #include "mainwindow/search/all_relationships_dialog.h"
 
@@ -52,10 +52,10 @@ TEST(AllRelationshipsWindow, MenuThenTwoClicksListTheLinks) {
     EXPECT_EQ(item->text(), "Find &All Relationships between ...");
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     item->trigger();
-    EXPECT_EQ(h.state.pickmode, kPickAllRelationshipsFirst);
+    EXPECT_EQ(h.state.pickmode, PickMode::AllRelationshipsFirst);
     EXPECT_EQ(h.promptLine(), "Search for all relationships between - click on name of one individual");
     h.clickAlpha("Brown Lucy");
-    EXPECT_EQ(h.state.pickmode, kPickAllRelationshipsSecond);
+    EXPECT_EQ(h.state.pickmode, PickMode::AllRelationshipsSecond);
     EXPECT_EQ(h.promptLine(), "... all relationships between Lucy Brown and .. (click on second individual)");
     h.clickAlpha("Smith Peter");
 
@@ -67,7 +67,7 @@ TEST(AllRelationshipsWindow, MenuThenTwoClicksListTheLinks) {
     EXPECT_EQ(h.everyLink.dialog()->pathText(),
               "Lucy Brown\nchild of Anne Smith\nchild of John Smith and Mary Jones\nparents of Peter Smith");
     EXPECT_EQ(h.everyLink.dialog()->notListedText(), "");
-    EXPECT_EQ(h.state.pickmode, kPickNone);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
     EXPECT_EQ(h.promptLine(), "Search complete - please click on a name or select from menu or toolbar");
     EXPECT_TRUE(h.prompter.messages.empty());
 }
@@ -92,7 +92,7 @@ TEST(AllRelationshipsWindow, SelectingALineShowsItsPathAndALineCanBeCopied) {
 
     // The icon's double click starts again from Peter.
     h.doubleClickIcon(ToolIcon::AllRelationships);
-    EXPECT_EQ(h.state.pickmode, kPickAllRelationshipsSecond);
+    EXPECT_EQ(h.state.pickmode, PickMode::AllRelationshipsSecond);
     h.clickAlpha("Brown Lucy");
     EXPECT_EQ(h.everyLink.dialog()->heading(), "Every link between Peter Smith and Lucy Brown, nearest first:");
 }
@@ -101,7 +101,7 @@ TEST(AllRelationshipsWindow, ThePopupMakesTheClickedPersonTheFirst) {
     EveryLinkWindow h;
     h.choose = QStringLiteral("Find all relationships with ....");
     h.clickAlpha("Smith John");
-    EXPECT_EQ(h.state.pickmode, kPickAllRelationshipsSecond);
+    EXPECT_EQ(h.state.pickmode, PickMode::AllRelationshipsSecond);
     EXPECT_EQ(h.state.memories.lastfirstperson, 1);
     h.choose.reset();
     h.clickAlpha("Brown Lucy");
@@ -116,7 +116,7 @@ TEST(AllRelationshipsWindow, TheSamePersonTwiceIsRefused) {
     ASSERT_EQ(h.prompter.messages.size(), 1u);
     EXPECT_EQ(h.prompter.messages[0].caption, "Duplicate selection");
     EXPECT_EQ(h.everyLink.dialog(), nullptr);
-    EXPECT_EQ(h.state.pickmode, kPickNone);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
     EXPECT_EQ(h.promptLine(), "Search cancelled - please click on a name or select from the menu or toolbar");
 }
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../gui_mainwindow/window_harness.h"
+#include "gui_support/window_harness.h"
 #include "files/gedcom/gedcom_reader.h"
 #include "mainwindow/branch/branch_commands.h"
 #include "mainwindow/search/family_group_commands.h"
@@ -60,24 +60,26 @@ Database readBack(const std::string& path) {
 TEST(RelationshipWindow, MenuThenTwoClicksShowsTheAnswer) {
     SearchWindow h;
     h.trigger(MenuPlace::FindRelationship);
-    EXPECT_EQ(h.state.pickmode, kPickRelationshipFirst);
+    EXPECT_EQ(h.state.pickmode, PickMode::RelationshipFirst);
     EXPECT_EQ(h.promptLine(), "Search for relationship between - click on name of one individual");
     h.clickAlpha("Brown Lucy");
-    EXPECT_EQ(h.state.pickmode, kPickRelationshipSecond);
+    EXPECT_EQ(h.state.pickmode, PickMode::RelationshipSecond);
     EXPECT_EQ(h.promptLine(), "... relationship between Lucy Brown and .. (click on second individual)");
+    EXPECT_EQ(h.state.memories.lastfirstperson, 6);
     h.clickAlpha("Smith Peter");
     ASSERT_EQ(h.prompter.messages.size(), 1u);
     EXPECT_EQ(h.prompter.messages[0].caption, "Direct family link");
     EXPECT_EQ(h.prompter.messages[0].text,
               "Common ancestor John Smith is parent of Peter Smith and grandparent of Lucy Brown\n\r\n\r"
               "Peter Smith and Lucy Brown are thus uncle and niece.\n\r\n\r");
-    EXPECT_EQ(h.state.pickmode, kPickNone);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
     EXPECT_EQ(h.promptLine(), "Search complete - please click on a name or select from menu or toolbar");
     EXPECT_FALSE(h.window->popupPending());
+    EXPECT_EQ(h.state.memories.lastfirstperson, 6);  // the person clicked first, though Peter is named first
 
     // The icon's double click starts again from Lucy.
     h.doubleClickIcon(ToolIcon::Relationship);
-    EXPECT_EQ(h.state.pickmode, kPickRelationshipSecond);
+    EXPECT_EQ(h.state.pickmode, PickMode::RelationshipSecond);
     h.clickAlpha("Brown George");
     EXPECT_EQ(h.prompter.messages.back().text, "George Brown and Lucy Brown are father and daughter.");
 }
@@ -86,7 +88,7 @@ TEST(RelationshipWindow, ThePopupMakesTheClickedPersonTheFirst) {
     SearchWindow h;
     h.choose = QStringLiteral("Find relationship with ....");
     h.clickAlpha("Smith John");
-    EXPECT_EQ(h.state.pickmode, kPickRelationshipSecond);
+    EXPECT_EQ(h.state.pickmode, PickMode::RelationshipSecond);
     EXPECT_EQ(h.state.memories.lastfirstperson, 1);
     h.choose.reset();
     h.clickAlpha("Jones Mary");
@@ -96,7 +98,8 @@ TEST(RelationshipWindow, ThePopupMakesTheClickedPersonTheFirst) {
 TEST(FamilyGroupWindow, ClicksAndCompleteMakeTheFamilyAndOpenItsForm) {
     SearchWindow h;
     h.trigger(MenuPlace::MakeFamilyGroup);
-    EXPECT_EQ(h.state.pickmode, 1);
+    EXPECT_EQ(h.state.pickmode, PickMode::FamilyGroup);
+    EXPECT_EQ(h.state.groupstep, 1);
     EXPECT_TRUE(h.visible(PickButton::Cancel));
     h.clickAlpha("Brown Lucy");
     EXPECT_TRUE(h.visible(PickButton::Undo));
@@ -105,9 +108,10 @@ TEST(FamilyGroupWindow, ClicksAndCompleteMakeTheFamilyAndOpenItsForm) {
     h.clickAlpha("Smith Anne");  // already a child of John and Mary: taken back
     ASSERT_EQ(h.prompter.messages.size(), 1u);
     EXPECT_EQ(h.prompter.messages[0].caption, "Person part of another family");
-    EXPECT_EQ(h.state.pickmode, 3);
+    EXPECT_EQ(h.state.groupstep, 3);
     h.clickAlpha("Brown George");
-    EXPECT_EQ(h.state.pickmode, 4);
+    EXPECT_EQ(h.state.groupstep, 4);
+    EXPECT_EQ(h.state.pickmode, PickMode::FamilyGroup);
     h.press(PickButton::Undo);
     EXPECT_EQ(h.promptLine(), "entry cancelled - click on first child in family, or on complete");
     h.clickAlpha("Brown George");
@@ -120,7 +124,8 @@ TEST(FamilyGroupWindow, ClicksAndCompleteMakeTheFamilyAndOpenItsForm) {
     EXPECT_EQ(db.family(3).child(1), 5);
     EXPECT_EQ(db.person(5).parentfamily, 3);
     EXPECT_EQ(h.formsOpened, std::vector<int>{3});
-    EXPECT_EQ(h.state.pickmode, kPickNone);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
+    EXPECT_EQ(h.state.groupstep, 0);
     EXPECT_FALSE(h.visible(PickButton::Undo) || h.visible(PickButton::Complete) || h.visible(PickButton::Cancel));
 }
 
@@ -129,7 +134,8 @@ TEST(FamilyGroupWindow, CancelAbandonsTheGroup) {
     h.clickIcon(ToolIcon::FamilyGroup);
     h.clickAlpha("Brown Lucy");
     h.press(PickButton::Cancel);
-    EXPECT_EQ(h.state.pickmode, kPickNone);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
+    EXPECT_EQ(h.state.groupstep, 0);
     EXPECT_EQ(h.state.groupmembers[1], 0);
     EXPECT_EQ(h.promptLine(), "Family group cancelled - please select from menu or toolbar ...");
 }
@@ -141,11 +147,11 @@ TEST(BranchWindow, OneBranchFromTheMenuIsWrittenAtTheClick) {
     QAction* item = h.submenuItem(MenuPlace::SaveBranch, QStringLiteral("number ID from &1"));
     ASSERT_NE(item, nullptr);
     item->trigger();
-    EXPECT_EQ(h.state.pickmode, kPickBranchFromOne);
+    EXPECT_EQ(h.state.pickmode, PickMode::BranchFromOne);
     EXPECT_EQ(h.promptLine(),
               "Save a GEDCOM file for branch family descended from .. (click on name of root person)  ");
     h.clickAlpha("Smith Anne");
-    EXPECT_EQ(h.state.pickmode, kPickNone);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
     const Database back = readBack(copy.file("anne.ged"));
     EXPECT_EQ(back.maxindividual, 3);
     EXPECT_EQ(back.maxfamily, 1);
@@ -164,9 +170,9 @@ TEST(BranchWindow, SeveralBranchesWaitForComplete) {
     EXPECT_TRUE(h.visible(PickButton::Cancel));
     h.clickAlpha("Smith Peter");
     h.clickAlpha("Brown Lucy");
-    EXPECT_EQ(h.state.pickmode, kPickBranchesKeepIds + 2);
+    EXPECT_EQ(h.state.pickmode, PickMode::BranchesKeepIdsRooted);
     h.press(PickButton::Complete);
-    EXPECT_EQ(h.state.pickmode, kPickNone);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
     const Database back = readBack(copy.file("two.ged"));
     EXPECT_TRUE(back.isValidPerson(3));
     EXPECT_TRUE(back.isValidPerson(6));
@@ -179,7 +185,7 @@ TEST(BranchWindow, TheRootListPopupSavesTheClickedPersonsBranch) {
     h.prompter.saveAnswers.push_back(copy.file("john.ged"));
     h.choose = QStringLiteral("Save Branch GEDCOM file");
     h.clickPerson(NameSource::RootList, "Smith, John");
-    EXPECT_EQ(h.state.pickmode, kPickNone);
+    EXPECT_EQ(h.state.pickmode, PickMode::None);
     const Database back = readBack(copy.file("john.ged"));
     EXPECT_EQ(back.maxindividual, 6);
     EXPECT_EQ(back.maxfamily, 2);
@@ -188,10 +194,10 @@ TEST(BranchWindow, TheRootListPopupSavesTheClickedPersonsBranch) {
 TEST(BranchWindow, TheIconStartsOneBranchOrSeveralByTheButton) {
     SearchWindow h;
     h.clickIcon(ToolIcon::Branch, Qt::LeftButton);
-    EXPECT_EQ(h.state.pickmode, kPickBranchFromOne);
+    EXPECT_EQ(h.state.pickmode, PickMode::BranchFromOne);
     EXPECT_FALSE(h.visible(PickButton::Complete));
     h.clickIcon(ToolIcon::Branch, Qt::RightButton);
-    EXPECT_EQ(h.state.pickmode, kPickBranchesFromOne);
+    EXPECT_EQ(h.state.pickmode, PickMode::BranchesFromOne);
     EXPECT_TRUE(h.visible(PickButton::Complete));
     h.press(PickButton::Cancel);
     EXPECT_EQ(h.promptLine(), "Multiple branch save cancelled - please select from menu or toolbar ...");

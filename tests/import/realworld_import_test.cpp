@@ -17,6 +17,7 @@
 #include "files/gedcom/import/gedcom_import.h"
 #include "files/gedcom/text_encoding.h"
 #include "import_support.h"
+#include "support/realworld_files.h"
 #include "support/test_paths.h"
 
 using namespace gorvane;
@@ -47,21 +48,6 @@ const std::map<std::string, ManifestEntry>& manifest() {
         return read;
     }();
     return entries;
-}
-
-// Every .ged file under the collection, whatever the case of its extension.
-std::vector<std::string> realworldFiles() {
-    std::vector<std::string> files;
-    const std::filesystem::path root(test::realworldPath(""));
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        std::string extension = entry.path().extension().string();
-        std::transform(extension.begin(), extension.end(), extension.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (extension == ".ged") files.push_back(std::filesystem::relative(entry.path(), root).generic_string());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 test::Imported importFile(const std::string& name) {
@@ -125,10 +111,10 @@ std::string testName(const ::testing::TestParamInfo<std::string>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Import, RealWorldImport, ::testing::ValuesIn(realworldFiles()), testName);
+INSTANTIATE_TEST_SUITE_P(Import, RealWorldImport, ::testing::ValuesIn(test::realworldFiles()), testName);
 
 TEST(RealWorldImportCollection, EveryManifestFileIsFound) {
-    EXPECT_EQ(realworldFiles().size(), manifest().size());
+    EXPECT_EQ(test::realworldFiles().size(), manifest().size());
     EXPECT_GT(manifest().size(), 80u);
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "support/file_bytes.h"
 #include "listing_run.h"
 #include "listings/addresses/address_list.h"
 #include "listings/addresses/address_text_file.h"
@@ -33,13 +34,6 @@ struct AddressBook {
         b[eve].address = "Somewhere far away";  // no name: left out
     }
 };
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "charts/family_builder.h"
 #include "listings/list_lines.h"
+#include "support/printed_text.h"
 #include "support/recording_surface.h"
 #include "support/scripted_prompter.h"
 
@@ -24,17 +25,8 @@ struct Recorded {
     ScriptedPrompter prompter;
 
     // The first text op equal to `wanted`; fails the test when there is none.
-    DrawOp text(const std::string& wanted) const {
-        for (const DrawOp& o : surface.texts()) {
-            if (o.text == wanted) return o;
-        }
-        ADD_FAILURE() << "no text \"" << wanted << "\" was printed";
-        return DrawOp{};
-    }
-    bool printed(const std::string& wanted) const {
-        const std::vector<DrawOp> all = surface.texts();
-        return std::any_of(all.begin(), all.end(), [&](const DrawOp& o) { return o.text == wanted; });
-    }
+    DrawOp text(const std::string& wanted) const { return printedText(surface, wanted); }
+    bool printed(const std::string& wanted) const { return hasText(surface, wanted); }
     // Every text printed on the line at `y` of `page`, joined left to right.
     std::string lineAt(double y, int page = 1) const {
         std::vector<DrawOp> on;

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/file_bytes.h"
 #include "files/commands/import_command.h"
 #include "files/commands/open_command.h"
 #include "files/commands/save_command.h"
@@ -40,13 +41,6 @@ struct Session {
     }
 };
 
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // The lines of `original` the save does not hold, at most a few of them.
 std::string missingLines(const std::string& original, const std::string& saved, test::SignatureOptions options) {
     const auto before = test::signatures(test::parseGedcom(decodeToUtf8(original)), options);
@@ -72,7 +66,7 @@ TEST_P(RealWorldLossless, AnOpenAndASaveKeepEveryLine) {
     test::TempFolder folder;
     const std::string saved = folder.file("saved.ged");
     ASSERT_TRUE(session.save(saved).saved);
-    EXPECT_EQ(missingLines(readBytes(path), readBytes(saved), {}), "");
+    EXPECT_EQ(missingLines(test::readAll(path), test::readAll(saved), {}), "");
 }
 
 TEST_P(RealWorldLossless, AnImportAndASaveKeepEveryLine) {
@@ -89,7 +83,7 @@ TEST_P(RealWorldLossless, AnImportAndASaveKeepEveryLine) {
     ASSERT_TRUE(session.save(saved).saved);
     test::SignatureOptions options;
     options.caseOfNamesAndDates = true;
-    EXPECT_EQ(missingLines(readBytes(path), readBytes(saved), options), "");
+    EXPECT_EQ(missingLines(test::readAll(path), test::readAll(saved), options), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RealWorldLossless, ::testing::ValuesIn(test::realworldFiles()),

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/file_bytes.h"
 #include "options/options_fixture.h"
 #include "support/test_paths.h"
 
@@ -11,11 +12,6 @@ namespace gorvane::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fileContents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A fresh folder for one test's files.
 fs::path scratchFolder(const std::string& name) {
@@ -40,7 +36,7 @@ TEST(WriteOptions, DefaultsWithTagsMatchTheReferenceFile) {
 
     const std::string text = optionsText(state.database, state.params);
 
-    EXPECT_EQ(text, fileContents(dataPath("options/defaults_tagged.gvp")));
+    EXPECT_EQ(text, readAll(dataPath("options/defaults_tagged.gvp")));
     const std::vector<std::string> lines = splitCrLf(text);
     ASSERT_EQ(lines.size(), 104u);
     EXPECT_EQ(lines[0], "Gorvaneparameterfile");
@@ -142,7 +138,7 @@ TEST(WriteOptions, WritesTheFileAndReplacesAnOldOne) {
     const OptionsWriteResult result = writeOptions(path, state.database, state.params);
 
     ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(fileContents(path), optionsText(state.database, state.params));
+    EXPECT_EQ(readAll(path), optionsText(state.database, state.params));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary left";
 }
 
@@ -162,7 +158,7 @@ TEST(WriteOptions, FailureIsReportedAndLeavesTheOldFile) {
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
-    EXPECT_EQ(fileContents(path), "old contents");
+    EXPECT_EQ(readAll(path), "old contents");
 }
 
 TEST(WriteOptions, FailureToPutTheFileInPlaceLeavesNoTemporary) {

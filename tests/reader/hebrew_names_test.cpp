@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_bytes.h"
 #include "files/commands/hebrew_name_codes.h"
 #include "files/commands/open_command.h"
 #include "files/commands/save_command.h"
@@ -43,14 +44,7 @@ struct Session {
     }
 };
 
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::string fixture() { return readBytes(test::dataPath("reader/hebrew-codes.ged")); }
+std::string fixture() { return test::readAll(test::dataPath("reader/hebrew-codes.ged")); }
 
 // The fixture, in UTF-8, with William's name line replaced.
 std::string withWilliamsName(const std::string& line) {
@@ -90,7 +84,7 @@ TEST(HebrewNames, OldCodesOpenAsUnicodeSaveAsUtf8AndOpenAgainEqual) {
 
     const std::string saved = folder.file("saved.ged");
     ASSERT_TRUE(first.save(saved).saved);
-    const std::string bytes = readBytes(saved);
+    const std::string bytes = test::readAll(saved);
     EXPECT_NE(bytes.find("1 CHAR UTF-8\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("1 NAMR " + kZeev + "\r\n"), std::string::npos) << bytes;
     EXPECT_EQ(bytes.find("P}T"), std::string::npos);

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "files/commands/open_command.h"
 #include "files/commands/save_command.h"
 #include "files/gedcom/database_dump.h"
@@ -47,13 +48,6 @@ struct Session {
         return runSave(SaveContext{database, params, prompter, DateOrder::DayFirst, today}, SaveRequest{});
     }
 };
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // The lines of the two dumps that differ, at most a few; the file state
 // (its name, the header date) is left aside.
@@ -134,11 +128,11 @@ TEST_P(RealWorldRoundTrip, SaveThenOpenKeepsEveryPersonAndFamily) {
     const std::string secondPath = folder.file("two/" + fileName);
     const SaveResult secondSave = second.save(secondPath, "02-Feb-02");
     ASSERT_TRUE(secondSave.saved) << secondSave.error;
-    const std::string firstBytes = readBytes(firstPath);
-    const std::string secondBytes = readBytes(secondPath);
+    const std::string firstBytes = test::readAll(firstPath);
+    const std::string secondBytes = test::readAll(secondPath);
     EXPECT_EQ(firstDifference(withoutHeaderDate(firstBytes), withoutHeaderDate(secondBytes)), "");
     EXPECT_NE(firstBytes, secondBytes);  // the header dates differ
-    EXPECT_EQ(readBytes(optionsPathFor(firstPath)), readBytes(optionsPathFor(secondPath)));
+    EXPECT_EQ(test::readAll(optionsPathFor(firstPath)), test::readAll(optionsPathFor(secondPath)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, RealWorldRoundTrip, ::testing::ValuesIn(test::realworldFiles()),

@@ -2,7 +2,6 @@
 // a table of pairs, each with every line the search lists, nearest first.
 #include <gtest/gtest.h>
 
-#include "codes/pick_codes.h"
 #include "every_link_family.h"
 #include "search/all_relationships/all_relationships.h"
 #include "search/relationship/relationship_finder.h"
@@ -65,13 +64,11 @@ TEST_F(EveryLink, TheNearestLinkComesFirst) {
 TEST_F(EveryLink, TheClassicFinderNamesTheFartherLinkForTheSamePair) {
     ScriptedPrompter prompter;
     RelationshipSearch state;
-    int16_t pickmode = kPickRelationshipFirst;
-    int last = 0;
-    RelationshipRun run{f.b.db, state, pickmode, last, prompter};
-    relationshipFirstPick(run, f.amy);
-    relationshipSecondPick(run, f.bart);
-    ASSERT_FALSE(prompter.messages.empty());
-    EXPECT_NE(prompter.messages[0].text.find("Common ancestor Wendy Wade is parent of Amy Gale"), std::string::npos);
+    state.firstperson = f.amy;
+    state.secondperson = f.bart;
+    const RelationshipAnswer answer = findRelationship(f.b.db, state, prompter);
+    ASSERT_FALSE(answer.words.empty());
+    EXPECT_NE(answer.words[0].text.find("Common ancestor Wendy Wade is parent of Amy Gale"), std::string::npos);
     EXPECT_NE(find(f.amy, f.bart).links.at(0).text.find("first cousins."), std::string::npos);
 }
 

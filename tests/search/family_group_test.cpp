@@ -5,7 +5,6 @@
 #include <map>
 
 #include "charts/family_builder.h"
-#include "codes/pick_codes.h"
 #include "search/family_group/family_group.h"
 #include "support/scripted_prompter.h"
 
@@ -20,7 +19,8 @@ struct Group : ::testing::Test {
     FamilyBuilder b;
     ScriptedPrompter prompter;
     GroupMembers members{};
-    int16_t pickmode = 0;
+    int16_t step = 0;
+    FamilyGroupResult last;  // what the latest call returned
     std::map<GroupButton, bool> buttons;
     std::vector<int> formsOpened;
     int tom, una, vic, wyn, xia, pat, queenie, rae, sol, ted, max;
@@ -45,32 +45,32 @@ struct Group : ::testing::Test {
         FamilyGroupHooks hooks;
         hooks.showButton = [this](GroupButton button, bool shown) { buttons[button] = shown; };
         hooks.openFamilyForm = [this](int family) { formsOpened.push_back(family); };
-        return FamilyGroupRun{b.db, members, pickmode, prompter, hooks};
+        return FamilyGroupRun{b.db, members, step, prompter, hooks, 0};
     }
     void start() {
         FamilyGroupRun r = run();
-        startFamilyGroup(r);
+        last = startFamilyGroup(r);
     }
     void pick(std::initializer_list<int> people) {
         for (int id : people) {
             FamilyGroupRun r = run();
-            familyGroupPick(r, id);
+            last = familyGroupPick(r, id);
         }
     }
     void undo() {
         FamilyGroupRun r = run();
-        familyGroupUndo(r);
+        last = familyGroupUndo(r);
     }
     void complete() {
         FamilyGroupRun r = run();
-        familyGroupComplete(r);
+        last = familyGroupComplete(r);
     }
     bool shown(GroupButton button) { return buttons[button]; }
 };
 
 TEST_F(Group, CompleteWritesTheFamilyBothWaysWithTheManAsHusband) {
     start();
-    EXPECT_EQ(pickmode, 1);
+    EXPECT_EQ(step, 1);
     EXPECT_EQ(prompter.lastPrompt(),
               "Form a family group - first click on name of one member of partnership or marriage");
     EXPECT_TRUE(shown(GroupButton::Cancel));
@@ -87,7 +87,7 @@ TEST_F(Group, CompleteWritesTheFamilyBothWaysWithTheManAsHusband) {
     pick({vic, wyn});
     EXPECT_EQ(prompter.lastPrompt(),
               "Family group - child 2 is Wyn Tull click on Undo, or on next child, or on Complete");
-    EXPECT_EQ(pickmode, 5);
+    EXPECT_EQ(step, 5);
 
     const int expected = b.db.maxfamily + 1;
     complete();
@@ -112,7 +112,9 @@ TEST_F(Group, CompleteWritesTheFamilyBothWaysWithTheManAsHusband) {
     EXPECT_EQ(b[wyn].parentfamily, expected);
     EXPECT_TRUE(b.db.datachanged);
     EXPECT_EQ(formsOpened, std::vector<int>{expected});
-    EXPECT_EQ(pickmode, kPickNone);
+    EXPECT_EQ(step, 0);
+    EXPECT_TRUE(last.ended);
+    EXPECT_EQ(last.family, expected);
     EXPECT_EQ(prompter.busyDepth, 0);
     EXPECT_FALSE(shown(GroupButton::Undo) || shown(GroupButton::Complete) || shown(GroupButton::Cancel));
     EXPECT_NE(std::find(prompter.prompts.begin(), prompter.prompts.end(),
@@ -150,7 +152,7 @@ TEST_F(Group, CancelAtTheConfirmationChangesNothing) {
     EXPECT_EQ(b[tom].spousecount, 0);
     EXPECT_EQ(b[vic].parentfamily, 0);
     EXPECT_FALSE(b.db.datachanged);
-    EXPECT_EQ(pickmode, kPickNone);
+    EXPECT_EQ(step, 0);
     EXPECT_EQ(members, GroupMembers{});
     EXPECT_EQ(prompter.lastPrompt(), "Family group cancelled - please select from menu or toolbar ...");
     EXPECT_TRUE(formsOpened.empty());
@@ -158,7 +160,7 @@ TEST_F(Group, CancelAtTheConfirmationChangesNothing) {
 
 TEST_F(Group, UndoStepsBackOnePickAtATime) {
     struct Step {
-        int pickmodeAfter;
+        int stepAfter;
         const char* prompt;
     };
     start();
@@ -169,11 +171,11 @@ TEST_F(Group, UndoStepsBackOnePickAtATime) {
         {2, "entry cancelled - click on second member/spouse on partnership/marriage"},
         {1, "entry cancelled - click on first member of partnership/marriage"},
     };
-    for (const Step& step : steps) {
+    for (const Step& expected : steps) {
         undo();
-        EXPECT_EQ(pickmode, step.pickmodeAfter);
-        EXPECT_EQ(members[static_cast<std::size_t>(step.pickmodeAfter)], 0);
-        EXPECT_EQ(prompter.lastPrompt(), step.prompt);
+        EXPECT_EQ(step, expected.stepAfter);
+        EXPECT_EQ(members[static_cast<std::size_t>(expected.stepAfter)], 0);
+        EXPECT_EQ(prompter.lastPrompt(), expected.prompt);
     }
     EXPECT_FALSE(shown(GroupButton::Undo));
     EXPECT_FALSE(shown(GroupButton::Complete));
@@ -191,7 +193,7 @@ TEST_F(Group, APickThatBreaksARuleIsTakenBack) {
         std::vector<int> picks;
         const char* caption;
         std::string text;
-        int pickmodeAfter;
+        int stepAfter;
     };
     const Case cases[] = {
         {"second partner picked twice", {tom, tom}, "Person already selected",
@@ -212,8 +214,8 @@ TEST_F(Group, APickThatBreaksARuleIsTakenBack) {
         EXPECT_EQ(prompter.messages[0].caption, c.caption);
         EXPECT_EQ(prompter.messages[0].text, c.text);
         EXPECT_EQ(prompter.messages[0].icon, MessageIcon::Exclamation);
-        EXPECT_EQ(pickmode, c.pickmodeAfter);
-        EXPECT_EQ(members[static_cast<std::size_t>(c.pickmodeAfter)], 0);
+        EXPECT_EQ(step, c.stepAfter);
+        EXPECT_EQ(members[static_cast<std::size_t>(c.stepAfter)], 0);
     }
 }
 
@@ -232,12 +234,12 @@ TEST_F(Group, PartnersWithTheSameSexCodeEndTheGroup) {
             EXPECT_EQ(prompter.messages[0].text,
                       b[c.second].forenames + " " + b[c.second].surname + " and " + b[c.first].forenames + " " +
                           b[c.first].surname + " are coded with the same gender! Please start family group again");
-            EXPECT_EQ(pickmode, kPickNone);
+            EXPECT_EQ(step, 0);
             EXPECT_EQ(members, GroupMembers{});
             EXPECT_EQ(prompter.lastPrompt(), "Family group cancelled - please select from menu or toolbar ...");
         } else {
             EXPECT_TRUE(prompter.messages.empty());
-            EXPECT_EQ(pickmode, 3);
+            EXPECT_EQ(step, 3);
         }
     }
 }
@@ -260,7 +262,7 @@ TEST_F(Group, PartnersAlreadyLinkedAreAskedAbout) {
     EXPECT_EQ(prompter.messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(prompter.messages[0].defaultAnswer, MessageAnswer::No);
     EXPECT_EQ(formsOpened, std::vector<int>{patAndQueenie});
-    EXPECT_EQ(pickmode, kPickNone);
+    EXPECT_EQ(step, 0);
     EXPECT_EQ(prompter.prompts.end()[-2], "Edit date and place of marriage or add children");
     EXPECT_EQ(prompter.lastPrompt(), "Please select from the menu or toolbar");
     EXPECT_FALSE(shown(GroupButton::Undo) || shown(GroupButton::Complete) || shown(GroupButton::Cancel));
@@ -270,7 +272,7 @@ TEST_F(Group, PartnersAlreadyLinkedAreAskedAbout) {
     prompter.messageAnswers = {MessageAnswer::Cancel};
     start();
     pick({pat, queenie});
-    EXPECT_EQ(pickmode, kPickNone);
+    EXPECT_EQ(step, 0);
     EXPECT_EQ(prompter.lastPrompt(), "Family group cancelled - please select from menu or toolbar ...");
     EXPECT_EQ(formsOpened.size(), 1u);
 }
@@ -281,7 +283,7 @@ TEST_F(Group, YesAsksAgainForEachSharedFamilyThenGoesOn) {
     start();
     pick({pat, queenie});
     EXPECT_EQ(prompter.messages.size(), 2u);
-    EXPECT_EQ(pickmode, 3);
+    EXPECT_EQ(step, 3);
     complete();
     EXPECT_EQ(b[pat].spousecount, 3);
     EXPECT_EQ(b.db.family(b.db.maxfamily).husband(), pat);
@@ -293,7 +295,7 @@ TEST_F(Group, SeventeenChildrenAtMost) {
     std::vector<int> kids;
     for (int i = 0; i < 18; ++i) kids.push_back(b.man("Kid" + std::to_string(i), "Many"));
     for (int kid : kids) pick({kid});
-    EXPECT_EQ(pickmode, 20);
+    EXPECT_EQ(step, 20);
     EXPECT_EQ(members[19], kids[16]);
     EXPECT_EQ(members[20], 0);  // the eighteenth was not taken
     complete();
@@ -311,7 +313,7 @@ TEST_F(Group, APartnerWithNineMarriagesIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(prompter.messages[0].caption, "Too many marriages/partnerships");
     EXPECT_EQ(b.db.maxfamily, before);
     EXPECT_EQ(b[una].spousecount, 0);
-    EXPECT_EQ(pickmode, kPickNone);
+    EXPECT_EQ(step, 0);
 }
 
 }  // namespace

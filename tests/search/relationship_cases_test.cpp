@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
-#include "codes/pick_codes.h"
 #include "relationship_family.h"
 #include "search/relationship/relationship_finder.h"
 #include "support/scripted_prompter.h"
@@ -38,21 +38,21 @@ struct Shown {
 };
 
 struct Search {
+    RelationshipAnswer answer;
     std::vector<RecordedMessage> messages;
     std::vector<std::string> prompts;
-    int16_t pickmode = 0;
-    int lastfirstperson = 0;
     int busyDepth = 0;
 };
 
+// The search between A and B, its answer shown as the window shows it.
 Search relate(const Database& db, int a, int b) {
     ScriptedPrompter prompter;
     RelationshipSearch state;
+    state.firstperson = a;
+    state.secondperson = b;
     Search out;
-    out.pickmode = kPickRelationshipFirst;
-    RelationshipRun run{db, state, out.pickmode, out.lastfirstperson, prompter};
-    relationshipFirstPick(run, a);
-    relationshipSecondPick(run, b);
+    out.answer = findRelationship(db, state, prompter);
+    showRelationshipAnswer(out.answer, prompter);
     out.messages = prompter.messages;
     out.prompts = prompter.prompts;
     out.busyDepth = prompter.busyDepth;
@@ -83,7 +83,7 @@ protected:
                 EXPECT_EQ(result.messages[i].text, withBreaks(c.shown[i].text));
             }
             EXPECT_EQ(result.prompts.back(), c.finalPrompt);
-            EXPECT_EQ(result.pickmode, kPickNone);
+            EXPECT_EQ(result.answer.finalPrompt, c.finalPrompt);
             EXPECT_EQ(result.busyDepth, 0);
         }
     }
@@ -261,28 +261,16 @@ TEST_F(RelationshipCases, TwoMarriagesAndNoLink) {
 
 TEST(RelationshipPicks, TheFirstPickWaitsForTheSecondAndTheSearchSaysWhatItDoes) {
     RelationshipFamily f;
-    ScriptedPrompter prompter;
-    RelationshipSearch state;
-    int16_t pickmode = kPickRelationshipFirst;
-    int last = 0;
-    RelationshipRun run{f.b.db, state, pickmode, last, prompter};
+    EXPECT_EQ(relationshipFirstPickPrompt(f.b.db, f.zoe),
+              "... relationship between Zoe Root and .. (click on second individual)");
 
-    relationshipFirstPick(run, 0);
-    EXPECT_EQ(pickmode, kPickRelationshipFirst);
-    EXPECT_TRUE(prompter.prompts.empty());
-
-    relationshipFirstPick(run, f.zoe);
-    EXPECT_EQ(pickmode, kPickRelationshipSecond);
-    EXPECT_EQ(last, f.zoe);
-    EXPECT_EQ(prompter.lastPrompt(), "... relationship between Zoe Root and .. (click on second individual)");
-
-    relationshipSecondPick(run, f.olaf);
-    EXPECT_EQ(prompter.prompts[1], "... relationship between Zoe Root and Olaf Odd");
-    EXPECT_EQ(prompter.lastPrompt(), kNoLinkEnd);
-    EXPECT_EQ(prompter.messages.at(0).icon, MessageIcon::Exclamation);
-    EXPECT_EQ(pickmode, kPickNone);
-    EXPECT_EQ(state.firstperson, f.zoe);
-    EXPECT_EQ(state.secondperson, f.olaf);
+    const Search result = relate(f.b.db, f.zoe, f.olaf);
+    EXPECT_EQ(result.prompts.at(0), "... relationship between Zoe Root and Olaf Odd");
+    EXPECT_EQ(result.prompts.back(), kNoLinkEnd);
+    EXPECT_EQ(result.messages.at(0).icon, MessageIcon::Exclamation);
+    EXPECT_EQ(result.answer.kind, RelationshipKind::NoLink);
+    EXPECT_EQ(result.answer.first, f.zoe);
+    EXPECT_EQ(result.answer.second, f.olaf);
 }
 
 TEST(RelationshipPicks, ThePleaseWaitLineFollowsATriedParentStep) {
@@ -299,14 +287,57 @@ TEST(RelationshipPicks, TheNearerPersonBecomesTheFirst) {
     RelationshipFamily f;
     ScriptedPrompter prompter;
     RelationshipSearch state;
-    int16_t pickmode = kPickRelationshipFirst;
-    int last = 0;
-    RelationshipRun run{f.b.db, state, pickmode, last, prompter};
-    relationshipFirstPick(run, f.r[3]);
-    relationshipSecondPick(run, f.l[2]);
+    state.firstperson = f.r[3];
+    state.secondperson = f.l[2];
+    const RelationshipAnswer answer = findRelationship(f.b.db, state, prompter);
+    EXPECT_EQ(answer.first, f.l[2]);
+    EXPECT_EQ(answer.second, f.r[3]);
     EXPECT_EQ(state.firstperson, f.l[2]);
     EXPECT_EQ(state.secondperson, f.r[3]);
-    EXPECT_EQ(last, f.r[3]);  // the person clicked first, for the next search
+    EXPECT_TRUE(prompter.messages.empty());  // the answer is shown by its caller
+}
+
+// Beside its words, an answer names the kind of link, the two people in the
+// order the words name them, the generations up from each, and the common
+// ancestor or the marriage the link runs through.
+TEST(RelationshipAnswers, NameTheLinkAndThePeopleOnIt) {
+    RelationshipFamily f;
+    struct Case {
+        const char* what;
+        int a;
+        int b;
+        RelationshipKind kind;
+        int first;
+        int second;
+        int upFromFirst;
+        int upFromSecond;
+        int commonAncestor;
+        std::array<int, 2> marriedPair;
+        bool alsoMarried;
+    };
+    const std::vector<Case> cases{
+        {"same person", f.zed, f.zed, RelationshipKind::SamePerson, f.zed, f.zed, 0, 0, 0, {}, false},
+        {"siblings", f.l[1], f.r[1], RelationshipKind::Siblings, f.l[1], f.r[1], 1, 1, 0, {}, false},
+        {"child picked first", f.l[1], f.zed, RelationshipKind::ParentAndChild, f.zed, f.l[1], 0, 1, 0, {}, false},
+        {"direct line", f.zed, f.l[3], RelationshipKind::DirectLine, f.zed, f.l[3], 0, 3, 0, {}, false},
+        {"cousins who married", f.l[2], f.r[2], RelationshipKind::CommonAncestor, f.l[2], f.r[2], 2, 2, f.zed, {},
+         true},
+        {"married", f.wes, f.pam, RelationshipKind::Married, f.wes, f.pam, 0, 0, 0, {f.wes, f.pam}, false},
+        {"no link", f.zoe, f.olaf, RelationshipKind::NoLink, f.zoe, f.olaf, 0, 0, 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RelationshipAnswer answer = relate(f.b.db, c.a, c.b).answer;
+        EXPECT_EQ(answer.kind, c.kind);
+        EXPECT_EQ(answer.first, c.first);
+        EXPECT_EQ(answer.second, c.second);
+        EXPECT_EQ(answer.generationsFromFirst, c.upFromFirst);
+        EXPECT_EQ(answer.generationsFromSecond, c.upFromSecond);
+        EXPECT_EQ(answer.commonAncestor, c.commonAncestor);
+        EXPECT_EQ(answer.marriedPair, c.marriedPair);
+        EXPECT_EQ(answer.alsoMarried, c.alsoMarried);
+        EXPECT_EQ(answer.words.size(), c.alsoMarried ? 2u : 1u);
+    }
 }
 
 TEST(RelationshipLinks, LinksOutsideTheTablesCountAsAbsent) {

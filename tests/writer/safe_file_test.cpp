@@ -26,8 +26,8 @@ TEST(SafeFile, ReplacesEveryFileAndLeavesNothingElse) {
     ::chmod(folder.file("a").c_str(), 0600);
     const FileResult result = replaceFiles({{folder.file("a"), "new a", {}}, {folder.file("b"), "new b", {}}});
     ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(test::readFile(folder.file("a")), "new a");
-    EXPECT_EQ(test::readFile(folder.file("b")), "new b");
+    EXPECT_EQ(test::readAll(folder.file("a")), "new a");
+    EXPECT_EQ(test::readAll(folder.file("b")), "new b");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"a", "b"}));
     struct stat info {};
     ::stat(folder.file("a").c_str(), &info);
@@ -42,7 +42,7 @@ TEST(SafeFile, AFailedRenamePutsBackTheFilesAlreadyReplaced) {
         {{folder.file("a"), "new a", {}}, {folder.file("b"), "new b", {}}, {folder.file("c"), "new c", {}}});
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("Is a directory"), std::string::npos) << result.error;
-    EXPECT_EQ(test::readFile(folder.file("a")), "old a");
+    EXPECT_EQ(test::readAll(folder.file("a")), "old a");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"a", "c"}));
 }
 
@@ -53,7 +53,7 @@ TEST(SafeFile, ALinkIsFollowedToTheFileItNames) {
     fs::create_symlink(folder.file("real/family.ged"), folder.file("family.ged"));
     ASSERT_TRUE(replaceFiles({{folder.file("family.ged"), "new", {}}}).ok);
     EXPECT_TRUE(fs::is_symlink(folder.file("family.ged")));
-    EXPECT_EQ(test::readFile(folder.file("real/family.ged")), "new");
+    EXPECT_EQ(test::readAll(folder.file("real/family.ged")), "new");
     EXPECT_EQ(namesIn(folder.file("real")), std::vector<std::string>{"family.ged"});
 }
 
@@ -64,8 +64,8 @@ TEST(SafeFile, ACopyKeepsTheContentTheFileHadBeforeItWasReplaced) {
     const FileResult result = replaceFiles(
         {{folder.file("family.bkg"), {}, folder.file("family.ged")}, {folder.file("family.ged"), "new family", {}}});
     ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(test::readFile(folder.file("family.bkg")), "old family");
-    EXPECT_EQ(test::readFile(folder.file("family.ged")), "new family");
+    EXPECT_EQ(test::readAll(folder.file("family.bkg")), "old family");
+    EXPECT_EQ(test::readAll(folder.file("family.ged")), "new family");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"family.bkg", "family.ged"}));
 }
 
@@ -80,9 +80,9 @@ TEST(SafeFile, ABackupOfALinkedFileIsACopyOfTheOldBytesAndTheLinkStays) {
         {{folder.file("family.bkg"), {}, folder.file("family.ged")}, {folder.file("family.ged"), "new family", {}}});
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(fs::is_symlink(folder.file("family.ged")));
-    EXPECT_EQ(test::readFile(folder.file("real.ged")), "new family");
+    EXPECT_EQ(test::readAll(folder.file("real.ged")), "new family");
     EXPECT_FALSE(fs::is_symlink(folder.file("family.bkg")));
-    EXPECT_EQ(test::readFile(folder.file("family.bkg")), "old family");
+    EXPECT_EQ(test::readAll(folder.file("family.bkg")), "old family");
     EXPECT_EQ(namesIn(folder.path()),
               (std::vector<std::string>{"family.bkg", "family.ged", "older.bkg", "real.ged"}));
 }
@@ -99,9 +99,9 @@ TEST(SafeFile, AFailedSaveThroughALinkPutsTheLinkedBackupBack) {
                                             {folder.file("family.gvp"), "options", {}}});
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(fs::is_symlink(folder.file("family.bkg")));
-    EXPECT_EQ(test::readFile(folder.file("kept.bkg")), "older backup");
+    EXPECT_EQ(test::readAll(folder.file("kept.bkg")), "older backup");
     EXPECT_TRUE(fs::is_symlink(folder.file("family.ged")));
-    EXPECT_EQ(test::readFile(folder.file("real.ged")), "old family");
+    EXPECT_EQ(test::readAll(folder.file("real.ged")), "old family");
     EXPECT_EQ(namesIn(folder.path()),
               (std::vector<std::string>{"family.bkg", "family.ged", "family.gvp", "kept.bkg", "real.ged"}));
 }

@@ -101,12 +101,12 @@ TEST_F(SaveCommand, AnOrdinarySaveWritesTheFileAndItsOptionsFile) {
     EXPECT_EQ(prompter.busyDepth, 0);
     EXPECT_TRUE(prompter.messages.empty());
 
-    const std::string written = test::readFile(path);
+    const std::string written = test::readAll(path);
     EXPECT_NE(written.find("1 DATE 09-Mar-24\r\n"), std::string::npos);
     EXPECT_NE(written.find("1 FILE old.GED\r\n"), std::string::npos);  // the file in memory when the save began
     EXPECT_NE(written.find("0 @SUBM@ SUBM\r\n1 NAME New Name\r\n1 ADDR 3 New Road\r\n2 PHON 0123\r\n"),
               std::string::npos);
-    EXPECT_EQ(test::readFile(folder.file("new.gvp")), optionsText(db, params));
+    EXPECT_EQ(test::readAll(folder.file("new.gvp")), optionsText(db, params));
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"new.ged", "new.gvp"}));
 }
 
@@ -177,8 +177,8 @@ TEST_F(SaveCommand, OverwritingAsksFirstAndKeepsTheOldFileAsBackup) {
     EXPECT_EQ(prompter.messages[0].caption, "Overwrite Warning");
     EXPECT_EQ(prompter.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(prompter.messages[0].defaultAnswer, MessageAnswer::No);  // Enter keeps the old file
-    EXPECT_EQ(test::readFile(folder.file("family.bkg")), "old file");
-    EXPECT_EQ(test::readFile(path).substr(0, 8), "0 HEAD\r\n");
+    EXPECT_EQ(test::readAll(folder.file("family.bkg")), "old file");
+    EXPECT_EQ(test::readAll(path).substr(0, 8), "0 HEAD\r\n");
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.bkg", "family.ged", "family.gvp"}));
 }
 
@@ -189,15 +189,15 @@ TEST_F(SaveCommand, SavingThroughALinkKeepsARealBackupAndTheLink) {
     prompter.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
 
     ASSERT_TRUE(run().saved);
-    const std::string firstSave = test::readFile(folder.file("real.ged"));
+    const std::string firstSave = test::readAll(folder.file("real.ged"));
     db.person(1).setForenames("Changed");
     ASSERT_TRUE(run().saved);
 
     EXPECT_TRUE(fs::is_symlink(folder.file("family.ged")));
-    EXPECT_EQ(test::readFile(folder.file("real.ged")).substr(0, 8), "0 HEAD\r\n");
+    EXPECT_EQ(test::readAll(folder.file("real.ged")).substr(0, 8), "0 HEAD\r\n");
     EXPECT_FALSE(fs::is_symlink(folder.file("family.bkg")));
-    EXPECT_EQ(test::readFile(folder.file("family.bkg")), firstSave);
-    EXPECT_NE(test::readFile(folder.file("real.ged")), firstSave);
+    EXPECT_EQ(test::readAll(folder.file("family.bkg")), firstSave);
+    EXPECT_NE(test::readAll(folder.file("real.ged")), firstSave);
 }
 
 TEST_F(SaveCommand, OneSaveThroughALinkBacksUpTheOldBytes) {
@@ -207,7 +207,7 @@ TEST_F(SaveCommand, OneSaveThroughALinkBacksUpTheOldBytes) {
     prompter.messageAnswers = {MessageAnswer::Yes};
     ASSERT_TRUE(run().saved);
     EXPECT_FALSE(fs::is_symlink(folder.file("family.bkg")));
-    EXPECT_EQ(test::readFile(folder.file("family.bkg")), "old file");
+    EXPECT_EQ(test::readAll(folder.file("family.bkg")), "old file");
     EXPECT_TRUE(fs::is_symlink(folder.file("family.ged")));
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.bkg", "family.ged", "family.gvp", "real.ged"}));
 }
@@ -234,7 +234,7 @@ TEST_F(SaveCommand, TheOptionsFileIsWrittenBackUnderTheCaseItWasFoundIn) {
     prompter.saveAnswers = {folder.file("F.GED")};
     prompter.messageAnswers = {MessageAnswer::Yes};
     ASSERT_TRUE(run().saved);
-    EXPECT_EQ(test::readFile(folder.file("F.GVP")), optionsText(db, params));
+    EXPECT_EQ(test::readAll(folder.file("F.GVP")), optionsText(db, params));
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"F.GED", "F.GVP", "F.bkg"}));
 }
 
@@ -273,7 +273,7 @@ TEST_F(SaveCommand, CancelOnTheHeaderFormCancelsTheSaveAndWritesNothing) {
     EXPECT_EQ(prompter.headersShown.size(), 1u);
     EXPECT_EQ(prompter.messages.size(), 1u);  // only the overwrite question
     EXPECT_EQ(prompter.lastPrompt(), "Saving cancelled Cancel was selected ... please select from the menu or toolbar");
-    EXPECT_EQ(test::readFile(path), "old file");
+    EXPECT_EQ(test::readAll(path), "old file");
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.ged"}));
     EXPECT_EQ(db.originatorname, "Old Name");
     EXPECT_EQ(db.currentfile, "old.ged");
@@ -298,8 +298,8 @@ TEST_F(SaveCommand, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(prompter.messages[1].text, "family.ged is read-only. Save anyway?");
     EXPECT_EQ(prompter.messages[1].buttons, MessageButtons::YesNo);
     EXPECT_EQ(prompter.messages[1].defaultAnswer, MessageAnswer::No);
-    EXPECT_EQ(test::readFile(folder.file("family.bkg")), "old file");
-    EXPECT_EQ(test::readFile(path).substr(0, 8), "0 HEAD\r\n");
+    EXPECT_EQ(test::readAll(folder.file("family.bkg")), "old file");
+    EXPECT_EQ(test::readAll(path).substr(0, 8), "0 HEAD\r\n");
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0444u);  // still read-only
@@ -315,7 +315,7 @@ TEST_F(SaveCommand, NoToTheReadOnlyQuestionLeavesTheFileAlone) {
     const SaveResult result = run();
 
     EXPECT_FALSE(result.saved);
-    EXPECT_EQ(test::readFile(path), "old file");
+    EXPECT_EQ(test::readAll(path), "old file");
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.ged"}));
     EXPECT_TRUE(prompter.headersShown.empty());
 }
@@ -339,8 +339,8 @@ TEST_F(SaveCommand, AnUnwritableFolderFailsAndLeavesTheOldFilesAlone) {
     const SaveResult result = run();
     ::chmod(folder.path().c_str(), 0755);
     expectFailureReported(result);
-    EXPECT_EQ(test::readFile(path), "old file");
-    EXPECT_EQ(test::readFile(folder.file("family.bkg")), "older backup");
+    EXPECT_EQ(test::readAll(path), "old file");
+    EXPECT_EQ(test::readAll(folder.file("family.bkg")), "older backup");
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.bkg", "family.ged"}));
 }
 
@@ -366,8 +366,8 @@ TEST_F(SaveCommand, AFailedRenameAfterTheBackupPutsTheBackupBack) {
     const SaveResult result = run();
 
     expectFailureReported(result);
-    EXPECT_EQ(test::readFile(path), "old file");
-    EXPECT_EQ(test::readFile(folder.file("family.bkg")), "older backup");
+    EXPECT_EQ(test::readAll(path), "old file");
+    EXPECT_EQ(test::readAll(folder.file("family.bkg")), "older backup");
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.bkg", "family.ged", "family.gvp"}));
 }
 
@@ -377,7 +377,7 @@ TEST_F(SaveCommand, AFolderInPlaceOfTheChosenFileFailsAndLeavesTheOptionsFileAlo
     prompter.saveAnswers = {folder.file("family.ged")};
     const SaveResult result = run();
     expectCancelledByUser(result);  // a folder is no file name; then the dialog was cancelled
-    EXPECT_EQ(test::readFile(folder.file("family.gvp")), "old options");
+    EXPECT_EQ(test::readAll(folder.file("family.gvp")), "old options");
     EXPECT_TRUE(fs::is_directory(folder.file("family.ged")));
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"family.ged", "family.gvp"}));
 }
@@ -388,10 +388,10 @@ TEST_F(SaveCommand, TheCompactedSaveRenumbersTheTagListsToo) {
     prompter.saveAnswers = {folder.file("compact.ged")};
     ASSERT_TRUE(run(SaveKind::Compacted).saved);
     EXPECT_EQ(prompter.prompts.front(), "Data is being processed for saving - renumbering to minimise file size");
-    const std::vector<std::string> lines = test::splitLines(test::readFile(folder.file("compact.gvp")));
+    const std::vector<std::string> lines = test::splitLines(test::readAll(folder.file("compact.gvp")));
     ASSERT_EQ(lines.size(), 104u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 101, lines.end()), (std::vector<std::string>{"3", "5", "5"}));
-    EXPECT_NE(test::readFile(folder.file("compact.ged")).find("0 @I5@ INDI\r\n1 NAME ? //"), std::string::npos);
+    EXPECT_NE(test::readAll(folder.file("compact.ged")).find("0 @I5@ INDI\r\n1 NAME ? //"), std::string::npos);
 }
 
 TEST_F(SaveCommand, ABranchSaveLeavesTheFileInMemoryAsItWas) {
@@ -403,10 +403,10 @@ TEST_F(SaveCommand, ABranchSaveLeavesTheFileInMemoryAsItWas) {
     EXPECT_EQ(prompter.saveRequests.at(0).initialName, "untitled.ged");
     EXPECT_EQ(db.currentfile, "old.ged");
     EXPECT_TRUE(db.datachanged);
-    const std::string written = test::readFile(folder.file("ann.ged"));
+    const std::string written = test::readAll(folder.file("ann.ged"));
     EXPECT_NE(written.find("1 FILE " + folder.file("ann.GED") + "\r\n"), std::string::npos);
     EXPECT_NE(written.find("0 @I1@ INDI\r\n1 NAME Ann /SMITH/"), std::string::npos);
-    const std::vector<std::string> options = test::splitLines(test::readFile(folder.file("ann.gvp")));
+    const std::vector<std::string> options = test::splitLines(test::readAll(folder.file("ann.gvp")));
     EXPECT_EQ(options.back(), "1");  // the whole database's tags, under the IDs in memory
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/tables.h"
+#include "support/file_bytes.h"
 
 namespace gorvane::test {
 
@@ -24,7 +25,6 @@ private:
     std::string path_;
 };
 
-std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 
 // A file's lines without their CR LF ends.

@@ -395,7 +395,7 @@ int printedAncestryGenerations(const Params& params) {
 
 PrintOutcome printAncestryChart(AncestryPrintRun& run, int subject) {
     run.prompter.busy(true);
-    run.lastancestryprint = subject;
+    run.memory.remembered = subject;
     collectAncestors(run.db, subject, run.tables);
     AncestryPrinter printer(run);
     if (run.tables.at(1) < 1) return printer.failed("there is no individual " + std::to_string(subject));

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "charts/ancestry/ancestry_tables.h"
-#include "codes/pick_codes.h"
+#include "charts/output/chart_memory.h"
 #include "charts/traditional/tree_printout.h"
 #include "database/tables.h"
 #include "files/options/params.h"
@@ -37,9 +37,9 @@ struct AncestryPrintRun {
     CancelToken& cancel;
     AncestryTables& tables;
     std::function<void()> finished;  // the command is over, whatever its end; may be empty
-    int& lastancestryprint;
     std::string today;                          // today's date in the medium date form
     std::function<void(bool)> showCancelPrint;  // the "Cancel Print" button; may be empty
+    ChartMemory memory;                         // filled by the run
 };
 
 // Generations printed: option 31 when it is 3 to 7, else 6.

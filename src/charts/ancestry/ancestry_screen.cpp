@@ -169,7 +169,7 @@ void drawAncestryPicture(const Database& db, const Params& params, const Ancestr
 void showAncestryChart(AncestryScreenRun& run, int subject) {
     call(run.hooks.hideOtherDisplays);
     run.prompter.busy(true);
-    run.lastancestryscreen = subject;
+    run.memory.remembered = subject;
     collectAncestors(run.db, subject, run.tables);
     call(run.hooks.showPicture);
 
@@ -178,7 +178,7 @@ void showAncestryChart(AncestryScreenRun& run, int subject) {
         run.prompter.prompt("Ancestry chart for ... " + ancestryName(who) +
                             ".  Click on a name, or select from menu/toolbar");
     }
-    run.screensubject = subject;
+    run.memory.screensubject = subject;
     const AncestryLayout layout = run.layout.width > 0
                                       ? run.layout
                                       : ancestryLayoutWithin(run.picture.pageWidth(), run.picture.pageHeight());

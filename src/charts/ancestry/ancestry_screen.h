@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "charts/ancestry/ancestry_tables.h"
-#include "codes/pick_codes.h"
+#include "charts/output/chart_memory.h"
 #include "database/tables.h"
 #include "files/options/params.h"
 #include "interfaces/drawing_surface.h"
@@ -86,12 +86,11 @@ struct AncestryScreenRun {
     DrawingSurface& picture;
     AncestryTables& tables;
     std::function<void()> finished;  // the command is over, whatever its end; may be empty
-    int& screensubject;
-    int& lastancestryscreen;
     AncestryScreenHooks hooks;
     // Where the chart is spread; when its width is 0, within the picture's
     // own size.
     AncestryLayout layout;
+    ChartMemory memory;  // filled by the run
 };
 
 // Collects the ancestors of `subject` and draws the chart on the picture.

@@ -32,10 +32,10 @@ void finishFailed(CompactRun& run, bool printing, std::string_view description) 
 void showChart(CompactRun& run, int subject, CompactOutcome& outcome) {
     run.prompter.busy(true);
     if (run.hooks.prepareList) run.hooks.prepareList();
-    run.lastdescendantscreen = subject;
+    run.memory.remembered = subject;
     run.prompter.prompt("Descendants chart for ... " + nameOf(run.db.person(subject)) +
                         ".  Click on a name or select from menu or toolbar");
-    run.screensubject = subject;
+    run.memory.screensubject = subject;
     outcome.lines = compactScreenLines(run.db, run.params, subject, run.walk);
     if (run.hooks.showLines) run.hooks.showLines(outcome.lines);
     run.prompter.busy(false);
@@ -44,7 +44,7 @@ void showChart(CompactRun& run, int subject, CompactOutcome& outcome) {
 }
 
 void printChart(CompactRun& run, int subject, CompactOutcome& outcome) {
-    run.lastdescendantprint = subject;
+    run.memory.remembered = subject;
     CancelToken never;
     CompactPrintContext context{run.db,       run.params, run.prompter, *run.printer, run.cancel ? *run.cancel : never,
                                 run.walk,     run.today,  run.hooks.showCancelPrint, run.shownLines};

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "charts/output/chart_memory.h"
 #include "charts/walk/walk_state.h"
-#include "codes/pick_codes.h"
 #include "database/tables.h"
 #include "files/options/params.h"
 #include "interfaces/cancel_token.h"
@@ -24,9 +24,6 @@
 #include "interfaces/prompter.h"
 
 namespace gorvane {
-
-constexpr int16_t kCompactShowPickmode = kPickShowCompact;
-constexpr int16_t kCompactPrintPickmode = kPickPrintCompact;
 
 struct CompactHooks {
     // Before the walk: hide the other lists, the chart buttons, the chart
@@ -50,15 +47,13 @@ struct CompactRun {
     Prompter& prompter;
     WalkState& walk;
     ChartOutput output;
-    int& screensubject;
-    int& lastdescendantscreen;
-    int& lastdescendantprint;
     CompactHooks hooks;
     // Printing only.
     DrawingSurface* printer = nullptr;
     CancelToken* cancel = nullptr;
     std::string today;               // medium date for the closing lines
     std::optional<int> shownLines;   // lines of the compact-chart list, while it is visible
+    ChartMemory memory;              // filled by the run
 };
 
 enum class CompactResult { Shown, Printed, Stopped, Cancelled, Failed };

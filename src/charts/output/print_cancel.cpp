@@ -18,7 +18,7 @@ void attempt(Step&& step) {
 }  // namespace
 
 bool cancelPrint(CancelPrintContext& ctx) {
-    if (ctx.pickmode == 0) {
+    if (!ctx.printing) {
         if (ctx.hideCancelButton) attempt(ctx.hideCancelButton);
         return false;
     }
@@ -31,7 +31,8 @@ bool cancelPrint(CancelPrintContext& ctx) {
     attempt([&] { result = ctx.job ? ctx.job->abortDocument() : 0; });
     if (result <= 0) return false;
     attempt([&] { ctx.job->endDocument(); });
-    ctx.pickmode = 0;
+    if (ctx.print) ctx.print->cancel();
+    if (ctx.printEnded) attempt(ctx.printEnded);
     attempt([&] { ctx.prompter.busy(false); });
     attempt([&] { ctx.prompter.prompt("Printing Cancelled ... please select from the menu or toolbar"); });
     if (ctx.restoreDisplay) attempt(ctx.restoreDisplay);

@@ -34,7 +34,7 @@ void runTree(TreeRun& run, int subject, bool printing, TreeOutcome& outcome) {
     const Individual& who = run.db.person(subject);
     run.prompter.prompt("Processing data for tree starting with.. " + nameOf(who));
     run.prompter.busy(true);
-    run.screensubject = subject;
+    run.memory.screensubject = subject;
     int maxGenerations = maxGenerationsOption(run.params.num(slot::kTreeGenerations));
 
     TreeHeight height;
@@ -66,7 +66,7 @@ void runTree(TreeRun& run, int subject, bool printing, TreeOutcome& outcome) {
         outcome.result = TreeResult::NoDescendants;
         return;
     }
-    (printing ? run.lastdescendantprint : run.lastdescendantscreen) = subject;
+    run.memory.remembered = subject;
     outcome.nodes = std::move(built.nodes);
     outcome.grid = std::move(built.grid);
 

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "interfaces/drawing_surface.h"
+#include "charts/output/chart_memory.h"
 #include "charts/traditional/tree_grid.h"
 #include "charts/traditional/tree_nodes.h"
 #include "charts/walk/walk_state.h"
-#include "codes/pick_codes.h"
 #include "interfaces/cancel_token.h"
 #include "interfaces/chart_output.h"
 #include "database/tables.h"
@@ -25,9 +25,6 @@
 #include "interfaces/prompter.h"
 
 namespace gorvane {
-
-constexpr int16_t kTreeShowPickmode = kPickShowTree;
-constexpr int16_t kTreePrintPickmode = kPickPrintTree;
 
 struct TreeHooks {
     // Shows the finished tree on the screen (with "Close Tree" and "Print
@@ -50,15 +47,13 @@ struct TreeRun {
     Prompter& prompter;
     WalkState& walk;
     ChartOutput output;
-    int& screensubject;
-    int& lastdescendantscreen;
-    int& lastdescendantprint;
     TreeHooks hooks;
     // Printing only.
     DrawingSurface* printer = nullptr;
     CancelToken* cancel = nullptr;         // asked once per printed cell; may be null
     std::string today;                     // medium date for the footer
     std::optional<int> shownGenerations;   // generations of the tree grid on screen, when shown
+    ChartMemory memory;                    // filled by the run
 };
 
 enum class TreeResult { Shown, Printed, NoDescendants, Stopped, Cancelled, Failed };

@@ -19,7 +19,6 @@
 #include "cli/cli_load.h"
 #include "cli/commands.h"
 #include "cli/qt/cli_print_support.h"
-#include "codes/pick_codes.h"
 #include "files/options/params.h"
 #include "platform/printing/picture_surface.h"
 #include "platform/printing/print_job.h"
@@ -86,9 +85,7 @@ int printAncestry(const Args& args) {
 
     AncestryTables tables;
     CancelToken never;
-    int lastPrint = 0;
-    AncestryPrintRun run{session.database, session.params, prompter, job, never, tables, {}, lastPrint,
-                         today(), {}};
+    AncestryPrintRun run{session.database, session.params, prompter, job, never, tables, {}, today(), {}, {}};
     if (printAncestryChart(run, id) != PrintOutcome::Printed) {
         std::cerr << prompter.lastPrompt << '\n';
         return 1;

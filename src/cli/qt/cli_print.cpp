@@ -54,11 +54,7 @@ int print(const Args& args) {
     job.writePdfTo(QString::fromStdString(a->pdf));
 
     WalkState walk;
-    int screensubject = 0;
-    int lastScreen = 0;
-    int lastPrint = 0;
-    TreeRun run{session.database, session.params, prompter, walk, ChartOutput::Printer, screensubject, lastScreen,
-                lastPrint, TreeHooks{}, &job, nullptr, todayText(), std::nullopt};
+    TreeRun run{session.database, session.params, prompter, walk, ChartOutput::Printer, TreeHooks{}, &job, nullptr, todayText(), std::nullopt, {}};
     const TreeOutcome outcome = runTraditionalTree(run, id);
     if (outcome.result != TreeResult::Printed) {
         std::cerr << prompter.lastPrompt << '\n';

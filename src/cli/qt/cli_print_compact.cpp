@@ -31,11 +31,8 @@ int printCompact(const Args& args) {
     job.writePdfTo(QString::fromStdString(a->pdf));
 
     WalkState walk;
-    int screensubject = 0;
-    int lastScreen = 0;
-    int lastPrint = 0;
-    CompactRun run{session.database, session.params, prompter, walk, ChartOutput::Printer, screensubject, lastScreen, lastPrint,
-                   CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
+    CompactRun run{session.database, session.params, prompter, walk, ChartOutput::Printer,
+                   CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt, {}};
     run.printer = &job;
     run.today = todayText();
     const CompactOutcome outcome = runCompactChart(run, id);

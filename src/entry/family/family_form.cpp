@@ -12,7 +12,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "codes/pick_codes.h"
 #include "editing/entry_lines.h"
 #include "editing/linking.h"
 #include "entry/entry_session.h"
@@ -279,7 +278,7 @@ void FamilyForm::save() {
     EntryContext& c = session_.context();
     storeFields();
     if (session_.host().refreshRootList) session_.host().refreshRootList();
-    if (c.pickmode < kPickFormsFirst) hide();
+    if (c.handover == FormHandover::None) hide();
     c.linking.clearMode();
 }
 
@@ -290,10 +289,10 @@ void FamilyForm::cancel() {
 
 void FamilyForm::showPartner(bool wife) {
     EntryContext& c = session_.context();
-    c.pickmode = kPickFamilyToIndividual;
+    c.handover = FormHandover::FamilyToIndividual;
     session_.individualForm().hide();
     save();
-    c.pickmode = kPickNone;
+    c.handover = FormHandover::None;
     const int id = leadingNumber((wife ? wife_ : husband_)->text().toStdString());
     c.currentperson = id;
     if (id == 0) return;
@@ -308,7 +307,7 @@ int FamilyForm::selectedChildRow() const {
 void FamilyForm::showChildButton() {
     EntryContext& c = session_.context();
     if (children_->count() == 1) {
-        c.pickmode = kPickSingleChild;
+        c.handover = FormHandover::SingleChild;
         showChildOfLine(0);
         return;
     }
@@ -319,17 +318,17 @@ void FamilyForm::showChildButton() {
                            "Show Child's Details", MessageIcon::Information);
         return;
     }
-    c.pickmode = kPickFamilyToIndividual;
+    c.handover = FormHandover::FamilyToIndividual;
     showChildOfLine(row);
 }
 
 void FamilyForm::showChildOfLine(int row) {
     EntryContext& c = session_.context();
-    if (c.pickmode != kPickSingleChild) c.pickmode = kPickFamilyToIndividual;
+    if (c.handover != FormHandover::SingleChild) c.handover = FormHandover::FamilyToIndividual;
     save();
     session_.individualForm().hide();
-    const int line = c.pickmode == kPickSingleChild ? 0 : row;
-    c.pickmode = kPickNone;
+    const int line = c.handover == FormHandover::SingleChild ? 0 : row;
+    c.handover = FormHandover::None;
     if (line < 0 || line >= children_->count()) return;
     const int id = leadingNumber(children_->item(line)->text().toStdString());
     c.currentperson = id;

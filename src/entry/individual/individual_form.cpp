@@ -16,7 +16,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "codes/pick_codes.h"
 #include "editing/entry_lines.h"
 #include "editing/linking.h"
 #include "database/text.h"
@@ -622,7 +621,7 @@ void IndividualForm::save() {
     rememberRepeatValues(fields, c.params, c.entryoptions);
     refreshRepeatButtons();
 
-    if (c.pickmode < kPickFormsFirst && linking.entrymode == EntryMode::None) hide();
+    if (c.handover == FormHandover::None && linking.entrymode == EntryMode::None) hide();
     if (isNew || linking.entrymode != EntryMode::None) {
         if (session_.host().addPersonToLists) session_.host().addPersonToLists(id);
     } else if (stored && session_.host().listsAfterEdit) {
@@ -707,10 +706,10 @@ void IndividualForm::showFamily(int f) {
 
 void IndividualForm::showParents() {
     EntryContext& c = session_.context();
-    c.pickmode = kPickShowParents;
+    c.handover = FormHandover::ShowParents;
     session_.familyForm().hide();
     save();
-    c.pickmode = kPickNone;
+    c.handover = FormHandover::None;
     const int f = parentFamilyShown();
     c.linking.currentfamily = f;
     if (f > 0) showFamily(f);
@@ -721,10 +720,10 @@ void IndividualForm::showFamilyOfLine(int row) {
     if (typingNewPerson(c.linking.entrymode)) return;
     if (row < 0 || row >= marriages_->count()) return;
     const int f = leadingNumber(marriages_->item(row)->text().toStdString());
-    c.pickmode = kPickMarriageToFamily;
+    c.handover = FormHandover::MarriageToFamily;
     session_.familyForm().hide();
     save();
-    c.pickmode = kPickNone;
+    c.handover = FormHandover::None;
     c.linking.currentfamily = f;
     if (f > 0) showFamily(f);
 }

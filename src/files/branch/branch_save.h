@@ -4,12 +4,12 @@
 // all-or-nothing replacement of the file and its options file). The
 // database in memory is not changed.
 //
-// The pick modes: 31 one branch numbered from 1, 32 one branch keeping the
-// IDs, 33 / 34 several branches (the same two numberings), which become
-// 35 / 36 after the first root and are written by "Complete".
+// A command saves one branch, written at its root's pick, or several,
+// written by "Complete" once at least one root is picked; the people are
+// numbered from 1 or keep their IDs. Each pick and "Complete" returns what
+// it left: whether the command has ended and the save's result.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,31 +30,41 @@ struct BranchSaveHooks {
     std::function<void()> enableCloseDisplay;
 };
 
+struct BranchRequest {
+    bool several = false;  // several roots, written by "Complete"
+    bool keepIds = false;  // keep the IDs (otherwise number from 1)
+};
+
 struct BranchSaveRun {
     Database& database;
     Params& params;
     Prompter& prompter;
-    int16_t& pickmode;
-    int& screensubject;
+    BranchRequest request;
     BranchSelection& selection;
     DateOrder dateOrder = DateOrder::DayFirst;
     std::string today;  // the header date
     BranchSaveHooks hooks;
 };
 
-// The prompt of a branch command (pick modes 31 to 34).
-std::string branchStartPrompt(int pickmode);
+struct BranchStep {
+    bool ended = false;               // the command waits for no more roots
+    int root = 0;                     // the root this pick collected (the subject on the screen)
+    std::optional<SaveResult> saved;  // the save's result when the writer ran
+};
 
-// Starts a branch command: an empty selection, the pick mode and its prompt.
-void startBranchSave(BranchSaveRun& run, int pickmode);
+// The prompt of a branch command.
+std::string branchStartPrompt(const BranchRequest& request);
 
-// A root clicked in modes 31 to 36: its branch is collected; one branch is
-// written at once, several wait for "Complete". Returns the save's result
-// when the writer ran.
-std::optional<SaveResult> addBranchRootPick(BranchSaveRun& run, int root);
+// Starts a branch command: an empty selection and its prompt.
+void startBranchSave(BranchSaveRun& run);
 
-// "Complete" of a multiple-branch save (modes 35, 36); likewise.
-std::optional<SaveResult> completeBranches(BranchSaveRun& run);
+// A root clicked: its branch is collected; one branch is written at once,
+// several wait for "Complete".
+BranchStep addBranchRootPick(BranchSaveRun& run, int root);
+
+// "Complete" of a multiple-branch save: writes the branches collected, or
+// says that there is no root yet and goes on waiting.
+BranchStep completeBranches(BranchSaveRun& run);
 
 inline constexpr const char* kBranchProcessingPrompt = "Branch family data now being processed ... ";
 inline constexpr const char* kNoMemoryText = "Not enough memory to complete calculations!";

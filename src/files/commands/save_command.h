@@ -7,8 +7,9 @@
 // the backup of the old file in place together: a save that fails leaves
 // the chosen file, its backup and its options file as they were, and
 // `datachanged` set. The user hears of a failure through the prompter;
-// the result says what happened, and the caller returns `pickmode` to 0
-// after a compacted or branch save and after any failure.
+// the result says what happened, and the caller ends whatever pick the
+// window was waiting for after a compacted or branch save and after any
+// failure.
 #pragma once
 
 #include <string>

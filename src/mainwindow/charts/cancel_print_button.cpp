@@ -15,8 +15,9 @@ CancelPrintButton::CancelPrintButton(MainWindow& window) : QObject(&window), win
     connect(button_, &QPushButton::clicked, this, [this] { press(); });
 }
 
-void CancelPrintButton::setJob(DrawingSurface* job) {
+void CancelPrintButton::setJob(DrawingSurface* job, CancelToken* token) {
     job_ = job;
+    token_ = job ? token : nullptr;
     // While a job prints, only this button may act in the window.
     window_.setPrintRunning(job != nullptr, button_);
 }
@@ -24,7 +25,10 @@ void CancelPrintButton::setJob(DrawingSurface* job) {
 void CancelPrintButton::setVisible(bool on) { button_->setVisible(on); }
 
 void CancelPrintButton::press() {
-    CancelPrintContext context{window_.prompter(), job_, window_.state().pickmode, [this] { button_->hide(); },
+    AppState& state = window_.state();
+    CancelPrintContext context{window_.prompter(), job_, state.pickmode != PickMode::None, token_,
+                               [this] { button_->hide(); },
+                               [&state] { state.pickmode = PickMode::None; },
                                [this] { window_.showBackgroundLists(); }};
     cancelPrint(context);
 }

@@ -19,7 +19,7 @@ namespace gorvane {
 EntryCommands::EntryCommands(MainWindow& window) : QObject(&window), window_(window) {
     AppState& state = window.state();
     EntryContext context{state.database, state.params,       state.entryoptions, state.linking,
-                         state.pickmode, state.currentperson, window.prompter(),  window.fonts(), state.history};
+                         state.formhandover, state.currentperson, window.prompter(),  window.fonts(), state.history};
     EntryHost host;
     host.addPersonToLists = [this](int id) { addPersonToLists(id); };
     host.refreshRootList = [&window] { window.buildRootList(); };

@@ -64,7 +64,7 @@ AddressCommands::AddressCommands(MainWindow& window, PrinterChoice& printer, Dis
     icon.click = [this](Qt::MouseButton) { display(); };
     window.setToolHandlers(ToolIcon::Addresses, icon);
 
-    window.addDisplayCloser([this](int) { hide(); });
+    window.addDisplayCloser([this](PickMode) { hide(); });
     refresh.add({DisplayKind::AddressList, [this] { return shown(); }, [this] { display(); }});
 }
 

@@ -20,20 +20,20 @@ AllRelationshipsCommands::AllRelationshipsCommands(MainWindow& window) : QObject
     icon.click = [this](Qt::MouseButton) { findCommand(); };
     icon.doubleClick = [this] { searchFromLast(); };
     window.setToolHandlers(ToolIcon::AllRelationships, icon);
-    window.registerPickRoutine(kPickAllRelationshipsFirst, [this](int id) { firstPick(id); });
-    window.registerPickRoutine(kPickAllRelationshipsSecond, [this](int id) { secondPick(id); });
+    window.registerPickRoutine(PickMode::AllRelationshipsFirst, [this](int id) { firstPick(id); });
+    window.registerPickRoutine(PickMode::AllRelationshipsSecond, [this](int id) { secondPick(id); });
     window.setPopupCommand(PopupItem::FindAllRelationships, [this] { fromPopup(); });
 }
 
 void AllRelationshipsCommands::findCommand() {
-    window_.startPickMode(kPickAllRelationshipsFirst, QString::fromUtf8(texts::kStartPrompt));
+    window_.startPickMode(PickMode::AllRelationshipsFirst, QString::fromUtf8(texts::kStartPrompt));
     window_.showBackgroundLists();
 }
 
 void AllRelationshipsCommands::searchFromLast() {
     AppState& state = window_.state();
     if (!window_.dataCommandsEnabled() || state.memories.lastfirstperson <= 0) return;
-    state.pickmode = kPickAllRelationshipsFirst;
+    state.pickmode = PickMode::AllRelationshipsFirst;
     state.currentperson = state.memories.lastfirstperson;
     firstPick(state.currentperson);
 }
@@ -43,7 +43,7 @@ void AllRelationshipsCommands::fromPopup() {
     window_.pressVisibleCancel();
     const NameSource source = window_.lastClick().source;
     if (source == NameSource::IdList || source == NameSource::AlphaList) window_.closeDisplay();
-    window_.state().pickmode = kPickAllRelationshipsFirst;
+    window_.state().pickmode = PickMode::AllRelationshipsFirst;
     firstPick(window_.state().currentperson);
 }
 
@@ -52,7 +52,7 @@ void AllRelationshipsCommands::firstPick(int id) {
     AppState& state = window_.state();
     first_ = id;
     state.memories.lastfirstperson = id;
-    state.pickmode = kPickAllRelationshipsSecond;
+    state.pickmode = PickMode::AllRelationshipsSecond;
     window_.prompter().prompt(texts::secondPickPrompt(nameOf(state.database, id)));
 }
 
@@ -60,7 +60,7 @@ void AllRelationshipsCommands::secondPick(int id) {
     AppState& state = window_.state();
     Prompter& prompter = window_.prompter();
     if (id > 0) second_ = id;
-    state.pickmode = kPickNone;
+    state.pickmode = PickMode::None;
     if (first_ == second_) {
         prompter.message(relationship_texts::kDuplicateText, relationship_texts::kDuplicateCaption,
                          MessageIcon::Exclamation);

@@ -27,7 +27,7 @@ FamilyGroupCommands::FamilyGroupCommands(MainWindow& window) : QObject(&window),
     ToolHandlers icon;
     icon.click = [this](Qt::MouseButton) { startCommand(); };
     window.setToolHandlers(ToolIcon::FamilyGroup, icon);
-    window.registerPickRoutine(1, kPickLastGroupStep, [this](int id) { pick(id); });
+    window.registerPickRoutine(PickMode::FamilyGroup, [this](int id) { pick(id); });
 }
 
 FamilyGroupRun FamilyGroupCommands::run() {
@@ -45,13 +45,19 @@ FamilyGroupRun FamilyGroupCommands::run() {
             window_.setPrompt(QStringLiteral("Family %1 ... please select from the menu or toolbar").arg(family));
         }
     };
-    return FamilyGroupRun{state.database, state.groupmembers, state.pickmode, window_.prompter(), hooks};
+    return FamilyGroupRun{state.database, state.groupmembers, state.groupstep, window_.prompter(), hooks, 0};
+}
+
+void FamilyGroupCommands::follow(const FamilyGroupResult& result) {
+    AppState& state = window_.state();
+    if (result.ended && state.pickmode == PickMode::FamilyGroup) state.pickmode = PickMode::None;
 }
 
 void FamilyGroupCommands::startCommand() {
     window_.pressVisibleCancel();
     AppState& state = window_.state();
-    state.pickmode = 1;
+    state.pickmode = PickMode::FamilyGroup;
+    state.groupstep = 1;
     window_.closeDisplay();
     window_.prompter().busy(true);
     window_.showBackgroundLists();
@@ -59,27 +65,29 @@ void FamilyGroupCommands::startCommand() {
     window_.setPickButtonHandler(PickButton::Undo, [this] { undo(); });
     window_.setPickButtonHandler(PickButton::Complete, [this] { complete(); });
     FamilyGroupRun r = run();
-    startFamilyGroup(r);
+    follow(startFamilyGroup(r));
     window_.prompter().busy(false);
 }
 
 void FamilyGroupCommands::pick(int id) {
     FamilyGroupRun r = run();
-    familyGroupPick(r, id);
+    follow(familyGroupPick(r, id));
 }
 
 void FamilyGroupCommands::undo() {
     FamilyGroupRun r = run();
-    familyGroupUndo(r);
+    follow(familyGroupUndo(r));
 }
 
 void FamilyGroupCommands::complete() {
     FamilyGroupRun r = run();
+    FamilyGroupResult result;
     {
         AppState& state = window_.state();
         EditScope edit(state.database, state.history, "New Family Group");
-        familyGroupComplete(r);
+        result = familyGroupComplete(r);
     }
+    follow(result);
     // A new family may make new roots.
     window_.buildRootList();
 }

@@ -1,5 +1,5 @@
 // The family group builder in the main window: "Make &Family Group"
-// (Ctrl+G), the family-group icon, the pick routine of `pickmode` 1 to 20
+// (Ctrl+G), the family-group icon, the pick routine of `PickMode::FamilyGroup`
 // and the Undo and Complete buttons while a group is being built. The
 // builder ends by opening the family form on the family: the form is
 // connected with setFamilyFormRoutine(); until it is, the prompt line names
@@ -30,6 +30,8 @@ public:
 
 private:
     FamilyGroupRun run();
+    // The window stops waiting for names once the builder has ended.
+    void follow(const FamilyGroupResult& result);
     void pick(int id);
 
     MainWindow& window_;

@@ -14,33 +14,38 @@ RelationshipCommands::RelationshipCommands(MainWindow& window) : QObject(&window
     icon.click = [this](Qt::MouseButton) { findCommand(); };
     icon.doubleClick = [this] { searchFromLast(); };
     window.setToolHandlers(ToolIcon::Relationship, icon);
-    window.registerPickRoutine(kPickRelationshipFirst, [this](int id) { firstPick(id); });
-    window.registerPickRoutine(kPickRelationshipSecond, [this](int id) { secondPick(id); });
+    window.registerPickRoutine(PickMode::RelationshipFirst, [this](int id) { firstPick(id); });
+    window.registerPickRoutine(PickMode::RelationshipSecond, [this](int id) { secondPick(id); });
 }
 
 void RelationshipCommands::findCommand() {
-    window_.startPickMode(kPickRelationshipFirst, QString::fromUtf8(relationship_texts::kStartPrompt));
+    window_.startPickMode(PickMode::RelationshipFirst, QString::fromUtf8(relationship_texts::kStartPrompt));
     window_.showBackgroundLists();
 }
 
 void RelationshipCommands::searchFromLast() {
     AppState& state = window_.state();
     if (!window_.dataCommandsEnabled() || state.memories.lastfirstperson <= 0) return;
-    state.pickmode = kPickRelationshipFirst;
+    state.pickmode = PickMode::RelationshipFirst;
     state.currentperson = state.memories.lastfirstperson;
     firstPick(state.currentperson);
 }
 
 void RelationshipCommands::firstPick(int id) {
+    if (id <= 0) return;
     AppState& state = window_.state();
-    RelationshipRun run{state.database, search_, state.pickmode, state.memories.lastfirstperson, window_.prompter()};
-    relationshipFirstPick(run, id);
+    state.pickmode = PickMode::RelationshipSecond;
+    search_.firstperson = id;
+    state.memories.lastfirstperson = id;
+    window_.prompter().prompt(relationshipFirstPickPrompt(state.database, id));
 }
 
 void RelationshipCommands::secondPick(int id) {
     AppState& state = window_.state();
-    RelationshipRun run{state.database, search_, state.pickmode, state.memories.lastfirstperson, window_.prompter()};
-    relationshipSecondPick(run, id);
+    if (id > 0) search_.secondperson = id;
+    const RelationshipAnswer answer = findRelationship(state.database, search_, window_.prompter());
+    state.pickmode = PickMode::None;
+    showRelationshipAnswer(answer, window_.prompter());
 }
 
 }  // namespace gorvane

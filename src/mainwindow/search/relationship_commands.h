@@ -1,9 +1,10 @@
 // The relationship finder in the main window: "Find &Relationship between
 // ..." (Ctrl+R), the relationship icon (a click starts a search, a double
 // click starts one from the first person of the last search) and the pick
-// routines of `pickmode` 51 and 52. The pop-up's "Find relationship with
-// ...." reaches the first pick through the window. The search itself is the
-// core's; its state lives here for the life of the window.
+// routines of the two relationship picks. The pop-up's "Find relationship
+// with ...." reaches the first pick through the window. The search itself is
+// the core's, which answers; the pick state is the window's, and the
+// search's tables live here for the life of the window.
 #pragma once
 
 #include <QObject>

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "codes/pick_codes.h"
 #include "database/text.h"
 #include "search/family_group/family_group_texts.h"
 #include "database/family_links.h"
@@ -17,6 +16,8 @@ namespace {
 
 // Picks are taken while the step counter is 1 to 19.
 constexpr int kLastPickStep = 19;
+// The last slot of `groupmembers`.
+constexpr int kLastGroupSlot = 20;
 constexpr const char* kBreak = "\n\r\n\r";
 constexpr const char* kLineEnd = "\n\r";
 
@@ -41,6 +42,7 @@ void cancelGroup(FamilyGroupRun& run) {
 }
 
 void openFamilyForm(FamilyGroupRun& run, int family) {
+    run.family = family;
     if (run.hooks.openFamilyForm) run.hooks.openFamilyForm(family);
 }
 
@@ -97,7 +99,7 @@ void pickSecondPartner(FamilyGroupRun& run, int m) {
                     showButton(run, GroupButton::Cancel, false);
                     showButton(run, GroupButton::Complete, false);
                     openFamilyForm(run, f);
-                    run.pickmode = kPickNone;
+                    run.step = 0;
                     run.prompter.prompt(texts::kSelectPrompt);
                     return;
                 }
@@ -111,7 +113,7 @@ void pickSecondPartner(FamilyGroupRun& run, int m) {
 }
 
 void pickChild(FamilyGroupRun& run, int m) {
-    const int step = run.pickmode;
+    const int step = run.step;
     for (int slot = 1; slot <= step - 2; ++slot) {
         if (member(run, slot) == m) {
             warnAlreadySelected(run, m);
@@ -131,14 +133,14 @@ void pickChild(FamilyGroupRun& run, int m) {
 }
 
 void pickStep(FamilyGroupRun& run, int m) {
-    const int s = run.pickmode;
-    run.pickmode = static_cast<int16_t>(s + 1);
+    const int s = run.step;
+    run.step = static_cast<int16_t>(s + 1);
     showButton(run, GroupButton::Undo, true);
     run.groupmembers[static_cast<std::size_t>(s)] = static_cast<int16_t>(m);
-    if (run.pickmode == 2) {
+    if (run.step == 2) {
         run.prompter.prompt("Family group - first member is " + name(run, m) +
                             " click on Undo if wrong, or on partner/spouse's name");
-    } else if (run.pickmode == 3) {
+    } else if (run.step == 3) {
         pickSecondPartner(run, m);
     } else {
         pickChild(run, m);
@@ -164,35 +166,39 @@ int partnerWithoutRoom(const FamilyGroupRun& run) {
     return 0;
 }
 
+FamilyGroupResult resultOf(const FamilyGroupRun& run) { return {run.step == 0, run.family}; }
+
 }  // namespace
 
-void startFamilyGroup(FamilyGroupRun& run) {
-    run.pickmode = 1;
+FamilyGroupResult startFamilyGroup(FamilyGroupRun& run) {
+    run.step = 1;
     run.groupmembers.fill(0);
     run.prompter.prompt(texts::kStartPrompt);
     showButton(run, GroupButton::Cancel, true);
+    return resultOf(run);
 }
 
-void familyGroupPick(FamilyGroupRun& run, int person) {
-    if (person < 1 || run.pickmode < 1 || run.pickmode > kLastPickStep) return;
-    if (person > run.database.individualBound()) return;
+FamilyGroupResult familyGroupPick(FamilyGroupRun& run, int person) {
+    if (person < 1 || run.step < 1 || run.step > kLastPickStep) return resultOf(run);
+    if (person > run.database.individualBound()) return resultOf(run);
     try {
         pickStep(run, person);
     } catch (const std::exception& error) {
         run.prompter.prompt(std::string("Process cancelled ") + error.what() +
                             " ... Please select from the menu or toolbar");
         cancelGroup(run);
-        run.pickmode = kPickNone;
+        run.step = 0;
     }
+    return resultOf(run);
 }
 
-void familyGroupUndo(FamilyGroupRun& run) {
+FamilyGroupResult familyGroupUndo(FamilyGroupRun& run) {
     clearStatus(run);
-    if (run.pickmode > 0) run.pickmode = static_cast<int16_t>(run.pickmode - 1);
-    if (run.pickmode >= 0 && run.pickmode <= kPickLastGroupStep) {
-        run.groupmembers[static_cast<std::size_t>(run.pickmode)] = 0;
+    if (run.step > 0) run.step = static_cast<int16_t>(run.step - 1);
+    if (run.step >= 0 && run.step <= kLastGroupSlot) {
+        run.groupmembers[static_cast<std::size_t>(run.step)] = 0;
     }
-    switch (run.pickmode) {
+    switch (run.step) {
         case 0: break;
         case 1:
             run.prompter.prompt(texts::kUndoFirstPrompt);
@@ -204,18 +210,19 @@ void familyGroupUndo(FamilyGroupRun& run) {
             break;
         case 3: run.prompter.prompt(texts::kUndoFirstChildPrompt); break;
         default:
-            run.prompter.prompt("entry cancelled - click on child no. " + std::to_string(run.pickmode - 2) +
+            run.prompter.prompt("entry cancelled - click on child no. " + std::to_string(run.step - 2) +
                                 " in family, or on complete");
             break;
     }
+    return resultOf(run);
 }
 
-void familyGroupComplete(FamilyGroupRun& run) {
+FamilyGroupResult familyGroupComplete(FamilyGroupRun& run) {
     // Complete is offered once both partners are picked.
-    if (run.pickmode < 3 || run.pickmode > kPickLastGroupStep) return;
+    if (run.step < 3 || run.step > kLastGroupSlot) return resultOf(run);
     clearStatus(run);
     Database& db = run.database;
-    const int lastChildSlot = run.pickmode - 1;
+    const int lastChildSlot = run.step - 1;
     if (upper(trim(db.person(member(run, 1)).sex)).starts_with("F")) {
         std::swap(run.groupmembers[1], run.groupmembers[2]);
     }
@@ -226,21 +233,21 @@ void familyGroupComplete(FamilyGroupRun& run) {
                                  " marriages/partnerships - no more can be recorded",
                              texts::kTooManyMarriagesCaption, MessageIcon::Exclamation);
         cancelGroup(run);
-        return;
+        return resultOf(run);
     }
     const int f = db.maxfamily + 1;
     if (!db.makeRoomForFamily(f)) {
         run.prompter.message("No more families can be recorded", texts::kTooManyMarriagesCaption,
                              MessageIcon::Exclamation);
         cancelGroup(run);
-        return;
+        return resultOf(run);
     }
 
     const MessageAnswer answer = run.prompter.message(confirmationText(run, lastChildSlot), texts::kConfirmCaption,
                                                       MessageIcon::Question, MessageButtons::OkCancel);
     if (answer == MessageAnswer::Cancel) {
         cancelGroup(run);
-        return;
+        return resultOf(run);
     }
     run.prompter.busy(true);
     run.prompter.prompt(texts::kProcessingPrompt);
@@ -270,18 +277,20 @@ void familyGroupComplete(FamilyGroupRun& run) {
     }
 
     openFamilyForm(run, f);
-    run.pickmode = kPickNone;
+    run.step = 0;
     run.prompter.busy(false);
+    return resultOf(run);
 }
 
-void cancelFamilyGroup(FamilyGroupRun& run) {
+FamilyGroupResult cancelFamilyGroup(FamilyGroupRun& run) {
     clearStatus(run);
-    run.pickmode = kPickNone;
+    run.step = 0;
     run.groupmembers.fill(0);
     run.prompter.prompt(texts::kCancelledPrompt);
     showButton(run, GroupButton::Undo, false);
     showButton(run, GroupButton::Complete, false);
     showButton(run, GroupButton::Cancel, false);
+    return resultOf(run);
 }
 
 }  // namespace gorvane

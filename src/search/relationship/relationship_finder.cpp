@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "codes/pick_codes.h"
 #include "database/family_links.h"
 #include "search/relationship/relationship_texts.h"
 #include "search/relationship/relationship_words.h"
@@ -18,9 +17,10 @@ constexpr int kCommonAncestorPositions = 511;
 
 class Finder {
 public:
-    explicit Finder(RelationshipRun& run) : run_(run), db_(run.database), s_(run.search) {}
+    Finder(const Database& db, RelationshipSearch& search, Prompter& progress)
+        : db_(db), s_(search), progress_(progress) {}
 
-    void run();
+    RelationshipAnswer run();
 
 private:
     std::string name(int id) const { return nameOf(db_, id); }
@@ -33,17 +33,25 @@ private:
     bool male(int id) const { return wordedMale(db_, id); }
 
     void show(const std::string& text, const char* caption, MessageIcon icon = MessageIcon::Information) {
-        run_.prompter.message(withTrimmedLines(text), caption, icon);
+        answer_.words.push_back({caption, withTrimmedLines(text), icon});
     }
     void busy(bool on) {
         if (on == busy_) return;
         busy_ = on;
-        run_.prompter.busy(on);
+        progress_.busy(on);
+    }
+    void found(RelationshipKind kind, int first, int second) {
+        answer_.kind = kind;
+        answer_.first = first;
+        answer_.second = second;
+    }
+    void generations(int fromFirst, int fromSecond) {
+        answer_.generationsFromFirst = fromFirst;
+        answer_.generationsFromSecond = fromSecond;
     }
     void finish(const char* finalPrompt) {
-        run_.pickmode = kPickNone;
         busy(false);
-        run_.prompter.prompt(finalPrompt);
+        answer_.finalPrompt = finalPrompt;
     }
 
     bool siblings();
@@ -57,43 +65,45 @@ private:
     bool twoMarriages();
     void marriedCheck();
 
-    RelationshipRun& run_;
     const Database& db_;
     RelationshipSearch& s_;
+    Prompter& progress_;
+    RelationshipAnswer answer_;
     bool busy_ = false;  // the busy pointer is shown from the table building on
 };
 
-void Finder::run() {
+RelationshipAnswer Finder::run() {
     const int a = s_.firstperson;
     const int b = s_.secondperson;
     if (a == b) {
+        found(RelationshipKind::SamePerson, a, b);
         show(texts::kDuplicateText, texts::kDuplicateCaption, MessageIcon::Exclamation);
-        run_.pickmode = kPickNone;
-        run_.prompter.prompt(texts::kCancelledPrompt);
-        return;
+        answer_.finalPrompt = texts::kCancelledPrompt;
+        return answer_;
     }
-    run_.prompter.prompt("... relationship between " + name(a) + " and " + name(b));
+    progress_.prompt("... relationship between " + name(a) + " and " + name(b));
 
-    if (siblings() || parentOf(b, a)) return;
+    if (siblings() || parentOf(b, a)) return answer_;
     const bool parentTried = parentFamilyOf(db_, b) >= 1 && !spouseFamiliesOf(db_, a).empty();
-    if (parentOf(a, b)) return;
+    if (parentOf(a, b)) return answer_;
     if (parentTried) {
-        run_.pickmode = kPickNone;
-        run_.prompter.prompt("searching for link between " + name(a) + " and " + name(b) + "... please wait");
+        progress_.prompt("searching for link between " + name(a) + " and " + name(b) + "... please wait");
     }
 
     busy(true);
     buildAncestorTable(db_, a, kPersonTablePositions, s_.firstancestors);
     buildAncestorTable(db_, b, kPersonTablePositions, s_.secondancestors);
 
-    if (directLine(a, b, s_.secondancestors) || directLine(b, a, s_.firstancestors)) return;
-    if (commonAncestor() || stepSiblings() || married()) return;
-    if (throughMarriages(b, a, s_.firstancestors) || throughMarriages(a, b, s_.secondancestors)) return;
-    if (twoMarriages()) return;
+    if (directLine(a, b, s_.secondancestors) || directLine(b, a, s_.firstancestors)) return answer_;
+    if (commonAncestor() || stepSiblings() || married()) return answer_;
+    if (throughMarriages(b, a, s_.firstancestors) || throughMarriages(a, b, s_.secondancestors)) return answer_;
+    if (twoMarriages()) return answer_;
 
     busy(false);
+    found(RelationshipKind::NoLink, a, b);
     show(texts::kNoLinkText, texts::kNoLinkCaption, MessageIcon::Exclamation);
     finish(texts::kNoLinkPrompt);
+    return answer_;
 }
 
 // Steps 3 to 5 end the same way: the message, then the final prompt.
@@ -102,6 +112,8 @@ bool Finder::siblings() {
     const int b = s_.secondperson;
     const int family = parentFamilyOf(db_, a);
     if (family == 0 || family != parentFamilyOf(db_, b)) return false;
+    found(RelationshipKind::Siblings, a, b);
+    generations(1, 1);
     show(name(a) + " and " + name(b) + " are siblings.", texts::kSiblingsCaption);
     finish(texts::kCompletedPrompt);
     return true;
@@ -112,6 +124,8 @@ bool Finder::parentOf(int parent, int child) {
     if (family == 0) return false;
     for (int f : spouseFamiliesOf(db_, parent)) {
         if (f != family) continue;
+        found(RelationshipKind::ParentAndChild, parent, child);
+        generations(0, 1);
         const std::string ending = std::string(" are ") + (male(parent) ? "father" : "mother") + " and " +
                                    (male(child) ? "son." : "daughter.");
         show(name(parent) + " and " + name(child) + ending, texts::kImmediateCaption);
@@ -127,8 +141,9 @@ bool Finder::directLine(int ancestor, int descendant, const AncestorTable& desce
     const int p = descendantTable.find(ancestor, kPersonTablePositions);
     if (p == 0) return false;
     const int g = generationOf(p);
-    run_.pickmode = kPickNone;
     busy(false);
+    found(RelationshipKind::DirectLine, ancestor, descendant);
+    generations(0, g);
     if (g >= 2) {
         show(spaced(ancestor) + "and " + spaced(descendant) + directLinePhrase(g) + texts::kBreak,
              texts::kDirectCaption);
@@ -156,8 +171,10 @@ bool Finder::commonAncestor() {
         const int x = s_.firstperson;
         const int y = s_.secondperson;
         const std::string phrase = relationshipFromPositions(q1, q2, male(x), male(y));
-        run_.pickmode = kPickNone;
         busy(false);
+        found(RelationshipKind::CommonAncestor, x, y);
+        generations(generationOf(q1), generationOf(q2));
+        answer_.commonAncestor = c;
         show("Common ancestor " + spaced(c) + "is " + ancestorWord(generationOf(q1)) + " of " + spaced(x) + "and " +
                  ancestorWord(generationOf(q2)) + " of " + spaced(y) + texts::kBreak + spaced(x) + "and " +
                  spaced(y) + "are thus " + phrase + "." + texts::kBreak,
@@ -176,8 +193,9 @@ bool Finder::stepSiblings() {
         return one > 0 && other > 0 && shareSpouseFamily(db_, one, other);
     };
     if (!linked(first.at(2), second.at(3)) && !linked(first.at(3), second.at(2))) return false;
-    run_.pickmode = kPickNone;
     busy(false);
+    found(RelationshipKind::StepSiblings, s_.firstperson, s_.secondperson);
+    generations(1, 1);
     show(name(s_.firstperson) + " and " + name(s_.secondperson) + " are step-siblings.", texts::kStepSiblingsCaption);
     marriedCheck();
     finish(texts::kCompletedPrompt);
@@ -187,6 +205,8 @@ bool Finder::stepSiblings() {
 bool Finder::married() {
     if (!shareSpouseFamily(db_, s_.firstperson, s_.secondperson)) return false;
     busy(false);
+    found(RelationshipKind::Married, s_.firstperson, s_.secondperson);
+    answer_.marriedPair = {s_.firstperson, s_.secondperson};
     show(name(s_.firstperson) + " and " + name(s_.secondperson) + " are married/partners.", texts::kMarriedCaption);
     finish(texts::kCompletedPrompt);
     return true;
@@ -194,8 +214,8 @@ bool Finder::married() {
 
 void Finder::marriedCheck() {
     if (!shareSpouseFamily(db_, s_.firstperson, s_.secondperson)) return;
+    answer_.alsoMarried = true;
     show(name(s_.firstperson) + " and " + name(s_.secondperson) + " are married/partners.", texts::kMarriedCaption);
-    run_.prompter.prompt(texts::kCompletedPrompt);
 }
 
 // Step 12: P's marriages in list order, with S the partner in each.
@@ -218,6 +238,9 @@ bool Finder::throughMarriage(int p, int o, int s, const AncestorTable& otherTabl
     if (const int at = otherTable.find(s, kSpouseTablePositions); at != 0) {
         const int g = generationOf(at);
         busy(false);
+        found(RelationshipKind::DirectLineByMarriage, p, o);
+        generations(0, g);
+        answer_.marriedPair = {p, s};
         if (g == 1) {
             show(spaced(p) + "and " + spaced(o) + stepParentPhrase(male(p), male(o)) + texts::kBreak,
                  texts::kDirectByMarriageCaption);
@@ -233,6 +256,9 @@ bool Finder::throughMarriage(int p, int o, int s, const AncestorTable& otherTabl
     if (const int at = spouseTable.find(o, kSpouseTablePositions); at != 0) {
         const int g = generationOf(at);
         busy(false);
+        found(RelationshipKind::DirectLineByMarriage, o, p);
+        generations(0, g);
+        answer_.marriedPair = {p, s};
         if (g == 1) {
             show(spaced(o) + "and " + spaced(p) + parentInLawPhrase(male(o), male(p)) + texts::kBreak,
                  texts::kDirectByMarriageCaption);
@@ -283,6 +309,10 @@ bool Finder::throughMarriage(int p, int o, int s, const AncestorTable& otherTabl
             }
         }
         busy(false);
+        found(RelationshipKind::CommonAncestorByMarriage, x, y);
+        generations(generationOf(q1), generationOf(q2));
+        answer_.commonAncestor = c;
+        answer_.marriedPair = {p, s};
         show(text, texts::kLinkByMarriageCaption);
         finish(texts::kCompletePrompt);
         return true;
@@ -318,6 +348,8 @@ bool Finder::twoMarriages() {
             }
             if (text.empty()) continue;
             busy(false);
+            found(RelationshipKind::TwoMarriages, a, b);
+            answer_.marriedPair = {sa, sb};
             show(text, texts::kTwoMarriagesCaption);
             finish(texts::kTwoMarriagesPrompt);
             return true;
@@ -328,18 +360,17 @@ bool Finder::twoMarriages() {
 
 }  // namespace
 
-void relationshipFirstPick(RelationshipRun& run, int person) {
-    if (person <= 0) return;
-    run.pickmode = kPickRelationshipSecond;
-    run.search.firstperson = person;
-    run.lastfirstperson = person;
-    run.prompter.prompt("... relationship between " + nameOf(run.database, person) +
-                        " and .. (click on second individual)");
+std::string relationshipFirstPickPrompt(const Database& database, int first) {
+    return "... relationship between " + nameOf(database, first) + " and .. (click on second individual)";
 }
 
-void relationshipSecondPick(RelationshipRun& run, int person) {
-    if (person > 0) run.search.secondperson = person;
-    Finder(run).run();
+RelationshipAnswer findRelationship(const Database& database, RelationshipSearch& search, Prompter& progress) {
+    return Finder(database, search, progress).run();
+}
+
+void showRelationshipAnswer(const RelationshipAnswer& answer, Prompter& prompter) {
+    for (const RelationshipWords& words : answer.words) prompter.message(words.text, words.caption, words.icon);
+    prompter.prompt(answer.finalPrompt);
 }
 
 std::string withTrimmedLines(std::string_view text) {

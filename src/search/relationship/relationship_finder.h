@@ -6,11 +6,14 @@
 // marriages (eight generations on the partner's side), and links through
 // two marriages; otherwise it says that no link was found.
 //
-// Everything the user sees goes through the prompter: message boxes, the
-// prompt line and the busy pointer. `pickmode` moves 51 -> 52 -> 0.
+// The search returns its answer; the window and `gorvane-cli relate` show
+// it. Only the progress of a search (the prompt line and the busy pointer
+// while the tables are built) goes through the prompter as it runs.
 #pragma once
 
-#include <cstdint>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "database/tables.h"
 #include "interfaces/prompter.h"
@@ -29,20 +32,60 @@ struct RelationshipSearch {
     AncestorTable spouseancestors;
 };
 
-struct RelationshipRun {
-    const Database& database;
-    RelationshipSearch& search;
-    int16_t& pickmode;
-    int& lastfirstperson;  // the first person of the latest search
-    Prompter& prompter;
+// The kind of link a search found, in the order the steps try them.
+enum class RelationshipKind {
+    SamePerson,
+    Siblings,
+    ParentAndChild,
+    DirectLine,
+    CommonAncestor,
+    StepSiblings,
+    Married,
+    DirectLineByMarriage,
+    CommonAncestorByMarriage,
+    TwoMarriages,
+    NoLink,
 };
 
-// The first pick (`pickmode` 51): remembers the person and waits for the
-// second. Nothing happens for an ID below 1.
-void relationshipFirstPick(RelationshipRun& run, int person);
+// One message box of an answer, its lines already trimmed.
+struct RelationshipWords {
+    std::string caption;
+    std::string text;
+    MessageIcon icon = MessageIcon::Information;
+};
 
-// The second pick (`pickmode` 52): runs the search and shows its answer.
-void relationshipSecondPick(RelationshipRun& run, int person);
+struct RelationshipAnswer {
+    RelationshipKind kind = RelationshipKind::NoLink;
+    // The two people as the words name them: the ancestor or parent first in
+    // a direct line, the nearer one to a common ancestor first.
+    int first = 0;
+    int second = 0;
+    // Generations up from each person to the common ancestor, or from the
+    // descendant to the ancestor (0 for the ancestor).
+    int generationsFromFirst = 0;
+    int generationsFromSecond = 0;
+    int commonAncestor = 0;
+    // The marriage a link runs through: a person and the partner; for a link
+    // via two marriages, the partner of each person.
+    std::array<int, 2> marriedPair{};
+    // The two are also married/partners (said in a second message box).
+    bool alsoMarried = false;
+    // The message boxes, in the order they are shown; none for a parent
+    // found in a direct line that was linked only one way.
+    std::vector<RelationshipWords> words;
+    // The prompt line once the boxes are closed.
+    std::string finalPrompt;
+};
+
+// The prompt after the first pick: the search waits for the second person.
+std::string relationshipFirstPickPrompt(const Database& database, int first);
+
+// The search between `search.firstperson` and `search.secondperson`, picked
+// in that order.
+RelationshipAnswer findRelationship(const Database& database, RelationshipSearch& search, Prompter& progress);
+
+// Shows an answer as the window does: each message box, then the final prompt.
+void showRelationshipAnswer(const RelationshipAnswer& answer, Prompter& prompter);
 
 // A message with no spaces at the start or end of any of its lines (a name
 // that ends a line leaves none behind it).

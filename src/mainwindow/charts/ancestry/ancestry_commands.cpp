@@ -78,12 +78,12 @@ AncestryCommands::AncestryCommands(MainWindow& window, PrinterChoice& printer)
     printIcon.errorOpening = "Printing Cancelled ";
     window.setToolHandlers(ToolIcon::PrintAncestry, printIcon);
 
-    window.registerPickRoutine(kPickShowAncestry, [this](int id) { showChart(id); });
-    window.registerPickRoutine(kPickPrintAncestry, [this](int id) { printChart(id); });
+    window.registerPickRoutine(PickMode::ShowAncestry, [this](int id) { showChart(id); });
+    window.registerPickRoutine(PickMode::PrintAncestry, [this](int id) { printChart(id); });
     // Closing a display hides the picture and its labels. While a new chart
     // waits for its name the picture stays hidden too, so that the lists
     // to click in are not covered.
-    window.addDisplayCloser([this](int) { hidePicture(); });
+    window.addDisplayCloser([this](PickMode) { hidePicture(); });
 }
 
 bool AncestryCommands::chartShown() const { return !picture_->isHidden(); }
@@ -94,7 +94,7 @@ void AncestryCommands::hidePicture() {
 }
 
 void AncestryCommands::displayCommand() {
-    window_.startPickMode(kPickShowAncestry, QString::fromUtf8(kShowPrompt));
+    window_.startPickMode(PickMode::ShowAncestry, QString::fromUtf8(kShowPrompt));
     window_.closeDisplay();
     tables_.clear();
     window_.setPrompt(QString::fromUtf8(kShowPrompt));
@@ -107,13 +107,13 @@ void AncestryCommands::printCommand() {
         window_.pressVisibleCancel();
         tables_.clear();
         state.currentperson = state.screensubject;
-        state.pickmode = kPickPrintAncestry;
+        state.pickmode = PickMode::PrintAncestry;
         const Individual& who = state.database.person(state.currentperson);
         window_.setPrompt(QString::fromStdString("Print of Ancestry Chart for ..." + ancestryName(who)));
         printChart(state.currentperson);
         return;
     }
-    window_.startPickMode(kPickPrintAncestry, QString::fromUtf8(kPrintPrompt));
+    window_.startPickMode(PickMode::PrintAncestry, QString::fromUtf8(kPrintPrompt));
     window_.closeDisplay();
     tables_.clear();
     window_.setPrompt(QString::fromUtf8(kPrintPrompt));
@@ -123,7 +123,7 @@ void AncestryCommands::printCommand() {
 void AncestryCommands::redisplayLast() {
     AppState& state = window_.state();
     if (!window_.dataCommandsEnabled() || state.memories.lastancestryscreen <= 0) return;
-    state.pickmode = kPickShowAncestry;
+    state.pickmode = PickMode::ShowAncestry;
     state.currentperson = state.memories.lastancestryscreen;
     showChart(state.currentperson);
 }
@@ -131,7 +131,7 @@ void AncestryCommands::redisplayLast() {
 void AncestryCommands::reprintLast() {
     AppState& state = window_.state();
     if (!window_.dataCommandsEnabled() || state.memories.lastancestryprint <= 0) return;
-    state.pickmode = kPickPrintAncestry;
+    state.pickmode = PickMode::PrintAncestry;
     state.currentperson = state.memories.lastancestryprint;
     printChart(state.currentperson);
 }
@@ -150,8 +150,8 @@ void AncestryCommands::hideOtherDisplays() {
     // Close display in the chart's own mode hides every other chart and
     // its buttons and leaves the lists alone; the lists go too.
     AppState& state = window_.state();
-    const int16_t pickmode = state.pickmode;
-    state.pickmode = kPickShowAncestry;
+    const PickMode pickmode = state.pickmode;
+    state.pickmode = PickMode::ShowAncestry;
     window_.closeDisplay();
     state.pickmode = pickmode;
     window_.lists().hidePersonLists();
@@ -166,9 +166,8 @@ void AncestryCommands::showChart(int subject) {
     PictureSurface& surface = picture_->surface();
     surface.beginDrawing();
     AncestryScreenRun run{state.database, state.params, window_.prompter(), surface, tables_,
-                          [&state] { state.pickmode = kPickNone; },
-                          state.screensubject, state.memories.lastancestryscreen, AncestryScreenHooks{},
-                          picture_->layout()};
+                          [&state] { state.pickmode = PickMode::None; },
+                          AncestryScreenHooks{}, picture_->layout(), {}};
     run.hooks.hideOtherDisplays = [this] { hideOtherDisplays(); };
     run.hooks.showPicture = [this] {
         window_.showWorkWidget(picture_);
@@ -182,6 +181,7 @@ void AncestryCommands::showChart(int subject) {
     run.hooks.enableCloseDisplay = [this] { window_.setCloseDisplayEnabled(true); };
     const QSize area = picture_->maximumViewportSize();
     showAncestryChart(run, subject);
+    keepChartMemory(state, run.memory, state.memories.lastancestryscreen);
     surface.endDrawing();
     // Showing the chart's buttons can widen the window while the chart is
     // drawn: spread it over the area it has now.
@@ -208,7 +208,7 @@ void AncestryCommands::printChart(int subject) {
     PrintJob job(printer_, window_.prompter());
     CancelToken cancel([&job, &state] {
         const bool goOn = job.yieldToWindowSystem();
-        if (state.pickmode == 0) return true;  // Cancel Print has discarded the job
+        if (state.pickmode == PickMode::None) return true;  // Cancel Print has discarded the job
         if (!goOn) {
             job.abortDocument();
             return true;
@@ -216,11 +216,12 @@ void AncestryCommands::printChart(int subject) {
         return false;
     });
     AncestryPrintRun run{state.database, state.params, window_.prompter(), job, cancel, tables_,
-                         [&state] { state.pickmode = kPickNone; },
-                         state.memories.lastancestryprint, today(state),
-                         [this](bool on) { cancelPrint_->setVisible(on); }};
-    cancelPrint_->setJob(&job);
+                         [&state] { state.pickmode = PickMode::None; },
+                         today(state),
+                         [this](bool on) { cancelPrint_->setVisible(on); }, {}};
+    cancelPrint_->setJob(&job, &cancel);
     const PrintOutcome outcome = printAncestryChart(run, subject);
+    keepChartMemory(state, run.memory, state.memories.lastancestryprint);
     cancelPrint_->setJob(nullptr);
     cancelPrint_->setVisible(false);
     if (outcome == PrintOutcome::Cancelled) {

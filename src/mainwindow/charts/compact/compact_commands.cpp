@@ -75,12 +75,12 @@ CompactCommands::CompactCommands(MainWindow& window, PrinterChoice& printer, Dis
     printIcon.errorOpening = "Printing Cancelled ";
     window.setToolHandlers(ToolIcon::PrintCompact, printIcon);
 
-    window.registerPickRoutine(kCompactShowPickmode, [this](int id) { showChart(id); });
-    window.registerPickRoutine(kCompactPrintPickmode, [this](int id) { printChart(id); });
+    window.registerPickRoutine(PickMode::ShowCompact, [this](int id) { showChart(id); });
+    window.registerPickRoutine(PickMode::PrintCompact, [this](int id) { printChart(id); });
     window.setCompactPrintVisibleQuery([this] { return chartShown(); });
     // Close display empties the list. While a new chart waits for its name
     // the list would cover the names to click, so it is hidden in any case.
-    window.addDisplayCloser([this](int) {
+    window.addDisplayCloser([this](PickMode) {
         list_->clear();
         list_->hide();
     });
@@ -88,7 +88,7 @@ CompactCommands::CompactCommands(MainWindow& window, PrinterChoice& printer, Dis
     refresh.add({DisplayKind::CompactChart, [this] { return chartShown(); },
                  [this] {
                      AppState& state = window_.state();
-                     state.pickmode = kCompactShowPickmode;
+                     state.pickmode = PickMode::ShowCompact;
                      state.currentperson = state.memories.lastdescendantscreen;
                      showChart(state.currentperson);
                  }});
@@ -103,7 +103,7 @@ void CompactCommands::hideChartButtons() {
 }
 
 void CompactCommands::displayCommand() {
-    window_.startPickMode(kCompactShowPickmode, QString::fromUtf8(kShowPrompt));
+    window_.startPickMode(PickMode::ShowCompact, QString::fromUtf8(kShowPrompt));
     window_.closeDisplay();
     walk_.clearStack();
     window_.setPrompt(QString::fromUtf8(kShowPrompt));
@@ -120,11 +120,11 @@ void CompactCommands::printCommand() {
                                                  std::string(trimRight(who.forenames)) + " " +
                                                  std::string(trimRight(who.surname))));
         state.currentperson = state.screensubject;
-        state.pickmode = kCompactPrintPickmode;
+        state.pickmode = PickMode::PrintCompact;
         printChart(state.currentperson);
         return;
     }
-    window_.startPickMode(kCompactPrintPickmode, QString::fromUtf8(kPrintPrompt));
+    window_.startPickMode(PickMode::PrintCompact, QString::fromUtf8(kPrintPrompt));
     window_.closeDisplay();
     walk_.clearStack();
     window_.setPrompt(QString::fromUtf8(kPrintPrompt));
@@ -134,7 +134,7 @@ void CompactCommands::printCommand() {
 void CompactCommands::redisplayLast() {
     AppState& state = window_.state();
     if (!window_.dataCommandsEnabled() || state.memories.lastdescendantscreen <= 0) return;
-    state.pickmode = kCompactShowPickmode;
+    state.pickmode = PickMode::ShowCompact;
     state.currentperson = state.memories.lastdescendantscreen;
     showChart(state.currentperson);
 }
@@ -142,7 +142,7 @@ void CompactCommands::redisplayLast() {
 void CompactCommands::reprintLast() {
     AppState& state = window_.state();
     if (!window_.dataCommandsEnabled() || state.memories.lastdescendantprint <= 0) return;
-    state.pickmode = kCompactPrintPickmode;
+    state.pickmode = PickMode::PrintCompact;
     state.currentperson = state.memories.lastdescendantprint;
     printChart(state.currentperson);
 }
@@ -163,9 +163,8 @@ void CompactCommands::saveTextCommand() {
 void CompactCommands::showChart(int subject) {
     AppState& state = window_.state();
     walk_.clearStack();
-    CompactRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Screen, state.screensubject,
-                   state.memories.lastdescendantscreen, state.memories.lastdescendantprint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
-    run.hooks.finished = [&state] { state.pickmode = kPickNone; };
+    CompactRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Screen, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt, {}};
+    run.hooks.finished = [&state] { state.pickmode = PickMode::None; };
     run.hooks.prepareList = [this, &state] {
         window_.lists().hidePersonLists();
         window_.lists().setRootListVisible(false);
@@ -184,6 +183,7 @@ void CompactCommands::showChart(int subject) {
     };
     run.hooks.enableCloseDisplay = [this] { window_.setCloseDisplayEnabled(true); };
     runCompactChart(run, subject);
+    keepChartMemory(state, run.memory, state.memories.lastdescendantscreen);
 }
 
 void CompactCommands::printChart(int subject) {
@@ -191,24 +191,24 @@ void CompactCommands::printChart(int subject) {
     walk_.clearStack();
     PrintJob job(printer_, window_.prompter());
     CancelToken cancel([&job, &state] {
-        if (!job.yieldToWindowSystem() && state.pickmode != 0) {
+        if (!job.yieldToWindowSystem() && state.pickmode != PickMode::None) {
             // The window is closing: the job cannot go on.
             job.abortDocument();
-            state.pickmode = 0;
+            state.pickmode = PickMode::None;
         }
-        return state.pickmode == 0;
+        return state.pickmode == PickMode::None;
     });
-    CompactRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Printer, state.screensubject,
-                   state.memories.lastdescendantscreen, state.memories.lastdescendantprint, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt};
-    run.hooks.finished = [&state] { state.pickmode = kPickNone; };
+    CompactRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Printer, CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt, {}};
+    run.hooks.finished = [&state] { state.pickmode = PickMode::None; };
     run.printer = &job;
     run.cancel = &cancel;
     run.today = today(state);
     if (chartShown()) run.shownLines = list_->count();
     run.hooks.showCancelPrint = [this](bool on) { cancelPrint_->setVisible(on); };
     run.hooks.enableCloseDisplay = [this] { window_.setCloseDisplayEnabled(true); };
-    cancelPrint_->setJob(&job);
+    cancelPrint_->setJob(&job, &cancel);
     runCompactChart(run, subject);
+    keepChartMemory(state, run.memory, state.memories.lastdescendantprint);
     cancelPrint_->setJob(nullptr);
     cancelPrint_->setVisible(false);
 }

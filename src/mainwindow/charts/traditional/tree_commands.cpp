@@ -71,18 +71,18 @@ TreeCommands::TreeCommands(MainWindow& window, PrinterChoice& printer)
     printIcon.errorOpening = "Printing Cancelled ";
     window.setToolHandlers(ToolIcon::PrintTree, printIcon);
 
-    window.registerPickRoutine(kTreeShowPickmode, [this](int id) { showTree(id); });
-    window.registerPickRoutine(kTreePrintPickmode, [this](int id) { printTree(id); });
+    window.registerPickRoutine(PickMode::ShowTree, [this](int id) { showTree(id); });
+    window.registerPickRoutine(PickMode::PrintTree, [this](int id) { printTree(id); });
     // Close display leaves the tree up while a new tree waits for its name.
-    window.addDisplayCloser([this](int pickmode) {
-        if (pickmode != kTreeShowPickmode) closeTree();
+    window.addDisplayCloser([this](PickMode pickmode) {
+        if (pickmode != PickMode::ShowTree) closeTree();
     });
 }
 
 bool TreeCommands::treeShown() const { return !grid_->isHidden(); }
 
 void TreeCommands::displayCommand() {
-    window_.startPickMode(kTreeShowPickmode, QString::fromUtf8(kShowPrompt));
+    window_.startPickMode(PickMode::ShowTree, QString::fromUtf8(kShowPrompt));
     window_.closeDisplay();
     walk_.clearStack();
     window_.setPrompt(QString::fromUtf8(kShowPrompt));
@@ -99,11 +99,11 @@ void TreeCommands::printCommand() {
                                                  std::string(trimRight(who.forenames)) + " " +
                                                  std::string(trimRight(who.surname))));
         state.currentperson = state.screensubject;
-        state.pickmode = kTreePrintPickmode;
+        state.pickmode = PickMode::PrintTree;
         printTree(state.currentperson);
         return;
     }
-    window_.startPickMode(kTreePrintPickmode, QString::fromUtf8(kPrintPrompt));
+    window_.startPickMode(PickMode::PrintTree, QString::fromUtf8(kPrintPrompt));
     window_.closeDisplay();
     walk_.clearStack();
     window_.setPrompt(QString::fromUtf8(kPrintPrompt));
@@ -118,7 +118,7 @@ void TreeCommands::treeIconClick() {
 void TreeCommands::redisplayLast() {
     AppState& state = window_.state();
     if (state.memories.lastdescendantscreen <= 0) return;
-    state.pickmode = kTreeShowPickmode;
+    state.pickmode = PickMode::ShowTree;
     state.currentperson = state.memories.lastdescendantscreen;
     showTree(state.currentperson);
 }
@@ -126,7 +126,7 @@ void TreeCommands::redisplayLast() {
 void TreeCommands::reprintLast() {
     AppState& state = window_.state();
     if (!window_.dataCommandsEnabled() || state.memories.lastdescendantprint <= 0) return;
-    state.pickmode = kTreePrintPickmode;
+    state.pickmode = PickMode::PrintTree;
     state.currentperson = state.memories.lastdescendantprint;
     printTree(state.currentperson);
 }
@@ -142,18 +142,17 @@ void TreeCommands::closeTree() {
     grid_->lower();
     closeTree_->hide();
     printTree_->hide();
-    const int mode = window_.state().pickmode;
-    if (mode != kPickShowAncestry && mode != kPickShowCompact) window_.restoreBackgroundLists();
+    const PickMode mode = window_.state().pickmode;
+    if (mode != PickMode::ShowAncestry && mode != PickMode::ShowCompact) window_.restoreBackgroundLists();
     window_.setCloseDisplayEnabled(false);
 }
 
 void TreeCommands::showTree(int subject) {
     AppState& state = window_.state();
     walk_.clearStack();
-    TreeRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Screen, state.screensubject,
-                state.memories.lastdescendantscreen, state.memories.lastdescendantprint, TreeHooks{}, nullptr, nullptr,
-                std::string(), std::nullopt};
-    run.hooks.finished = [&state] { state.pickmode = kPickNone; };
+    TreeRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Screen, TreeHooks{}, nullptr, nullptr,
+                std::string(), std::nullopt, {}};
+    run.hooks.finished = [&state] { state.pickmode = PickMode::None; };
     run.hooks.showTree = [this, &state](const TreeGrid& grid, int shown) {
         // Shown first, so that the view knows its size when it scrolls to the subject.
         window_.showWorkWidget(grid_);
@@ -166,6 +165,7 @@ void TreeCommands::showTree(int subject) {
     run.hooks.closeDisplay = [this] { window_.closeDisplay(); };
     run.hooks.enableCloseDisplay = [this] { window_.setCloseDisplayEnabled(true); };
     runTraditionalTree(run, subject);
+    keepChartMemory(state, run.memory, state.memories.lastdescendantscreen);
 }
 
 void TreeCommands::printTree(int subject) {
@@ -174,12 +174,12 @@ void TreeCommands::printTree(int subject) {
     PrintJob job(printer_, window_.prompter());
     std::optional<int> shown;
     if (treeShown()) shown = grid_->generationsShown();
-    // Cancel Print ends the pick mode; the printout notices at its next cell.
-    CancelToken cancel([&state] { return state.pickmode == kPickNone; });
-    TreeRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Printer, state.screensubject,
-                state.memories.lastdescendantscreen, state.memories.lastdescendantprint, TreeHooks{}, &job, &cancel,
-                today(state), shown};
-    run.hooks.finished = [&state] { state.pickmode = kPickNone; };
+    // Cancel Print cancels the token (and ends the pick mode); the printout
+    // notices at its next cell.
+    CancelToken cancel([&state] { return state.pickmode == PickMode::None; });
+    TreeRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Printer, TreeHooks{}, &job, &cancel,
+                today(state), shown, {}};
+    run.hooks.finished = [&state] { state.pickmode = PickMode::None; };
     run.hooks.closeDisplay = [this] { window_.closeDisplay(); };
     run.hooks.showCancelPrint = [this](bool on) { cancelPrint_->setVisible(on); };
     run.hooks.enableCloseDisplay = [this] { window_.setCloseDisplayEnabled(true); };
@@ -191,8 +191,9 @@ void TreeCommands::printTree(int subject) {
             button->setVisible(false);
         }
     } inProgress{cancelPrint_};
-    cancelPrint_->setJob(&job);
+    cancelPrint_->setJob(&job, &cancel);
     runTraditionalTree(run, subject);
+    keepChartMemory(state, run.memory, state.memories.lastdescendantprint);
 }
 
 }  // namespace gorvane

@@ -1,4 +1,5 @@
-// The main window's tests run inside a QApplication on the offscreen platform.
+// The one main of the GUI test programs: their tests run inside a
+// QApplication, on the offscreen platform unless another is named.
 #include <gtest/gtest.h>
 
 #include <QApplication>
