@@ -15,7 +15,7 @@
 #include "support/hebrew_family.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace gorvane;
 using gorvane::test::kZeev;
