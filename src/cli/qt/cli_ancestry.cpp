@@ -17,6 +17,7 @@
 #include "charts/ancestry/ancestry_printout.h"
 #include "charts/ancestry/ancestry_screen.h"
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/qt/cli_print_support.h"
 #include "codes/pick_codes.h"
@@ -68,9 +69,7 @@ int printAncestry(const Args& args) {
     const bool generationsWrong = a && a->generations && !printableGenerations(*a->generations);
     if (!a || generationsWrong) {
         if (generationsWrong) std::cerr << "gorvane-cli: --generations takes a number from 3 to 7\n";
-        std::cerr << "usage: gorvane-cli print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] "
-                     "[--letter]\n";
-        return 2;
+        return usageError({"print ancestry"});
     }
     const std::unique_ptr<QApplication> app = ensureApplication();
     CliSession session;
@@ -88,7 +87,7 @@ int printAncestry(const Args& args) {
     CancelToken never;
     int lastPrint = 0;
     AncestryPrintRun run{session.database, session.params, prompter, job, never, tables, {}, lastPrint,
-                         today(), {}};
+                         todayMediumDate(), {}};
     if (printAncestryChart(run, id) != PrintOutcome::Printed) {
         std::cerr << prompter.lastPrompt << '\n';
         return 1;
@@ -108,8 +107,7 @@ int bitmap(const Args& args) {
         }
     }
     if (plain.size() != 3) {
-        std::cerr << "usage: gorvane-cli bitmap FILE ID OUT.bmp [--page]\n";
-        return 2;
+        return usageError({"bitmap"});
     }
     const std::unique_ptr<QApplication> app = ensureApplication();
     CliSession session;
