@@ -6,13 +6,18 @@ set(GORVANE_APP_ID org.gorvane.Gorvane)
 set(GORVANE_DATA ${PROJECT_SOURCE_DIR}/data)
 
 install(TARGETS gorvane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/gorvane-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual page and the AppStream data name the version project() gives.
+configure_file(${PROJECT_SOURCE_DIR}/docs/gorvane-cli.1 ${PROJECT_BINARY_DIR}/generated/gorvane-cli.1 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/generated/gorvane-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(GORVANE_GUI)
   install(TARGETS gorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # Found by gorvane-cli through ../libexec/gorvane from its own folder.
   install(TARGETS gorvane-cli-print RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/gorvane)
   install(FILES ${GORVANE_DATA}/${GORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${GORVANE_DATA}/${GORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  configure_file(${GORVANE_DATA}/${GORVANE_APP_ID}.metainfo.xml ${PROJECT_BINARY_DIR}/generated/${GORVANE_APP_ID}.metainfo.xml
+                 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/generated/${GORVANE_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${GORVANE_DATA}/gorvane-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
           RENAME gorvane.xml)
   install(FILES ${GORVANE_DATA}/icons/${GORVANE_APP_ID}.svg
@@ -25,6 +30,7 @@ if(GORVANE_GUI)
 endif()
 
 set(CPACK_PACKAGE_NAME gorvane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Gorvane developers")
 set(CPACK_PACKAGE_CONTACT "The Gorvane developers <developers@gorvane.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "family-tree program for GEDCOM files")

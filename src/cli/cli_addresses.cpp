@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "listings/addresses/address_list.h"
 #include "listings/person_lists.h"
@@ -12,8 +13,7 @@ namespace gorvane::cli {
 
 int addresses(const Args& args) {
     if (args.size() != 1) {
-        std::cerr << "usage: gorvane-cli addresses FILE\n";
-        return 2;
+        return usageError({"addresses"});
     }
     CliSession session;
     const OpenOutcome outcome = openForCli(session, args[0]);

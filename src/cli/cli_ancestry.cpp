@@ -6,6 +6,7 @@
 
 #include "charts/ancestry/ancestry_tables.h"
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "files/options/params.h"
 
@@ -13,8 +14,7 @@ namespace gorvane::cli {
 
 int ancestry(const Args& args) {
     if (args.size() != 2) {
-        std::cerr << "usage: gorvane-cli ancestry FILE ID\n";
-        return 2;
+        return usageError({"ancestry"});
     }
     CliSession session;
     const int id = loadSubject(session, args[0], args[1]);

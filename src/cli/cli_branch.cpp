@@ -6,6 +6,7 @@
 
 #include "cli/batch_prompter.h"
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "files/branch/branch_save.h"
 #include "files/gedcom/gedcom_writer.h"
@@ -13,11 +14,6 @@
 namespace gorvane::cli {
 
 namespace {
-
-int usage() {
-    std::cerr << "usage: gorvane-cli branch FILE OUT ROOT... [--keep-ids]\n";
-    return 2;
-}
 
 }  // namespace
 
@@ -31,15 +27,15 @@ int branch(const Args& args) {
             words.push_back(arg);
         }
     }
-    if (words.size() < 3) return usage();
+    if (words.size() < 3) return usageError({"branch"});
     std::vector<int> roots;
     for (std::size_t i = 2; i < words.size(); ++i) {
         try {
             std::size_t used = 0;
             roots.push_back(std::stoi(words[i], &used));
-            if (used != words[i].size()) return usage();
+            if (used != words[i].size()) return usageError({"branch"});
         } catch (const std::exception&) {
-            return usage();
+            return usageError({"branch"});
         }
     }
 

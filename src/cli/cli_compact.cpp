@@ -6,6 +6,7 @@
 
 #include "charts/compact/compact_chart.h"
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "files/options/params.h"
 
@@ -13,8 +14,7 @@ namespace gorvane::cli {
 
 int compact(const Args& args) {
     if (args.size() != 2) {
-        std::cerr << "usage: gorvane-cli compact FILE ID\n";
-        return 2;
+        return usageError({"compact"});
     }
     CliSession session;
     const int id = loadSubject(session, args[0], args[1]);

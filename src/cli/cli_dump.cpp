@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "files/gedcom/database_dump.h"
 
@@ -10,8 +11,7 @@ namespace gorvane::cli {
 
 int dump(const Args& args) {
     if (args.size() != 1) {
-        std::cerr << "usage: gorvane-cli dump FILE\n";
-        return 2;
+        return usageError({"dump"});
     }
     CliSession session;
     const OpenOutcome outcome = openForCli(session, args[0]);

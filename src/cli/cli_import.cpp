@@ -7,6 +7,7 @@
 
 #include "cli/batch_prompter.h"
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "files/commands/import_command.h"
 #include "files/commands/save_command.h"
@@ -31,8 +32,7 @@ int importFile(const Args& args) {
         }
     }
     if (files.size() != 2) {
-        std::cerr << "usage: gorvane-cli import IN OUT.ged [--report] [--day-first|--month-first]\n";
-        return 2;
+        return usageError({"import"});
     }
 
     CliSession session;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "listings/person_lists.h"
 
@@ -26,14 +27,11 @@ public:
     }
 };
 
-void usage() { std::cerr << "usage: gorvane-cli list --id|--alpha|--roots FILE\n"; }
-
 }  // namespace
 
 int list(const Args& args) {
     if (args.size() != 2 || (args[0] != "--id" && args[0] != "--alpha" && args[0] != "--roots")) {
-        usage();
-        return 2;
+        return usageError({"list"});
     }
     CliSession session;
     const OpenOutcome outcome = openForCli(session, args[1]);

@@ -1,10 +1,8 @@
 #include "cli/cli_load.h"
 
-#include <ctime>
 #include <iostream>
 
 #include "database/id_number.h"
-#include "files/gedcom/gedcom_writer.h"
 #include "files/options/options_file.h"
 
 namespace gorvane::cli {
@@ -38,13 +36,6 @@ int loadSubject(CliSession& session, const std::string& file, const std::string&
         return 0;
     }
     return id;
-}
-
-std::string todayMediumDate() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return mediumDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 }  // namespace gorvane::cli

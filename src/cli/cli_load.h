@@ -9,6 +9,7 @@
 #include "database/tables.h"
 #include "files/options/entry_options.h"
 #include "files/commands/open_command.h"
+#include "files/dates/today.h"
 #include "files/options/params.h"
 #include "interfaces/prompter.h"
 
@@ -51,8 +52,5 @@ OpenOutcome openForCli(CliSession& session, const std::string& path);
 // Opens the file; the ID of the individual `idText` names, or 0 after
 // saying on standard error why there is none (a failed load, no such ID).
 int loadSubject(CliSession& session, const std::string& file, const std::string& idText);
-
-// Today in the medium date form of saved headers ("13 Dec 2026").
-std::string todayMediumDate();
 
 }  // namespace gorvane::cli

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/command_table.h"
 #include "files/dates/date_normaliser.h"
 
 namespace gorvane::cli {
@@ -17,8 +18,7 @@ int normalise(const Args& args) {
         } else if (arg == "--month-first") {
             order = DateOrder::MonthFirst;
         } else {
-            std::cerr << "usage: gorvane-cli normalise [--day-first|--month-first]\n";
-            return 2;
+            return usageError({"normalise"});
         }
     }
     std::string line;

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "database/family_links.h"
 #include "search/all_relationships/all_relationships.h"
@@ -49,8 +50,7 @@ int relate(const Args& given) {
     int a = 0;
     int b = 0;
     if (args.size() != 3 || !readId(args[1], a) || !readId(args[2], b)) {
-        std::cerr << "usage: gorvane-cli relate [--all] FILE A B\n";
-        return 2;
+        return usageError({"relate"});
     }
     CliSession session;
     const OpenOutcome opened = openForCli(session, args[0]);

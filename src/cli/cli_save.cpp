@@ -5,6 +5,7 @@
 
 #include "cli/batch_prompter.h"
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "files/gedcom/gedcom_writer.h"
 #include "files/commands/save_command.h"
@@ -27,8 +28,7 @@ int save(const Args& args) {
         }
     }
     if (files.size() != 2) {
-        std::cerr << "usage: gorvane-cli save IN OUT [--compact] [--day-first|--month-first]\n";
-        return 2;
+        return usageError({"save"});
     }
 
     CliSession session;

@@ -3,14 +3,14 @@
 #include <iostream>
 
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 
 namespace gorvane::cli {
 
 int stats(const Args& args) {
     if (args.size() != 1) {
-        std::cerr << "usage: gorvane-cli stats FILE\n";
-        return 2;
+        return usageError({"stats"});
     }
     CliSession session;
     const OpenOutcome outcome = openForCli(session, args[0]);

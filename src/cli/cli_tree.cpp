@@ -8,6 +8,7 @@
 #include "charts/traditional/traditional_tree.h"
 #include "charts/traditional/tree_screen.h"
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "database/id_number.h"
 #include "files/options/params.h"
@@ -67,8 +68,7 @@ int tree(const Args& args) {
         }
     }
     if (file.empty() || idText.empty()) {
-        std::cerr << "usage: gorvane-cli tree FILE ID [--text]\n";
-        return 2;
+        return usageError({"tree"});
     }
     const std::optional<int> parsed = parseIdNumber(idText);
     if (!parsed) {

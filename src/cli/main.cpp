@@ -1,38 +1,19 @@
 // gorvane-cli: the program's file, list and chart routines without a window.
 #include <cstring>
 #include <iostream>
-#include <map>
+#include <string_view>
 
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "cli/qt_forward.h"
 #include "gorvane_version.h"
 
 namespace {
 
-// One line per command; --help and the usage message show the same list.
-constexpr const char* kCommands =
-    "  stats FILE\n"
-    "  dump FILE\n"
-    "  list --id|--alpha|--roots FILE\n"
-    "  save IN OUT [--compact]\n"
-    "  import IN OUT.ged [--report]\n"
-    "  normalise [--day-first|--month-first]   (dates on standard input)\n"
-    "  tree FILE ID [--text]\n"
-    "  print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n"
-    "  compact FILE ID\n"
-    "  print compact FILE ID --pdf OUT [--title TEXT] [--letter]\n"
-    "  print details FILE ID --pdf OUT [--letter]\n"
-    "  print index FILE --pdf OUT [--letter]\n"
-    "  print addresses FILE --pdf OUT [--letter]\n"
-    "  addresses FILE\n"
-    "  relate [--all] FILE A B\n"
-    "  branch FILE OUT ROOT... [--keep-ids]\n"
-    "  ancestry FILE ID\n"
-    "  print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] [--letter]\n"
-    "  bitmap FILE ID OUT.bmp [--page]\n";
+using gorvane::cli::CliCommand;
 
 void usage() {
-    std::cerr << "usage: gorvane-cli COMMAND ...\n" << kCommands << "Try 'gorvane-cli --help' for more information.\n";
+    std::cerr << "usage: gorvane-cli COMMAND ...\n"
+              << gorvane::cli::commandList() << "Try 'gorvane-cli --help' for more information.\n";
 }
 
 void help() {
@@ -40,7 +21,7 @@ void help() {
                  "Read, save, list, chart and print Gorvane's GEDCOM files without a window.\n"
                  "\n"
                  "Commands:\n"
-              << kCommands
+              << gorvane::cli::commandList()
               << "\n"
                  "      --help     display this help and exit\n"
                  "      --version  output version information and exit\n"
@@ -49,23 +30,18 @@ void help() {
                  "2 when the command line is wrong. See gorvane-cli(1) for each command.\n";
 }
 
+// A command that draws through Qt, named by its first word ("print", "bitmap").
+bool drawsThroughQt(std::string_view word) {
+    for (const CliCommand& command : gorvane::cli::cliCommands()) {
+        const std::string_view first = command.name.substr(0, command.name.find(' '));
+        if (first == word && command.routine == nullptr) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    using Command = int (*)(const gorvane::cli::Args&);
-    const std::map<std::string, Command> commands{
-        {"stats", gorvane::cli::stats}, {"dump", gorvane::cli::dump},
-        {"list", gorvane::cli::list},   {"save", gorvane::cli::save},
-        {"normalise", gorvane::cli::normalise}, {"tree", gorvane::cli::tree},
-        {"addresses", gorvane::cli::addresses},
-        {"ancestry", gorvane::cli::ancestry},
-        {"compact", gorvane::cli::compact},
-        {"relate", gorvane::cli::relate},
-        {"branch", gorvane::cli::branch},
-        {"import", gorvane::cli::importFile},
-    };
-    // Commands that draw through Qt run in gorvane-cli-print.
-    const char* const qtCommands[] = {"print", "bitmap"};
     if (argc < 2) {
         usage();
         return 2;
@@ -78,13 +54,11 @@ int main(int argc, char** argv) {
         std::cout << "gorvane-cli (Gorvane) " << GORVANE_VERSION << '\n';
         return 0;
     }
-    for (const char* name : qtCommands) {
-        if (std::strcmp(argv[1], name) == 0) return gorvane::cli::forwardToPrintProgram(argc, argv);
-    }
-    const auto found = commands.find(argv[1]);
-    if (found == commands.end()) {
+    if (drawsThroughQt(argv[1])) return gorvane::cli::forwardToPrintProgram(argc, argv);
+    const CliCommand* command = gorvane::cli::findCliCommand(argv[1]);
+    if (command == nullptr || command->routine == nullptr) {
         usage();
         return 2;
     }
-    return found->second(gorvane::cli::Args(argv + 2, argv + argc));
+    return command->routine(gorvane::cli::Args(argv + 2, argv + argc));
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "database/text.h"
+
 namespace gorvane {
 
 // key, code inserted, Hebrew letter drawn at that code.
@@ -58,23 +60,6 @@ char32_t hebrewLetterAt(char code) {
     }
     return 0;
 }
-
-namespace {
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-}  // namespace
 
 bool heldInHebrewCodes(std::string_view stored) {
     bool code = false;

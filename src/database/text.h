@@ -26,4 +26,7 @@ std::string upper(std::string_view text);
 // Case-insensitive (ASCII) search; returns true when `needle` occurs in `text`.
 bool containsNoCase(std::string_view text, std::string_view needle);
 
+// Appends one character (a Unicode code point) to UTF-8 text.
+void appendUtf8(std::string& out, char32_t c);
+
 }  // namespace gorvane

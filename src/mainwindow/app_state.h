@@ -15,6 +15,7 @@
 #include "entry/form_handover.h"
 #include "files/commands/dialog_folders.h"
 #include "files/dates/date_normaliser.h"
+#include "files/dates/today.h"
 #include "files/options/entry_options.h"
 #include "files/options/params.h"
 #include "listings/list_state.h"
@@ -41,8 +42,9 @@ struct AppState {
     Params params;
     EntryOptions entryoptions;
     DateOrder dateorder = DateOrder::DayFirst;
-    // Today's date as saved files carry it ("12-Jan-99"); empty: the clock.
-    std::function<std::string()> today;
+    // Today's date as saved files carry it ("12-Jan-99"): the clock's,
+    // unless a test fixes it.
+    std::function<std::string()> today = todayMediumDate;
     // The background lists' state; `currentlist` lives here.
     ListState lists;
     // Where the file dialogs start: beside the file in memory.

@@ -1,7 +1,6 @@
 #include "mainwindow/file_commands.h"
 
 #include <QAction>
-#include <QDate>
 #include <QFileInfo>
 
 #include "editing/edit_scope.h"
@@ -26,12 +25,6 @@ QString qt(const char* text) { return QString::fromUtf8(text); }
 // working folder (a file named on the command line may be relative).
 std::string absolutePath(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
-}
-
-std::string today(const AppState& state) {
-    if (state.today) return state.today();
-    const QDate date = QDate::currentDate();
-    return mediumDate(date.year(), date.month(), date.day());
 }
 
 OpenContext openContext(MainWindow& window) {
@@ -212,7 +205,7 @@ namespace {
 bool runSaveOf(MainWindow& window, SaveKind kind) {
     AppState& state = window.state();
     window.pressVisibleCancel();
-    SaveContext context{state.database, state.params, window.prompter(), state.dateorder, today(state)};
+    SaveContext context{state.database, state.params, window.prompter(), state.dateorder, state.today()};
     SaveRequest request;
     request.kind = kind;
     const SaveResult result = runSave(context, request);

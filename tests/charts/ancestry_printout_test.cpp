@@ -38,6 +38,7 @@ struct AncestryPrint {
     int cancelShows = 0;
     bool cancelShown = false;
     int cancelAtRow = 0;  // the token answers "cancelled" before this row
+    std::optional<std::string> missingFont;
 
     PrintOutcome print(FamilyBuilder& b, int subject, std::optional<std::string> title = std::string("Our Roots")) {
         prompter.inputAnswers.push_back(title);
@@ -47,9 +48,10 @@ struct AncestryPrint {
                              [this](bool on) {
                                  cancelShown = on;
                                  cancelShows += on ? 1 : 0;
-                             }, {}};
+                             }, {}, {}};
         const PrintOutcome outcome = printAncestryChart(run, subject);
         memory = run.memory;
+        missingFont = run.missingFont;
         return outcome;
     }
 
@@ -352,7 +354,7 @@ TEST(AncestryPrintout, CancelPrintStopsAtTheNextRowWithoutFooter) {
     EXPECT_FALSE(run.cancelShown);
 }
 
-TEST(AncestryPrintout, AMissingForeignNameFontTurnsTheForeignNameOff) {
+TEST(AncestryPrintout, AMissingForeignNameFontLeavesTheForeignNameOut) {
     SmallAncestry f;
     f.b[f.bob].foreignname = "בנימין";
     f.b.params[slot::kAncestryShowOtherName].set(1);
@@ -367,7 +369,9 @@ TEST(AncestryPrintout, AMissingForeignNameFontTurnsTheForeignNameOff) {
     missing.printer.missingFonts.insert("Alefbet");
     EXPECT_EQ(missing.print(f.b, f.kit), PrintOutcome::Printed);
     EXPECT_FALSE(missing.printed(" בנימין"));
-    EXPECT_EQ(f.b.params.num(slot::kAncestryShowOtherName), 0);
+    EXPECT_EQ(missing.missingFont, std::optional<std::string>("Alefbet"));
+    // The printout reports the font and leaves the options as they were.
+    EXPECT_EQ(f.b.params.num(slot::kAncestryShowOtherName), 1);
 }
 
 TEST(AncestryPrintout, APrinterThatWillNotStartSaysWhy) {

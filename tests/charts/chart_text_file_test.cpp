@@ -98,7 +98,7 @@ TEST(ChartTextFile, UntitledInAnyCaseIsRefusedAndTheDialogComesBack) {
     EXPECT_TRUE(std::filesystem::exists(t.folder.file("chart.txt")));
 }
 
-TEST(ChartTextFile, OverwritingAFileWithSomethingInItAsksFirst) {
+TEST(ChartTextFile, OverwritingAnyExistingFileAsksFirst) {
     TextSave t;
     const std::string old = t.folder.write("old.txt", "old chart");
     t.prompter.saveAnswers.push_back(old);
@@ -113,11 +113,15 @@ TEST(ChartTextFile, OverwritingAFileWithSomethingInItAsksFirst) {
     EXPECT_EQ(t.prompter.messages[0].defaultAnswer, MessageAnswer::No);
     EXPECT_NE(readAll(old).find("Descendants chart for"), std::string::npos);
 
+    // An empty file is a file too: it is not replaced without asking.
     TextSave empty;
     const std::string nothing = empty.folder.write("empty.txt", "");
     empty.prompter.saveAnswers.push_back(nothing);
-    ASSERT_EQ(empty.save(), TextSaveResult::Saved);
-    EXPECT_TRUE(empty.prompter.messages.empty());
+    empty.prompter.messageAnswers.push_back(MessageAnswer::No);
+    EXPECT_EQ(empty.save(), TextSaveResult::Cancelled);
+    ASSERT_EQ(empty.prompter.messages.size(), 1u);
+    EXPECT_EQ(empty.prompter.messages[0].text, "File already exists, O.K. to overwrite? ");
+    EXPECT_EQ(readAll(nothing), "");
 }
 
 TEST(ChartTextFile, AFailedSaveSaysSoAndLeavesWhatWasThere) {

@@ -336,9 +336,11 @@ TEST(CompactPrintout, ForeignNamesInTheirOwnFontOrLeftOutWhenItIsMissing) {
 
     CompactPrint missing;
     missing.surface.missingFonts.insert("Alefbet");
-    missing.print(f.b, f.john);
+    const CompactOutcome outcome = missing.print(f.b, f.john);
     EXPECT_FALSE(missing.printed(" יוחנן "));
-    EXPECT_EQ(f.b.params.num(slot::kShowOtherName), 0);
+    EXPECT_EQ(outcome.missingFont, std::optional<std::string>("Alefbet"));
+    // The printout reports the font and leaves the options as they were.
+    EXPECT_EQ(f.b.params.num(slot::kShowOtherName), 1);
 }
 
 TEST(CompactPrintout, LengthQuestionAboveFiftyNames) {

@@ -349,11 +349,12 @@ TEST(TreePrintout, MissingForeignNameFontSwitchesTheLineOff) {
     f.b.params[91].set("Rare Script");
     PrintRun run;
     run.surface.missingFonts.insert("Rare Script");
-    run.print(f.b, f.john);
+    const TreeOutcome outcome = run.print(f.b, f.john);
     EXPECT_FALSE(run.printed("Hannah"));
-    EXPECT_EQ(f.b.params.num(15), 0);
+    EXPECT_EQ(outcome.missingFont, std::optional<std::string>("Rare Script"));
+    // The printout reports the font and leaves the options as they were.
+    EXPECT_EQ(f.b.params.num(15), 1);
 
-    f.b.params[15].set(1);
     PrintRun withFont;
     withFont.print(f.b, f.john);
     const DrawOp hannah = withFont.text("Hannah");

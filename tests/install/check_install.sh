@@ -33,6 +33,11 @@ if command -v appstreamcli >/dev/null; then
 fi
 # The installed command line finds its print program in libexec.
 "$root/bin/gorvane-cli" --version | grep -q '^gorvane-cli (Gorvane) ' || { echo "gorvane-cli --version"; status=1; }
+# The manual page and the AppStream data carry the version project() gives.
+version="$("$root/bin/gorvane-cli" --version | sed 's/.* //')"
+grep -q "\"Gorvane $version\"" "$root/share/man/man1/gorvane-cli.1" || { echo "manual page version"; status=1; }
+grep -q "<release version=\"$version\"" "$root/share/metainfo/org.gorvane.Gorvane.metainfo.xml" \
+  || { echo "AppStream release version"; status=1; }
 out="$dest/tree.pdf"
 if ! "$root/bin/gorvane-cli" print tree "$root/share/gorvane/sample-family.ged" 1 --pdf "$out" >/dev/null 2>&1 \
    || [[ ! -s "$out" ]]; then

@@ -47,5 +47,50 @@ TEST(ParamSlot, HoldsANumberOrAText) {
     EXPECT_EQ(slot.value(), 0);
 }
 
+TEST(Params, AFlagIsOnOnlyWhenItHoldsOne) {
+    // Ticked (1) is on; cleared (0), greyed (2) and any other value are off,
+    // whether the slot holds a number or the text of an options file line.
+    const std::pair<const char*, bool> texts[] = {{"1", true}, {" 1", true}, {"1.0", true}, {"0", false},
+                                                  {"2", false}, {"-1", false}, {"", false}, {"yes", false}};
+    Params params;
+    for (const auto& [text, on] : texts) {
+        params[slot::kShowAlias].set(text);
+        EXPECT_EQ(params.on(slot::kShowAlias), on) << '"' << text << '"';
+        EXPECT_EQ(params.showAlias(), on) << '"' << text << '"';
+    }
+    for (const double number : {0.0, 2.0, -1.0, 0.5}) {
+        params[slot::kPrintInColour].set(number);
+        EXPECT_FALSE(params.printInColour()) << number;
+    }
+    params[slot::kPrintInColour].set(1);
+    EXPECT_TRUE(params.printInColour());
+}
+
+TEST(OptionTable, GivesEachSlotItsKindAndDefault) {
+    ASSERT_EQ(kOptionSlots.size(), 100u);
+    const OptionSlot& alias = optionSlot(slot::kShowAlias);
+    EXPECT_EQ(alias.kind, OptionKind::Flag);
+    EXPECT_EQ(alias.number, 0);
+    EXPECT_EQ(optionSlot(slot::kShowNotes).number, 1);
+    EXPECT_EQ(optionSlot(slot::kMarriageSymbol).text, "m");
+    EXPECT_EQ(optionSlot(slot::kOtherNameFont).text, "alefbet");
+    EXPECT_EQ(optionSlot(slot::kRepeatBurialPlace).kind, OptionKind::Repeat);
+    EXPECT_EQ(optionSlot(25).kind, OptionKind::Unused);
+
+    // A slot's default is what setDefault stores; a never-set slot keeps its value.
+    Params params;
+    for (const OptionSlot& option : kOptionSlots) {
+        params[option.slot].set("kept");
+        params.setDefault(option.slot);
+        switch (option.kind) {
+            case OptionKind::Flag:
+            case OptionKind::Number: EXPECT_EQ(params[option.slot].strictValue(), option.number) << option.slot; break;
+            case OptionKind::Text:
+            case OptionKind::Repeat: EXPECT_EQ(params.text(option.slot), option.text) << option.slot; break;
+            case OptionKind::Unused: EXPECT_EQ(params.text(option.slot), "kept") << option.slot; break;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gorvane

@@ -7,6 +7,7 @@
 #include "charts/ancestry/ancestry_entry.h"
 #include "charts/ancestry/ancestry_screen.h"
 #include "charts/traditional/tree_printout.h"
+#include "codes/program_version.h"
 #include "database/text.h"
 #include "files/commands/open_command.h"
 #include "files/commands/save_file_name.h"
@@ -57,7 +58,7 @@ BitmapOutcome failed(AncestryBitmapRun& run, const std::string& description) {
 }
 
 std::string titleLine(const Individual& subject) { return "Ancestry chart for ... " + ancestryName(subject); }
-std::string producedLine() { return "Produced using " + std::string(kProgramVersionText); }
+std::string producedLine() { return "Produced using " + std::string(programVersionText()); }
 std::string footerLine(const Database& db) { return "Data from file " + db.currentfile + " updated " + db.filedate; }
 
 void backToScreen(AncestryBitmapRun& run) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "charts/ancestry/ancestry_entry.h"
+#include "charts/output/printed_page.h"
 #include "database/text.h"
 #include "interfaces/palette.h"
 
@@ -76,7 +77,12 @@ struct PageLayout {
 
 class AncestryPrinter {
 public:
-    explicit AncestryPrinter(AncestryPrintRun& run) : run_(run), s_(run.printer), p_(run.params) {}
+    explicit AncestryPrinter(AncestryPrintRun& run)
+        : run_(run),
+          s_(run.printer),
+          p_(run.params),
+          margins_(pageGeometry(run.params)),
+          showOtherName_(run.params.on(slot::kAncestryShowOtherName)) {}
 
     PrintOutcome print(int subject) {
         generations_ = printedAncestryGenerations(p_);
@@ -92,7 +98,7 @@ public:
         const std::string fontName = s_.font().name;
         s_.setFontName(fontName);
         s_.printLine();
-        s_.moveTo(left(), p_.topmargin * 6);
+        s_.moveTo(left(), margins_.top);
         printTitle(*title);
 
         const PageLayout page = fittedLayout();
@@ -100,8 +106,8 @@ public:
         s_.setItalic(false);
         s_.setFontSize(page.names);
         s_.setForeColour(kBlack);
-        const double usableHeight = s_.pageHeight() - (p_.topmargin + p_.bottommargin) * 6;
-        const double usableWidth = s_.pageWidth() - (p_.leftmargin + p_.rightmargin) * 12;
+        const double usableHeight = margins_.usableHeight(s_);
+        const double usableWidth = margins_.usableWidth(s_);
         const double bracketWidth = (usableWidth - page.entryWidth) / (generations_ + 2);
         // The bracket meets the middle of the name's line (half a line of 10 points).
         const double bracketY = s_.textHeight("MMM") / 2;
@@ -151,8 +157,8 @@ public:
     }
 
 private:
-    double left() const { return p_.leftmargin * 12; }
-    bool colour() const { return p_.num(slot::kPrintInColour) != 0; }
+    double left() const { return margins_.left; }
+    bool colour() const { return p_.on(slot::kPrintInColour); }
     int titleColour() const { return colour() ? paletteIndex(p_.num(slot::kTitleColour)) : kBlack; }
     int textColour() const { return colour() ? paletteIndex(p_.num(slot::kTextColour)) : kBlack; }
 
@@ -211,9 +217,9 @@ private:
         s_.setItalic(false);
         s_.setFontSize(names);
         page.entryWidth = s_.textWidth(kEntrySample) +
-                          (p_.num(slot::kAncestryShowIds) == 1 ? s_.textWidth("[999]") : 0) +
-                          (p_.num(slot::kAncestryShowAlias) == 1 ? s_.textWidth("Mmmmmmmmmm") : 0);
-        const double usableWidth = s_.pageWidth() - (p_.leftmargin + p_.rightmargin) * 12;
+                          (p_.on(slot::kAncestryShowIds) ? s_.textWidth("[999]") : 0) +
+                          (p_.on(slot::kAncestryShowAlias) ? s_.textWidth("Mmmmmmmmmm") : 0);
+        const double usableWidth = margins_.usableWidth(s_);
         page.columns.assign(static_cast<std::size_t>(generations_), left());
         for (int g = 1; g < generations_; ++g) {
             page.columns[static_cast<std::size_t>(g)] = left() + g * (usableWidth - page.entryWidth) / (generations_ - 1);
@@ -267,7 +273,7 @@ private:
     std::vector<Box> entryBoxes(PageLayout& page) {
         s_.setFontSize(page.names);
         const double height = s_.textHeight("MMM");
-        page.rowSpan = 0.95 * (s_.pageHeight() - page.firstRow - (p_.topmargin + p_.bottommargin) * 6) / 128;
+        page.rowSpan = 0.95 * (s_.pageHeight() - page.firstRow - (margins_.top + margins_.bottom)) / 128;
         std::vector<Box> boxes;
         for (int r = 1; r <= kAncestryRows; ++r) {
             const int n = run_.tables.positionOnRow(r);
@@ -289,9 +295,9 @@ private:
         s_.setBold(true);
         width += s_.textWidth(trimRight(person.surname));
         s_.setBold(false);
-        if (p_.num(slot::kAncestryShowIds) == 1) width += s_.textWidth(" [" + std::to_string(id) + "]");
+        if (p_.on(slot::kAncestryShowIds)) width += s_.textWidth(" [" + std::to_string(id) + "]");
         const std::string foreign = trimmedForeignName(person);
-        if (p_.num(slot::kAncestryShowOtherName) == 1 && !foreign.empty() && p_.num(slot::kOtherNameOption) >= 1) {
+        if (showOtherName_ && !foreign.empty() && p_.num(slot::kOtherNameOption) >= 1) {
             const std::string saved = s_.font().name;
             if (p_.num(slot::kOtherNameOption) > 1) s_.setFontName(p_.otherNameFont());
             width += s_.textWidth(" " + foreign);
@@ -299,7 +305,7 @@ private:
         }
         s_.setItalic(true);
         const std::string alias = trimmedAlias(person);
-        if (p_.num(slot::kAncestryShowAlias) == 1 && !alias.empty()) width += s_.textWidth(" " + alias);
+        if (p_.on(slot::kAncestryShowAlias) && !alias.empty()) width += s_.textWidth(" " + alias);
         width += s_.textWidth(" " + ancestryDateText(person));
         s_.setItalic(false);
         return width;
@@ -333,10 +339,10 @@ private:
         // One run, so that a right-to-left name keeps its order and spaces.
         std::vector<TextRun> name{{std::string(trimRight(person.forenames)) + " ", false},
                                   {std::string(trimRight(person.surname)), true}};
-        if (p_.num(slot::kAncestryShowIds) == 1) name.push_back({" [" + std::to_string(id) + "]", false});
+        if (p_.on(slot::kAncestryShowIds)) name.push_back({" [" + std::to_string(id) + "]", false});
         s_.printRuns(name);
         printForeignName(person);
-        if (p_.num(slot::kAncestryShowAlias) == 1) {
+        if (p_.on(slot::kAncestryShowAlias)) {
             const std::string alias = trimmedAlias(person);
             if (!alias.empty()) {
                 s_.setItalic(true);
@@ -351,15 +357,16 @@ private:
     }
 
     void printForeignName(const Individual& person) {
-        if (p_.num(slot::kAncestryShowOtherName) != 1) return;
+        if (!showOtherName_) return;
         const std::string name = trimmedForeignName(person);
         if (name.empty()) return;
         const double mode = p_.num(slot::kOtherNameOption);
         if (mode > 1) {
             const std::string saved = s_.font().name;
             if (!s_.setFontName(p_.otherNameFont())) {
-                // Off for later charts too, until the user turns it on again.
-                p_[slot::kAncestryShowOtherName].set(0);
+                // Left out for the rest of this chart.
+                showOtherName_ = false;
+                run_.missingFont = p_.otherNameFont();
                 return;
             }
             s_.print(" " + name);
@@ -370,17 +377,17 @@ private:
     }
 
     void printFooter(double x) {
-        s_.moveTo(x, s_.pageHeight() - p_.bottommargin * 6 - 2);
-        s_.setFontSize(8);
-        s_.setForeColour(titleColour());
-        s_.printLine("File " + run_.db.currentfile + " updated " + run_.db.filedate);
-        s_.setCurrentX(x);
-        s_.printLine("Printed on " + run_.today + " using " + std::string(kProgramVersionText));
+        printPageFooter(s_,
+                        {"File " + run_.db.currentfile + " updated " + run_.db.filedate, titleColour(), x,
+                         margins_.bottomEdge(s_) - kChartFooterRows},
+                        run_.today);
     }
 
     AncestryPrintRun& run_;
     DrawingSurface& s_;
-    Params& p_;
+    const Params& p_;
+    const PageGeometry margins_;
+    bool showOtherName_;
     int generations_ = 6;
     Box title_;
     bool begun_ = false;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "charts/ancestry/ancestry_tables.h"
@@ -31,7 +32,7 @@ namespace gorvane {
 
 struct AncestryPrintRun {
     const Database& db;
-    Params& params;  // option 34 is switched off when the foreign-name font is missing
+    const Params& params;
     Prompter& prompter;
     DrawingSurface& printer;
     CancelToken& cancel;
@@ -40,6 +41,9 @@ struct AncestryPrintRun {
     std::string today;                          // today's date in the medium date form
     std::function<void(bool)> showCancelPrint;  // the "Cancel Print" button; may be empty
     ChartMemory memory;                         // filled by the run
+    // Set by the print: the religious/foreign name font the printer lacked.
+    // The names were left out from then on; the options are not changed.
+    std::optional<std::string> missingFont;
 };
 
 // Generations printed: option 31 when it is 3 to 7, else 6.

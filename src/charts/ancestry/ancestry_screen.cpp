@@ -47,7 +47,7 @@ private:
 };
 
 void putForeignName(const Params& params, EntryPen& pen, const Individual& person) {
-    if (params.num(slot::kAncestryShowOtherName) != 1) return;
+    if (!params.on(slot::kAncestryShowOtherName)) return;
     const std::string name = trimmedForeignName(person);
     if (name.empty()) return;
     DrawingSurface& s = pen.surface();
@@ -118,7 +118,7 @@ AncestryExtent rows(const Database& db, const Params& params, const AncestryTabl
         pen.put(ancestryName(person));
         pen.put(" [" + std::to_string(id) + "] ");
         putForeignName(params, pen, person);
-        if (params.num(slot::kAncestryShowAlias) == 1) {
+        if (params.on(slot::kAncestryShowAlias)) {
             const std::string alias = trimmedAlias(person);
             if (!alias.empty()) pen.put(" " + alias);
         }

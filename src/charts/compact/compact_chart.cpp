@@ -54,6 +54,7 @@ void printChart(CompactRun& run, int subject, CompactOutcome& outcome) {
         case CompactPrintOutcome::Cancelled: outcome.result = CompactResult::Cancelled; break;
         case CompactPrintOutcome::Failed: outcome.result = CompactResult::Failed; break;
     }
+    outcome.missingFont = context.missingFont;
     run.walk.clearSurnames();
     finish(run);
 }

@@ -43,7 +43,7 @@ struct CompactHooks {
 
 struct CompactRun {
     const Database& db;
-    Params& params;
+    const Params& params;
     Prompter& prompter;
     WalkState& walk;
     ChartOutput output;
@@ -61,6 +61,8 @@ enum class CompactResult { Shown, Printed, Stopped, Cancelled, Failed };
 struct CompactOutcome {
     CompactResult result = CompactResult::Failed;
     std::vector<std::string> lines;  // the screen lines
+    // The religious/foreign name font the printer lacked, when it did.
+    std::optional<std::string> missingFont;
 };
 
 CompactOutcome runCompactChart(CompactRun& run, int subject);

@@ -6,6 +6,7 @@
 #include "charts/compact/compact_text.h"
 #include "charts/compact/compact_walk.h"
 #include "charts/output/printed_dates.h"
+#include "charts/output/printed_page.h"
 #include "charts/traditional/tree_print_geometry.h"
 #include "charts/traditional/tree_printout.h"
 #include "database/text.h"
@@ -48,7 +49,7 @@ private:
 CompactWalkOptions walkOptions(const Params& params, bool honourTags) {
     CompactWalkOptions options;
     options.maxGenerations = compactMaxGenerations(params.num(slot::kTreeGenerations));
-    options.repeatBranches = params.num(slot::kShowRepeatedBranches) == 1;
+    options.repeatBranches = params.on(slot::kShowRepeatedBranches);
     options.honourTags = honourTags;
     return options;
 }
@@ -71,22 +72,23 @@ class ChartPrinter : public CompactWalkVisitor {
 public:
     explicit ChartPrinter(CompactPrintContext& context)
         : ctx_(context), s_(context.surface), p_(context.params), text_(CompactTextOptions::from(context.params)),
-          db_(context.db), walk_(context.walk) {
-        allBlack_ = p_.num(slot::kPrintInColour) == 0;
+          db_(context.db), walk_(context.walk), margins_(pageGeometry(context.params)) {
+        showOtherName_ = p_.on(slot::kShowOtherName);
+        allBlack_ = !p_.on(slot::kPrintInColour);
         titles_ = allBlack_ ? kBlack : paletteIndex(p_.num(slot::kTitleColour));
         main_ = allBlack_ ? kBlack : paletteIndex(p_.num(slot::kTextColour));
         highlight_ = paletteIndex(p_.num(slot::kHighlightColour));
-        const double usable = s_.pageWidth() - (p_.leftmargin + p_.rightmargin) * 12;
+        const double usable = margins_.usableWidth(s_);
         step_ = (usable - 40) / 12;
         const double factor = p_.num(slot::kWidthAdjustment);
         if (factor > 0.5 && factor < 1.5) step_ *= factor;
-        bottom_ = s_.pageHeight() - p_.bottommargin * 6;
-        top_ = p_.topmargin * 6;
+        bottom_ = margins_.bottomEdge(s_);
+        top_ = margins_.top;
     }
 
     bool cancelled() const { return cancelled_; }
 
-    double entryX(int level) const { return p_.leftmargin * 12 + 3 + step_ * (level - 1); }
+    double entryX(int level) const { return margins_.left + 3 + step_ * (level - 1); }
 
     void printLegend(int maxGenerations) {
         s_.setItalic(true);
@@ -98,7 +100,7 @@ public:
         s_.setForeColour(main_);
         s_.setItalic(false);
         s_.printLine(" ");
-        s_.setCurrentX(p_.leftmargin * 12);
+        s_.setCurrentX(margins_.left);
     }
 
     // The closing lines; a page break first when they would run off the page.
@@ -106,13 +108,8 @@ public:
         s_.setForeColour(titles_);
         if (s_.currentY() + 3 > bottom_) breakPage(0);
         s_.printLine();
-        const double size = s_.font().size;
-        s_.setFontSize(8);
-        s_.setCurrentX(p_.leftmargin * 12);
-        s_.printLine("File " + db_.currentfile + " updated " + db_.filedate);
-        s_.setCurrentX(p_.leftmargin * 12);
-        s_.printLine("Printed on " + ctx_.today + " using " + std::string(kProgramVersionText));
-        s_.setFontSize(size);
+        printPageFooter(s_, {"File " + db_.currentfile + " updated " + db_.filedate, titles_, margins_.left, {}},
+                        ctx_.today);
         s_.setForeColour(main_);
     }
 
@@ -262,7 +259,7 @@ private:
     }
 
     void printId(int id) {
-        if (p_.num(slot::kShowIds) == 1) s_.print("[" + std::to_string(id) + "] ");
+        if (p_.on(slot::kShowIds)) s_.print("[" + std::to_string(id) + "] ");
     }
 
     void marriageDate(const Family& family) {
@@ -273,7 +270,7 @@ private:
     }
 
     void familyNote(const Family& family) {
-        if (p_.num(slot::kShowNotes) == 1 && !trim(family.familynote).empty()) {
+        if (p_.on(slot::kShowNotes) && !trim(family.familynote).empty()) {
             // A space after the note too: the dates follow on the same line.
             s_.print(" " + std::string(trim(family.familynote)) + " ");
         }
@@ -281,7 +278,7 @@ private:
 
     void tail(const Individual& person, Entry entry, double noteX) {
         const std::string foreign(trim(person.foreignname));
-        if (p_.num(slot::kShowOtherName) == 1 && !foreign.empty()) {
+        if (showOtherName_ && !foreign.empty()) {
             const std::string text = entry == Entry::Descendant ? " " + foreign + " " : foreign + " ";
             const double mode = p_.num(slot::kOtherNameOption);
             if (mode > 1) {
@@ -290,20 +287,22 @@ private:
                     s_.print(text);
                     s_.setFontName(saved);
                 } else {
-                    p_[slot::kShowOtherName].set(0);
+                    // Left out for the rest of this chart.
+                    showOtherName_ = false;
+                    ctx_.missingFont = p_.text(slot::kOtherNameFont);
                 }
             } else if (mode == 1) {
                 s_.print(text);
             }
         }
         s_.setItalic(true);
-        if (p_.num(slot::kShowAlias) == 1 && !trim(person.alias).empty()) s_.print(std::string(trim(person.alias)) + " ");
+        if (p_.on(slot::kShowAlias) && !trim(person.alias).empty()) s_.print(std::string(trim(person.alias)) + " ");
         std::string dates = printedDateParts(person, p_).all();
         if (person.descendantsHidden()) dates += " >";
         s_.print(dates);
         s_.printLine();
         s_.setItalic(false);
-        if (p_.num(slot::kShowNotes) == 1 && !trim(person.treenote).empty()) {
+        if (p_.on(slot::kShowNotes) && !trim(person.treenote).empty()) {
             s_.setCurrentX(noteX);
             s_.print(cutToWidth(trim(person.treenote), kPrintedNoteWidth));
             s_.printLine();
@@ -314,7 +313,7 @@ private:
 
     void pageCheck(int id, int level) {
         const Individual& person = db_.person(id);
-        const bool note = p_.num(slot::kShowNotes) == 1 && !trim(person.treenote).empty();
+        const bool note = p_.on(slot::kShowNotes) && !trim(person.treenote).empty();
         pageCheckLines(note ? 2 : 1, level);
     }
 
@@ -341,7 +340,7 @@ private:
         if (p_.bottommargin > 0) {
             const double size = s_.font().size;
             s_.setFontSize(8);
-            s_.moveTo(p_.leftmargin * 12, bottom_);
+            s_.moveTo(margins_.left, bottom_);
             s_.printLine("File " + db_.currentfile + " Page " + std::to_string(s_.pageNumber()));
             s_.setFontSize(size);
         }
@@ -370,10 +369,11 @@ private:
 
     CompactPrintContext& ctx_;
     DrawingSurface& s_;
-    Params& p_;
+    const Params& p_;
     const CompactTextOptions text_;
     const Database& db_;
     const WalkState& walk_;
+    const PageGeometry margins_;
     bool allBlack_ = true;
     int titles_ = kBlack;
     int main_ = kBlack;
@@ -383,6 +383,7 @@ private:
     double top_ = 0;
     int previousLevel_ = 0;
     bool cancelled_ = false;
+    bool showOtherName_ = false;
     std::array<LevelLinks, kWalkLevels + 1> links_{};
     std::array<int16_t, kWalkLevels + 1> laterspouse_{};
 };
@@ -440,12 +441,12 @@ CompactPrintOutcome printCompactChart(CompactPrintContext& ctx, int subject) {
     s.printLine();
 
     ChartPrinter printer(ctx);
-    s.moveTo(p.leftmargin * 12, p.topmargin * 6);
+    s.moveTo(pageGeometry(p).left, pageGeometry(p).top);
     s.setFontSize(titleFontSize(p));
     s.setCurrentY(s.currentY() + s.textHeight("XX"));
     s.setBold(true);
     s.setItalic(true);
-    s.setForeColour(p.num(slot::kPrintInColour) == 0 ? kBlack : paletteIndex(p.num(slot::kTitleColour)));
+    s.setForeColour(!p.on(slot::kPrintInColour) ? kBlack : paletteIndex(p.num(slot::kTitleColour)));
     s.printLine(*title);
     s.setFontSize(nameFontSize(p));
     s.setBold(false);

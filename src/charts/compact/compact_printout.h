@@ -28,7 +28,7 @@ namespace gorvane {
 
 struct CompactPrintContext {
     const Database& db;
-    Params& params;  // option 15 is switched off when the foreign-name font is missing
+    const Params& params;
     Prompter& prompter;
     DrawingSurface& surface;
     CancelToken& cancel;
@@ -36,6 +36,9 @@ struct CompactPrintContext {
     std::string today;                          // today's date in the medium date form
     std::function<void(bool)> showCancelPrint;  // the "Cancel Print" button; may be empty
     std::optional<int> shownLines;              // lines of the compact-chart list, while it is visible
+    // Set by the print: the religious/foreign name font the printer lacked.
+    // The names were left out from then on; the options are not changed.
+    std::optional<std::string> missingFont;
 };
 
 enum class CompactPrintOutcome {

@@ -121,7 +121,7 @@ std::vector<std::string> compactScreenLines(const Database& db, const Params& pa
     ScreenLines lines(db, params, walk);
     CompactWalkOptions options;
     options.maxGenerations = compactMaxGenerations(params.num(slot::kTreeGenerations));
-    options.repeatBranches = params.num(slot::kShowRepeatedBranches) == 1;
+    options.repeatBranches = params.on(slot::kShowRepeatedBranches);
     walkCompact(db, subject, options, walk, lines);
     return lines.take();
 }

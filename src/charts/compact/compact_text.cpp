@@ -7,10 +7,10 @@ namespace gorvane {
 
 CompactTextOptions CompactTextOptions::from(const Params& params) {
     CompactTextOptions o;
-    o.repeatedSurnames = params.num(slot::kShowRepeatedSurnames) == 1;
-    o.lifeDates = params.num(slot::kShowLifeDates) == 1;
-    o.marriageDates = params.num(slot::kShowMarriageDates) == 1;
-    o.notes = params.num(slot::kShowNotes) == 1;
+    o.repeatedSurnames = params.on(slot::kShowRepeatedSurnames);
+    o.lifeDates = params.on(slot::kShowLifeDates);
+    o.marriageDates = params.on(slot::kShowMarriageDates);
+    o.notes = params.on(slot::kShowNotes);
     o.symbol = params.text(slot::kMarriageSymbol);
     return o;
 }

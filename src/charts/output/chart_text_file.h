@@ -1,8 +1,5 @@
-// "Save as Text File": the compact chart's lines written as a text file, a
-// heading line first and the file and date lines last, every line ending in
-// CR LF. Text is written as the program holds it, UTF-8, so names in any
-// script are kept. The file is replaced all or nothing: a failed save leaves
-// any old file of that name as it was.
+// "Save as Text File" of the compact chart: its lines written through the
+// shared text-file save, under the heading "Descendants chart for ...".
 #pragma once
 
 #include <functional>
@@ -10,6 +7,7 @@
 #include <vector>
 
 #include "database/tables.h"
+#include "files/commands/text_file_save.h"
 #include "interfaces/prompter.h"
 
 namespace gorvane {
@@ -22,8 +20,6 @@ struct ChartTextSave {
     std::string today;                   // medium date
     std::function<void(const std::string&)> fileLine;  // the window's file line; may be empty
 };
-
-enum class TextSaveResult { Saved, Cancelled, Failed };
 
 // The name the save dialog proposes: the person's name + ".txt", or, when
 // that name is shorter than 4 characters, the data file's name less its

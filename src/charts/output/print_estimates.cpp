@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "charts/output/printed_page.h"
 #include "database/text.h"
 
 namespace gorvane {
@@ -39,8 +40,8 @@ std::optional<std::string> pageSetupEstimate(DrawingSurface& surface, const Para
     NameWidthInputs inputs;
     inputs.leftMargin = leftMargin;
     inputs.rightMargin = rightMargin;
-    inputs.showIds = static_cast<int>(params.num(slot::kShowIds));
-    inputs.showPlaces = static_cast<int>(params.num(slot::kShowPlaces));
+    inputs.showIds = params.showIds() ? 1 : 0;
+    inputs.showPlaces = params.showPlaces() ? 1 : 0;
     inputs.widthFactor = params.widthAdjustment();
     const std::optional<int> names = namesAcross(surface, inputs);
     if (!savedName.empty()) surface.setFontName(savedName);
@@ -51,7 +52,7 @@ std::optional<std::string> pageSetupEstimate(DrawingSurface& surface, const Para
 
 std::optional<TreeEstimate> treeOptionsEstimate(DrawingSurface& surface, const Params& params,
                                                 const TreeEstimateInputs& inputs) {
-    double usableHeight = surface.pageHeight() - (params.topmargin + params.bottommargin) * 6.0 - 2;
+    double usableHeight = pageGeometry(params).usableHeight(surface) - kChartFooterRows;
     surface.setFontSize(params.titlefontsize < 9 ? 18 : params.titlefontsize);
     usableHeight -= surface.textHeight("MMM");
     surface.setFontSize(params.namefontsize < 7 ? 10 : params.namefontsize);

@@ -5,8 +5,8 @@
 namespace gorvane {
 
 DateParts printedDateParts(const Individual& p, const Params& params) {
-    const bool dates = params.num(slot::kShowLifeDates) == 1;
-    const bool places = params.num(slot::kShowPlaces) == 1;
+    const bool dates = params.on(slot::kShowLifeDates);
+    const bool places = params.on(slot::kShowPlaces);
     const bool birth = dates && datePresent(p.birthdate);
     const bool death = dates && datePresent(p.deathdate);
     const std::string birthplace = places ? std::string(trim(p.birthplace)) : std::string();

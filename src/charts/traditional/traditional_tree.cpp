@@ -79,6 +79,7 @@ void runTree(TreeRun& run, int subject, bool printing, TreeOutcome& outcome) {
             case PrintOutcome::Cancelled: outcome.result = TreeResult::Cancelled; break;
             case PrintOutcome::Failed: outcome.result = TreeResult::Failed; break;
         }
+        outcome.missingFont = context.missingFont;
         finish(run);
         return;
     }
@@ -97,7 +98,7 @@ BuiltTree buildTraditionalTree(const Database& db, const Params& params, int sub
     BuiltTree built;
     WalkOptions options;
     options.maxGenerations = maxGenerations;
-    options.repeatBranches = params.num(slot::kShowRepeatedBranches) == 1;
+    options.repeatBranches = params.on(slot::kShowRepeatedBranches);
     WalkResult walked = walkDescendants(db, subject, options, walk);
     walk.clearSurnames();
     built.deepest = walked.deepest;

@@ -43,7 +43,7 @@ struct TreeHooks {
 
 struct TreeRun {
     const Database& db;
-    Params& params;
+    const Params& params;
     Prompter& prompter;
     WalkState& walk;
     ChartOutput output;
@@ -62,6 +62,8 @@ struct TreeOutcome {
     TreeResult result = TreeResult::Failed;
     TreeNodes nodes;
     TreeGrid grid;
+    // The religious/foreign name font the printer lacked, when it did.
+    std::optional<std::string> missingFont;
 };
 
 // The walk, layout and grid finishing alone, with M generations at most.

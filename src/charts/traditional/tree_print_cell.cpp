@@ -92,7 +92,7 @@ private:
         std::string c;
         if (const Individual* p = person()) {
             a += std::string(trim(p->forenames));
-            if (!(cell_.has(RepeatedSurname) && params_.num(slot::kShowRepeatedSurnames) != 1)) b = " " + std::string(trim(p->surname));
+            if (!(cell_.has(RepeatedSurname) && !params_.on(slot::kShowRepeatedSurnames))) b = " " + std::string(trim(p->surname));
             if (style_.showIds) c = " [" + std::to_string(cell_.id) + "]";
         } else {
             a += "?";
@@ -123,8 +123,9 @@ private:
 
     void printDetails() {
         const Individual* p = person();
-        if (p && params_.num(slot::kShowOtherName) == 1 && !trim(p->foreignname).empty()) printForeignName(std::string(trim(p->foreignname)));
-        if (p && params_.num(slot::kShowAlias) == 1 && !trim(p->alias).empty()) {
+        const bool otherName = params_.on(slot::kShowOtherName) && !(ctx_.missingFont && *ctx_.missingFont);
+        if (p && otherName && !trim(p->foreignname).empty()) printForeignName(std::string(trim(p->foreignname)));
+        if (p && params_.on(slot::kShowAlias) && !trim(p->alias).empty()) {
             s_.setItalic(true);
             const std::string alias(trim(p->alias));
             if (room() && narrow(alias)) putLine(alias);
@@ -132,11 +133,11 @@ private:
         }
         if (p) printDates(printedDateParts(*p, params_));
         if (cell_.has(PartnerNode) && cell_.family > 0 && cell_.family <= ctx_.db.familyBound()) printMarriage();
-        if (p && params_.num(slot::kShowNotes) == 1 && !trim(p->treenote).empty()) {
+        if (p && params_.on(slot::kShowNotes) && !trim(p->treenote).empty()) {
             const std::string note(trim(cutToWidth(p->treenote, 40)));
             if (room() && narrow(note)) putLine(note);
         }
-        if (cell_.has(RepeatedBranch) && params_.num(slot::kShowRepeatedBranches) == 0 && room()) putLine("(see elsewhere)");
+        if (cell_.has(RepeatedBranch) && !params_.on(slot::kShowRepeatedBranches) && room()) putLine("(see elsewhere)");
     }
 
     void printForeignName(const std::string& name) {
@@ -144,7 +145,7 @@ private:
         if (mode > 1) {
             const std::string saved = s_.font().name;
             if (!s_.setFontName(params_.text(slot::kOtherNameFont))) {
-                params_[slot::kShowOtherName].set(0);
+                if (ctx_.missingFont) *ctx_.missingFont = params_.text(slot::kOtherNameFont);
                 return;
             }
             if (room() && narrow(name)) putLine(name);
@@ -172,8 +173,8 @@ private:
     void printMarriage() {
         const Family& f = ctx_.db.family(cell_.family);
         std::string date;
-        if (params_.num(slot::kShowMarriageDates) == 1 && datePresent(f.marriagedate)) date = "m " + std::string(trim(f.marriagedate)) + " ";
-        const std::string note = params_.num(slot::kShowNotes) == 1 ? std::string(trim(f.familynote)) : std::string();
+        if (params_.on(slot::kShowMarriageDates) && datePresent(f.marriagedate)) date = "m " + std::string(trim(f.marriagedate)) + " ";
+        const std::string note = params_.on(slot::kShowNotes) ? std::string(trim(f.familynote)) : std::string();
         s_.setItalic(true);
         std::string text = date + " " + note;
         if (!narrow(text)) text = date;
@@ -183,7 +184,7 @@ private:
 
     const TreeCellContext& ctx_;
     DrawingSurface& s_;
-    Params& params_;
+    const Params& params_;
     const TreeCell& cell_;
     const CellGeometry& g_;
     const TreeCellStyle& style_;
@@ -194,12 +195,12 @@ private:
 
 TreeCellStyle printedCellStyle(const Params& params) {
     TreeCellStyle style;
-    const bool allBlack = params.num(slot::kPrintInColour) == 0;
+    const bool allBlack = !params.on(slot::kPrintInColour);
     style.titles = allBlack ? kBlack : paletteIndex(params.num(slot::kTitleColour));
     style.main = allBlack ? kBlack : paletteIndex(params.num(slot::kTextColour));
     style.highlight = allBlack ? kBlack : paletteIndex(params.num(slot::kHighlightColour));
     style.underlineHighlight = allBlack;
-    style.showIds = params.num(slot::kShowIds) == 1;
+    style.showIds = params.on(slot::kShowIds);
     return style;
 }
 
@@ -209,7 +210,8 @@ void drawTreeCell(const TreeCellContext& context, const TreeCell& cell, const Ce
 }
 
 void printTreeCell(TreePrintContext& context, const TreeCell& cell, const CellGeometry& geometry) {
-    const TreeCellContext cellContext{context.db, context.params, context.surface, printedCellStyle(context.params)};
+    const TreeCellContext cellContext{context.db, context.params, context.surface, printedCellStyle(context.params),
+                                      &context.missingFont};
     const bool highlighted = cell.person() && cell.id <= context.db.individualBound() && context.db.person(cell.id).highlighted();
     drawTreeCell(cellContext, cell, geometry, highlighted);
 }

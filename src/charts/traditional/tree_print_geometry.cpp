@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/output/printed_page.h"
+
 namespace gorvane {
 
 namespace {
@@ -27,14 +29,17 @@ double nameFontSize(const Params& params) { return params.namefontsize < 7 ? 10 
 
 double treeBoxHeight(double lineHeight, const Params& params) {
     // Each detail chosen adds a line to the box under every name.
-    return lineHeight * (4.02 - params.num(slot::kHeightAdjustment) + params.num(slot::kShowAlias) +
-                         params.num(slot::kShowOtherName) + params.num(slot::kShowLifeDates) +
-                         params.num(slot::kShowMarriageDates) + params.num(slot::kShowNotes));
+    double lines = 4.02 - params.num(slot::kHeightAdjustment);
+    for (const int detail : {slot::kShowAlias, slot::kShowOtherName, slot::kShowLifeDates, slot::kShowMarriageDates,
+                             slot::kShowNotes}) {
+        if (params.on(detail)) lines += 1;
+    }
+    return lineHeight * lines;
 }
 
 double treeNameWidth(DrawingSurface& surface, const Params& params, double ids) {
     double width = surface.textWidth("Ggggggggg GGGGGGGGGG") + ids * surface.textWidth("[999]") +
-                   params.num(slot::kShowPlaces) * surface.textWidth("Mmmmmmmmmmmmm");
+                   (params.showPlaces() ? surface.textWidth("Mmmmmmmmmmmmm") : 0);
     const double factor = params.num(slot::kWidthAdjustment);
     if (factor > 0.5 && factor < 1.5) width *= factor;
     return width;
@@ -42,11 +47,12 @@ double treeNameWidth(DrawingSurface& surface, const Params& params, double ids) 
 
 TreeHeight measureTreeHeight(DrawingSurface& surface, const Params& params) {
     TreeHeight h;
-    h.usable = surface.pageHeight() - (params.topmargin + params.bottommargin) * 6 - 2;  // 2 for the footer
+    const PageGeometry page = pageGeometry(params);
+    h.usable = page.usableHeight(surface) - kChartFooterRows;
     surface.setFontSize(titleFontSize(params));
     const double title = surface.textHeight("MMM");
     h.usable -= title;
-    h.firstRow = params.topmargin * 6 + title;
+    h.firstRow = page.top + title;
     surface.setFontSize(nameFontSize(params));
     h.lineHeight = surface.textHeight("MMM");
     h.usable -= h.lineHeight;
@@ -59,8 +65,8 @@ TreeHeight measureTreeHeight(DrawingSurface& surface, const Params& params) {
 TreeWidth measureTreeWidth(DrawingSurface& surface, const Params& params, int columns) {
     TreeWidth w;
     surface.setFontSize(nameFontSize(params));
-    w.usable = surface.pageWidth() - (params.leftmargin + params.rightmargin) * 12;
-    w.nameWidth = treeNameWidth(surface, params, params.num(slot::kShowIds));
+    w.usable = pageGeometry(params).usableWidth(surface);
+    w.nameWidth = treeNameWidth(surface, params, params.showIds() ? 1 : 0);
     w.perPage = w.nameWidth > 0 ? intOf(w.usable / w.nameWidth) : 0;
     if (w.perPage >= 1) {
         w.column = w.usable / w.perPage;

@@ -1,7 +1,8 @@
 #include "charts/traditional/tree_printout.h"
 
-#include "interfaces/palette.h"
+#include "charts/output/printed_page.h"
 #include "database/text.h"
+#include "interfaces/palette.h"
 
 namespace gorvane {
 
@@ -10,8 +11,8 @@ namespace {
 constexpr std::string_view kPreparingPrompt = "Data being processed for printing ....... please wait!";
 constexpr std::string_view kCompletePrompt = "Printing complete .... please select from the menu or toolbar";
 
-int titleColour(const Params& params) { return params.num(slot::kPrintInColour) == 0 ? kBlack : paletteIndex(params.num(slot::kTitleColour)); }
-int mainColour(const Params& params) { return params.num(slot::kPrintInColour) == 0 ? kBlack : paletteIndex(params.num(slot::kTextColour)); }
+int titleColour(const Params& params) { return !params.on(slot::kPrintInColour) ? kBlack : paletteIndex(params.num(slot::kTitleColour)); }
+int mainColour(const Params& params) { return !params.on(slot::kPrintInColour) ? kBlack : paletteIndex(params.num(slot::kTextColour)); }
 
 void showCancel(TreePrintContext& ctx, bool on) {
     if (ctx.showCancelPrint) ctx.showCancelPrint(on);
@@ -31,24 +32,21 @@ PrintOutcome failed(TreePrintContext& ctx, std::string_view description) {
 
 void printFooter(TreePrintContext& ctx) {
     DrawingSurface& s = ctx.surface;
-    const Params& p = ctx.params;
-    s.moveTo(p.leftmargin * 12, s.pageHeight() - p.bottommargin * 6 - 2);
-    const double size = s.font().size;
-    s.setFontSize(8);
-    s.setForeColour(titleColour(p));
-    s.printLine("File " + ctx.db.currentfile + " updated on " + ctx.db.filedate + "    Page " +
-                std::to_string(s.pageNumber()));
-    s.setCurrentX(p.leftmargin * 12);
-    s.print("Printed on " + ctx.today + " using " + std::string(kProgramVersionText));
-    s.setForeColour(mainColour(p));
-    s.setFontSize(size);
+    const PageGeometry page = pageGeometry(ctx.params);
+    printPageFooter(s,
+                    {"File " + ctx.db.currentfile + " updated on " + ctx.db.filedate + "    Page " +
+                         std::to_string(s.pageNumber()),
+                     titleColour(ctx.params), page.left, page.bottomEdge(s) - kChartFooterRows},
+                    ctx.today);
+    s.setForeColour(mainColour(ctx.params));
 }
 
 void printTitle(TreePrintContext& ctx, const std::string& title) {
     DrawingSurface& s = ctx.surface;
     const Params& p = ctx.params;
     s.printLine();
-    s.moveTo(p.leftmargin * 12, p.topmargin * 6);
+    const PageGeometry page = pageGeometry(p);
+    s.moveTo(page.left, page.top);
     s.setFontSize(titleFontSize(p));
     s.setCurrentY(s.currentY() + s.textHeight("XX"));
     s.setBold(true);
@@ -99,7 +97,7 @@ PrintOutcome printTreeGrid(TreePrintContext& ctx, const TreeGrid& grid, const Tr
                 return PrintOutcome::Cancelled;
             }
             CellGeometry geometry;
-            geometry.x = ctx.params.leftmargin * 12 + (position - 0.5) * width.column;
+            geometry.x = pageGeometry(ctx.params).left + (position - 0.5) * width.column;
             geometry.top = height.firstRow + (g - 1) * height.boxHeight;
             geometry.textTop = geometry.top + 2 * height.lineHeight;
             geometry.column = width.column;

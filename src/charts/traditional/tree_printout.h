@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "interfaces/cancel_token.h"
@@ -23,17 +24,18 @@
 
 namespace gorvane {
 
-inline constexpr std::string_view kProgramVersionText = "Gorvane v4.10";
-
 struct TreePrintContext {
     const Database& db;
-    Params& params;  // option 15 is switched off when the foreign-name font is missing
+    const Params& params;
     Prompter& prompter;
     DrawingSurface& surface;
     CancelToken* cancel;                        // Cancel Print; may be null
     std::string today;                          // today's date in the medium date form
     std::function<void(bool)> showCancelPrint;  // the "Cancel Print" button; may be empty
     std::function<void()> finished;             // the print is over, whatever its end; may be empty
+    // Set by the print: the religious/foreign name font the printer lacked.
+    // The names were left out from then on; the options are not changed.
+    std::optional<std::string> missingFont;
 };
 
 enum class PrintOutcome {
@@ -73,9 +75,12 @@ TreeCellStyle printedCellStyle(const Params& params);
 // What a cell is drawn with: the printout and the tree on the screen share it.
 struct TreeCellContext {
     const Database& db;
-    Params& params;  // option 15 is switched off when the foreign-name font is missing
+    const Params& params;
     DrawingSurface& surface;
     TreeCellStyle style;
+    // Where a printout notes a religious/foreign name font the surface
+    // lacks; once noted, later cells leave those names out. May be null.
+    std::optional<std::string>* missingFont = nullptr;
 };
 
 // Draws one cell: sibling bar, drop lines, marriage sign, the name and the

@@ -45,7 +45,7 @@ std::vector<std::string> screenCellLines(const Database& db, const Params& param
         if (cell.person()) {
             const Individual& p = db.person(cell.id);
             name += std::string(trim(p.forenames));
-            if (!(cell.has(RepeatedSurname) && params.num(slot::kShowRepeatedSurnames) != 1)) name += " " + std::string(trim(p.surname));
+            if (!(cell.has(RepeatedSurname) && !params.on(slot::kShowRepeatedSurnames))) name += " " + std::string(trim(p.surname));
             name += " [" + std::to_string(cell.id) + "]";
         } else {
             name += "?";
@@ -55,7 +55,7 @@ std::vector<std::string> screenCellLines(const Database& db, const Params& param
 
     if (cell.person() && db.person(cell.id).descendantsHidden()) lines.push_back("V");
     if (cell.has(SpouseFollows) && !cell.has(PartnerNode)) lines.back() += ". .";
-    if (cell.has(RepeatedBranch) && params.num(slot::kShowRepeatedBranches) == 0) lines.push_back("(see elsewhere)");
+    if (cell.has(RepeatedBranch) && !params.on(slot::kShowRepeatedBranches)) lines.push_back("(see elsewhere)");
     if (cell.has(ChildrenBelow)) {
         for (int i = 0; i < 3; ++i) lines.push_back(" | ");
     }

@@ -17,6 +17,7 @@
 #include "charts/ancestry/ancestry_printout.h"
 #include "charts/ancestry/ancestry_screen.h"
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/qt/cli_print_support.h"
 #include "files/options/params.h"
@@ -67,9 +68,7 @@ int printAncestry(const Args& args) {
     const bool generationsWrong = a && a->generations && !printableGenerations(*a->generations);
     if (!a || generationsWrong) {
         if (generationsWrong) std::cerr << "gorvane-cli: --generations takes a number from 3 to 7\n";
-        std::cerr << "usage: gorvane-cli print ancestry FILE ID --pdf OUT [--generations N] [--title TEXT] "
-                     "[--letter]\n";
-        return 2;
+        return usageError({"print ancestry"});
     }
     const std::unique_ptr<QApplication> app = ensureApplication();
     CliSession session;
@@ -85,7 +84,7 @@ int printAncestry(const Args& args) {
 
     AncestryTables tables;
     CancelToken never;
-    AncestryPrintRun run{session.database, session.params, prompter, job, never, tables, {}, today(), {}, {}};
+    AncestryPrintRun run{session.database, session.params, prompter, job, never, tables, {}, todayMediumDate(), {}, {}};
     if (printAncestryChart(run, id) != PrintOutcome::Printed) {
         std::cerr << prompter.lastPrompt << '\n';
         return 1;
@@ -105,8 +104,7 @@ int bitmap(const Args& args) {
         }
     }
     if (plain.size() != 3) {
-        std::cerr << "usage: gorvane-cli bitmap FILE ID OUT.bmp [--page]\n";
-        return 2;
+        return usageError({"bitmap"});
     }
     const std::unique_ptr<QApplication> app = ensureApplication();
     CliSession session;

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "charts/traditional/traditional_tree.h"
+#include "cli/command_table.h"
 #include "cli/qt/cli_print_support.h"
 #include "cli/cli_load.h"
 #include "cli/commands.h"
@@ -25,8 +26,7 @@ int print(const Args& args) {
     }
     const std::optional<PrintArgs> a = args.empty() || args[0] != "tree" ? std::nullopt : parsePrintArgs(args);
     if (!a) {
-        std::cerr << "usage: gorvane-cli print tree FILE ID --pdf OUT [--title TEXT] [--letter]\n";
-        return 2;
+        return usageError({"print tree"});
     }
     const std::optional<int> parsed = parseIdNumber(a->id);
     if (!parsed) {
@@ -54,7 +54,7 @@ int print(const Args& args) {
     job.writePdfTo(QString::fromStdString(a->pdf));
 
     WalkState walk;
-    TreeRun run{session.database, session.params, prompter, walk, ChartOutput::Printer, TreeHooks{}, &job, nullptr, todayText(), std::nullopt, {}};
+    TreeRun run{session.database, session.params, prompter, walk, ChartOutput::Printer, TreeHooks{}, &job, nullptr, todayMediumDate(), std::nullopt, {}};
     const TreeOutcome outcome = runTraditionalTree(run, id);
     if (outcome.result != TreeResult::Printed) {
         std::cerr << prompter.lastPrompt << '\n';

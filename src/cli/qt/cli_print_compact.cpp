@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "charts/compact/compact_chart.h"
+#include "cli/command_table.h"
 #include "cli/qt/cli_print_support.h"
 #include "files/options/params.h"
 #include "platform/printing/print_job.h"
@@ -15,8 +16,7 @@ namespace gorvane::cli {
 int printCompact(const Args& args) {
     const std::optional<PrintArgs> a = parsePrintArgs(args);
     if (!a) {
-        std::cerr << "usage: gorvane-cli print compact FILE ID --pdf OUT [--title TEXT] [--letter]\n";
-        return 2;
+        return usageError({"print compact"});
     }
     const std::unique_ptr<QApplication> app = ensureApplication();
 
@@ -34,7 +34,7 @@ int printCompact(const Args& args) {
     CompactRun run{session.database, session.params, prompter, walk, ChartOutput::Printer,
                    CompactHooks{}, nullptr, nullptr, std::string(), std::nullopt, {}};
     run.printer = &job;
-    run.today = todayText();
+    run.today = todayMediumDate();
     const CompactOutcome outcome = runCompactChart(run, id);
     if (outcome.result != CompactResult::Printed) {
         std::cerr << prompter.lastPrompt << '\n';

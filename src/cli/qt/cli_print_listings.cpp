@@ -8,6 +8,7 @@
 
 #include "database/id_number.h"
 #include "cli/cli_load.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/qt/cli_print_support.h"
 #include "files/options/params.h"
@@ -68,14 +69,14 @@ bool printed(const ListingArgs& a, CliSession& session, YesPrompter& prompter, P
             prompter.lastPrompt = "gorvane-cli: no individual " + a.id;
             return false;
         }
-        DetailsPrint print{session.database, session.params, prompter, job, today()};
+        DetailsPrint print{session.database, session.params, prompter, job, todayMediumDate()};
         return runDetailsPrint(print, id) == DetailsPrintResult::Printed;
     }
     ListState state;
     const std::optional<std::vector<std::string>> alphabetic = buildAlphabeticList(session.database, state, prompter);
     if (!alphabetic) return false;
     CancelToken never;
-    ListingPrint print{session.database, session.params, prompter, job, never, today()};
+    ListingPrint print{session.database, session.params, prompter, job, never, todayMediumDate()};
     if (a.kind == "index") return runIndexPrint(print, *alphabetic) == IndexPrintResult::Printed;
     return runAddressPrint(print, *alphabetic) == AddressPrintResult::Printed;
 }
@@ -85,10 +86,7 @@ bool printed(const ListingArgs& a, CliSession& session, YesPrompter& prompter, P
 int printListing(const Args& args) {
     const std::optional<ListingArgs> a = parse(args);
     if (!a) {
-        std::cerr << "usage: gorvane-cli print details FILE ID --pdf OUT [--letter]\n"
-                     "       gorvane-cli print index FILE --pdf OUT [--letter]\n"
-                     "       gorvane-cli print addresses FILE --pdf OUT [--letter]\n";
-        return 2;
+        return usageError({"print details", "print index", "print addresses"});
     }
     const std::unique_ptr<QApplication> app = ensureApplication();
     CliSession session;

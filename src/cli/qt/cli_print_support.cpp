@@ -35,6 +35,4 @@ PrinterChoice pdfPrinterChoice(bool letter) {
     return choice;
 }
 
-std::string todayText() { return today(); }
-
 }  // namespace gorvane::cli

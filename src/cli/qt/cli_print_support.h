@@ -32,7 +32,6 @@ std::optional<PrintArgs> parsePrintArgs(const Args& args, bool withGenerations =
 PrinterChoice pdfPrinterChoice(bool letter);
 
 // Today in the medium date form.
-std::string todayText();
 
 // print compact FILE ID --pdf OUT [--title TEXT] [--letter]
 int printCompact(const Args& args);

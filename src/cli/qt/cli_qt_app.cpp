@@ -1,9 +1,7 @@
 #include "cli/qt/cli_qt_app.h"
 
-#include <QDate>
 #include <cstdlib>
 
-#include "files/gedcom/gedcom_writer.h"
 #include "platform/runtime_folder.h"
 
 namespace gorvane::cli {
@@ -18,11 +16,6 @@ std::unique_ptr<QApplication> ensureApplication() {
     static char name[] = "gorvane-cli";
     static char* argv[] = {name, nullptr};
     return std::make_unique<QApplication>(argc, argv);
-}
-
-std::string today() {
-    const QDate d = QDate::currentDate();
-    return mediumDate(d.year(), d.month(), d.day());
 }
 
 }  // namespace gorvane::cli

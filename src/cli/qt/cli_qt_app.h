@@ -1,6 +1,6 @@
 // What the command line's Qt commands share: an application object (fonts,
 // printers and images need one; without a display the offscreen platform
-// serves), today's date for footers, and a prompter that answers the title
+// serves) and a prompter that answers the title
 // box with a given title or the proposed one.
 #pragma once
 
@@ -17,7 +17,6 @@ namespace gorvane::cli {
 std::unique_ptr<QApplication> ensureApplication();
 
 // Today's date in the medium date form of the footers.
-std::string today();
 
 class PrintPrompter : public ConsolePrompter {
 public:

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "database/text.h"
 #include "files/gedcom/text_encoding.h"
 
 namespace gorvane {
@@ -183,7 +184,7 @@ std::string anselToUtf8(std::string_view bytes) {
     while (i < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (!isMark(b)) {
-            if (const char32_t c = spacingChar(b); c != 0) appendUtf8Char(out, c);
+            if (const char32_t c = spacingChar(b); c != 0) appendUtf8(out, c);
             ++i;
             continue;
         }
@@ -202,7 +203,7 @@ std::string anselToUtf8(std::string_view bytes) {
         }
         if (base == 0) {
             for (std::size_t k = marksBegin; k < marksEnd; ++k) {
-                appendUtf8Char(out, kMarks[static_cast<unsigned char>(bytes[k]) - 0xE0]);
+                appendUtf8(out, kMarks[static_cast<unsigned char>(bytes[k]) - 0xE0]);
             }
             continue;
         }
@@ -217,7 +218,7 @@ std::string anselToUtf8(std::string_view bytes) {
             if (markCount < marks.size()) {
                 marks[markCount++] = mark;
             } else {
-                appendUtf8Char(extra, mark);
+                appendUtf8(extra, mark);
             }
         }
         std::array<std::size_t, 4> order{0, 1, 2, 3};
@@ -240,10 +241,10 @@ std::string anselToUtf8(std::string_view bytes) {
         base = bestBase;
         std::string trailing;
         for (std::size_t k = 0; k < markCount; ++k) {
-            if ((bestUsed & (1u << k)) == 0) appendUtf8Char(trailing, marks[k]);
+            if ((bestUsed & (1u << k)) == 0) appendUtf8(trailing, marks[k]);
         }
         trailing += extra;
-        if (base != 0) appendUtf8Char(out, base);
+        if (base != 0) appendUtf8(out, base);
         out += trailing;
     }
     return out;

@@ -113,9 +113,9 @@ std::string dumpDatabase(const Database& db) {
 
 std::string dumpParams(const Params& params) {
     std::string out;
-    for (int slot = 1; slot <= 100; ++slot) {
-        const ParamSlot& value = params[slot];
-        out += "params[" + std::to_string(slot) + "]=";
+    for (const OptionSlot& option : kOptionSlots) {
+        const ParamSlot& value = params[option.slot];
+        out += "params[" + std::to_string(option.slot) + "]=";
         if (value.isNumber) {
             out += "number " + formatNumber(value.number);
         } else {

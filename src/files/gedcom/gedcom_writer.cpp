@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "codes/program_version.h"
 #include "database/text.h"
 #include "files/dates/date_reader.h"
 #include "files/gedcom/gedcom_writer_lines.h"
@@ -37,7 +38,7 @@ void writeHeader(std::string& text, const GedcomHeader& header, const KeptWriteC
     GedcomLines out(text);
     out.line("0 HEAD");
     out.line("1 SOUR GOR");
-    out.line("2 VERS 4.10");
+    out.line("2 VERS ", programVersion());
     out.line("2 NAME GORVANE");
     out.line("3 ADDR ", kMakerAddress);
     out.line("1 DEST PAF");

@@ -99,19 +99,6 @@ std::size_t decode(std::string_view text, std::size_t i, char32_t& c) {
     return length;
 }
 
-void encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string upperName(std::string_view text) {
@@ -135,7 +122,7 @@ void appendUpperName(std::string& out, std::string_view text) {
             out += text[i++];
             continue;
         }
-        encode(upperOf(c), out);
+        appendUtf8(out, upperOf(c));
         i += length;
     }
 }

@@ -1,5 +1,6 @@
 #include "files/gedcom/text_encoding.h"
 
+#include "database/text.h"
 #include "files/gedcom/ansel.h"
 
 #include <algorithm>
@@ -41,24 +42,6 @@ constexpr std::array<char16_t, 32> kCp1252Low{
 };
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 char32_t cp1252Char(unsigned char b) {
     if (b < 0x80 || b >= 0xA0) return b;
@@ -258,8 +241,6 @@ std::string_view encodingName(TextEncoding encoding) {
     }
     return "UTF-8";
 }
-
-void appendUtf8Char(std::string& out, char32_t c) { appendUtf8(out, c); }
 
 bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;

@@ -43,9 +43,6 @@ std::string declaredCharset(std::string_view bytes);
 
 bool isValidUtf8(std::string_view bytes);
 
-// Appends one code point to UTF-8 text.
-void appendUtf8Char(std::string& out, char32_t c);
-
 // Single conversions, exposed for the writer and for tests.
 std::string cp437ToUtf8(std::string_view bytes);
 std::string cp1252ToUtf8(std::string_view bytes);

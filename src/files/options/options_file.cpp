@@ -18,9 +18,6 @@ namespace gorvane {
 
 namespace {
 
-constexpr int kSlotCount = 100;
-constexpr int kHighlightCountSlot = 71;
-constexpr int kHiddenCountSlot = 72;
 constexpr std::string_view kLineEnd = "\r\n";
 
 // ---- character set: the file is UTF-8; an older file in code page 1252 is
@@ -60,19 +57,6 @@ bool validUtf8(std::string_view bytes) {
         i += extra + 1;
     }
     return true;
-}
-
-void appendUtf8(std::string& out, unsigned int codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
 }
 
 std::string fromCodePage1252(std::string_view bytes) {
@@ -172,18 +156,19 @@ OptionsResult readOptionsFrom(std::istream& in, OptionsContext context) {
 
     // Everything is read into copies first: a file that breaks off part way
     // leaves the options and tags in force untouched.
-    if (lines.size() < 1 + static_cast<std::size_t>(kSlotCount)) return {OptionsOutcome::ReadFailed, kDataLoadedPrompt};
+    if (lines.size() < 1 + kOptionSlots.size()) return {OptionsOutcome::ReadFailed, kDataLoadedPrompt};
     Params read = context.params;
-    for (int n = 1; n <= kSlotCount; ++n) read[n].set(lines[static_cast<std::size_t>(n)]);
+    // Slot n is line n + 1, after the marker.
+    for (const OptionSlot& option : kOptionSlots) read[option.slot].set(lines[static_cast<std::size_t>(option.slot)]);
 
     Database& database = context.database;
     std::vector<int16_t> flags(database.individuals.size(), 0);
     for (std::size_t id = 0; id < flags.size(); ++id) flags[id] = database.individuals[id].tagflags;
     for (int id = 1; id <= highestTaggableId(database); ++id) flags[static_cast<std::size_t>(id)] = 0;
 
-    std::size_t next = 1 + kSlotCount;
-    if (!readTagList(lines, next, read.num(kHighlightCountSlot), kTagHighlight, flags) ||
-        !readTagList(lines, next, read.num(kHiddenCountSlot), kTagHideDescendants, flags)) {
+    std::size_t next = 1 + kOptionSlots.size();
+    if (!readTagList(lines, next, read.num(slot::kHighlightCount), kTagHighlight, flags) ||
+        !readTagList(lines, next, read.num(slot::kHiddenCount), kTagHideDescendants, flags)) {
         return {OptionsOutcome::ReadFailed, kDataLoadedPrompt};
     }
 
@@ -213,15 +198,15 @@ void writeOptionsTo(std::ostream& out, const Database& database, Params& params,
         if (person.highlighted()) highlighted.push_back(id);
         if (person.descendantsHidden()) hidden.push_back(id);
     }
-    params[kHighlightCountSlot].set(static_cast<double>(highlighted.size()));
-    params[kHiddenCountSlot].set(static_cast<double>(hidden.size()));
+    params[slot::kHighlightCount].set(static_cast<double>(highlighted.size()));
+    params[slot::kHiddenCount].set(static_cast<double>(hidden.size()));
 
     const auto written = [renumber](int id) -> int {
         if (!renumber) return id;
         return static_cast<std::size_t>(id) < renumber->size() ? (*renumber)[static_cast<std::size_t>(id)] : 0;
     };
     out << kOptionsMarker << kLineEnd;
-    for (int n = 1; n <= kSlotCount; ++n) out << slotLine(params[n]) << kLineEnd;
+    for (const OptionSlot& option : kOptionSlots) out << slotLine(params[option.slot]) << kLineEnd;
     for (const int id : highlighted) out << written(id) << kLineEnd;
     for (const int id : hidden) out << written(id) << kLineEnd;
 }

@@ -9,13 +9,6 @@ namespace gorvane {
 
 namespace {
 
-constexpr int kForeignNameSlot = 41;
-constexpr int kForeignFontSlot = 91;
-constexpr int kShowForeignNameOnTreesSlot = 15;
-constexpr int kShowForeignNameOnAncestrySlot = 34;
-constexpr int kFirstRepeatSlot = 51;
-constexpr int kLastClearedRepeatSlot = 60;
-
 constexpr std::string_view kBaseCaption = "Religious/ Foreign Nm";
 constexpr std::string_view kHebrewCaption = "Hebrew Name";
 constexpr std::string_view kBaseFont = "MS Sans Serif";
@@ -41,31 +34,31 @@ int16_t fontSizeOf(const ParamSlot& slot) {
 }
 
 void disableForeignName(Params& params) {
-    params[kForeignNameSlot].set(0);
-    params[kShowForeignNameOnTreesSlot].set(0);
-    params[kShowForeignNameOnAncestrySlot].set(0);
+    params[slot::kOtherNameOption].set(0);
+    params[slot::kShowOtherName].set(0);
+    params[slot::kAncestryShowOtherName].set(0);
 }
 
 // Sets the printer to the slot 5 font, or back to its own font with a message.
 void applyPrinterFont(Params& params, FontService& fonts, Prompter& prompter) {
     const std::optional<std::string> remembered = fonts.printerFontName();
     if (!remembered) return;  // no printer answers
-    const std::string wanted = params.text(5);
+    const std::string wanted = params.text(slot::kChartFont);
     if (fonts.setPrinterFont(wanted)) return;
     prompter.message(wanted + " font, specified in your parameter file, is not available - your printer default "
                               "font will be used instead",
                      "Missing printer font", MessageIcon::Information);
     fonts.setPrinterFont(*remembered);
-    params[5].set(*remembered);
+    params[slot::kChartFont].set(*remembered);
 }
 
 void applyForeignNameLayout(OptionsContext& c) {
     for (;;) {
-        const std::optional<double> mode = c.params[kForeignNameSlot].strictValue();
+        const std::optional<double> mode = c.params[slot::kOtherNameOption].strictValue();
         if (!mode) throw ParameterFault{};
         if (*mode == kForeignNameNone) {
             c.entry.setNoForeignName();
-            c.params[kShowForeignNameOnAncestrySlot].set(0);
+            c.params[slot::kAncestryShowOtherName].set(0);
             return;
         }
         if (*mode == kForeignNameBase) {
@@ -79,7 +72,7 @@ void applyForeignNameLayout(OptionsContext& c) {
             if (const std::optional<std::string> font = c.fonts.hebrewFontName()) {
                 c.entry.setForeignName(kForeignNameHebrew, std::string(kHebrewCaption), *font, kHebrewFontSize,
                                        kSurnameWidthFromOptionsFile);
-                c.params[kForeignFontSlot].set(*font);
+                c.params[slot::kOtherNameFont].set(*font);
                 return;
             }
             c.prompter.message("The hebrew name facility has been disabled, as the hebrew font is not installed",
@@ -88,7 +81,7 @@ void applyForeignNameLayout(OptionsContext& c) {
             continue;
         }
         if (*mode == kForeignNameOther) {
-            const std::string named = c.params.text(kForeignFontSlot);
+            const std::string named = c.params.text(slot::kOtherNameFont);
             const std::string font(trim(named));
             bool available = c.fonts.screenHasFont(font);
             // The printer is tried with the font and left as it was.
@@ -113,7 +106,7 @@ void applyForeignNameLayout(OptionsContext& c) {
 
 void applyRepeatValues(const Params& params, EntryOptions& entry) {
     for (int k = 0; k < kRepeatFieldCount; ++k) {
-        const std::string value(trim(params[kFirstRepeatSlot + k].str()));
+        const std::string value(trim(params[slot::kRepeatSurname + k].str()));
         if (value.empty()) continue;
         entry.repeatValues[static_cast<std::size_t>(k)] = value;
         entry.repeatEnabled[static_cast<std::size_t>(k)] = true;
@@ -123,58 +116,29 @@ void applyRepeatValues(const Params& params, EntryOptions& entry) {
 }  // namespace
 
 void setProgramDefaults(Params& params, FontService& fonts, EntryOptions& entry) {
-    params[1].set(0.5);
-    params.leftmargin = 0.5f;
-    params[2].set(0);
-    params.topmargin = 0;
-    params[3].set(0.5);
-    params.rightmargin = 0.5f;
-    params[4].set(0);
-    params.bottommargin = 0;
+    for (const OptionSlot& option : kOptionSlots) params.setDefault(option.slot);
+    params.leftmargin = static_cast<float>(params.num(slot::kLeftMargin));
+    params.topmargin = static_cast<float>(params.num(slot::kTopMargin));
+    params.rightmargin = static_cast<float>(params.num(slot::kRightMargin));
+    params.bottommargin = static_cast<float>(params.num(slot::kBottomMargin));
+    params.titlefontsize = static_cast<int16_t>(params.num(slot::kTitleFontSize));
+    params.namefontsize = static_cast<int16_t>(params.num(slot::kNameFontSize));
 
-    params[5].set("");
-    params[5].set(fonts.mainWindowFontName());
-    if (const std::optional<std::string> printerFont = fonts.printerFontName()) params[5].set(*printerFont);
-
-    params[6].set(18);
-    params.titlefontsize = 18;
-    params[7].set(10);
-    params.namefontsize = 10;
-
-    params[11].set(10);
-    params[12].set(0.6);
-    for (int n = 13; n <= 16; ++n) params[n].set(0);
-    params[17].set(1);
-    params[18].set(1);
-    params[19].set(0);
-    params[20].set(1);
-    params[21].set(0);
-    params[22].set(1);
-    params[23].set(0);
-    params[24].set(4);
-    params[26].set(1);
-    params[27].set("m");
-    params[31].set(6);
-    for (int n = 32; n <= 34; ++n) params[n].set(0);
-    params[kForeignNameSlot].set(0);
+    // The chart font: the window's, then the printer's when one answers.
+    params[slot::kChartFont].set(fonts.mainWindowFontName());
+    if (const std::optional<std::string> printerFont = fonts.printerFontName()) {
+        params[slot::kChartFont].set(*printerFont);
+    }
 
     entry.setNoForeignName();
-
-    params[81].set(0);
-    for (int n = 82; n <= 85; ++n) params[n].set(1);
-    for (int n = 86; n <= 90; ++n) params[n].set(2);
-    for (int n = 91; n <= 100; ++n) params[n].set("");
-    for (int n = kFirstRepeatSlot; n <= kLastClearedRepeatSlot; ++n) params[n].set("");
-    for (int n = 70; n <= 79; ++n) params[n].set(0);
-
     entry.repeatValues.fill(std::string());
     entry.disableRepeats();
-
-    params[kForeignFontSlot].set("alefbet");
 }
 
 void clearRepeatValues(Params& params, EntryOptions& entry) {
-    for (int n = kFirstRepeatSlot; n <= kLastClearedRepeatSlot; ++n) params[n].set("");
+    for (const OptionSlot& option : kOptionSlots) {
+        if (option.kind == OptionKind::Repeat) params.setDefault(option.slot);
+    }
     entry.repeatValues.fill(std::string());
     entry.disableRepeats();
 }
@@ -182,26 +146,24 @@ void clearRepeatValues(Params& params, EntryOptions& entry) {
 OptionsResult applyOptions(OptionsContext context) {
     Params& params = context.params;
     try {
-        for (int n = 70; n <= 79; ++n) {
-            if (params.num(n) == 0) params[n].set(0);
+        for (const OptionSlot& option : kOptionSlots) {
+            if (option.zeroWhenBlank && params.num(option.slot) == 0) params[option.slot].set(0);
         }
-        for (int n = 21; n <= 24; ++n) {
-            if (params.num(n) == 0) params[n].set(0);
-        }
-        if (params.num(22) == 0 && params.num(23) == 0 && params.num(24) == 0) {
-            params[22].set(1);
-            params[24].set(4);
+        // Three black colours would hide titles and highlights alike.
+        const int colours[] = {slot::kTitleColour, slot::kTextColour, slot::kHighlightColour};
+        if (params.num(colours[0]) == 0 && params.num(colours[1]) == 0 && params.num(colours[2]) == 0) {
+            for (const int colour : colours) params.setDefault(colour);
         }
 
-        params.leftmargin = marginOf(params[1]);
-        params.topmargin = marginOf(params[2]);
-        params.rightmargin = marginOf(params[3]);
-        params.bottommargin = marginOf(params[4]);
+        params.leftmargin = marginOf(params[slot::kLeftMargin]);
+        params.topmargin = marginOf(params[slot::kTopMargin]);
+        params.rightmargin = marginOf(params[slot::kRightMargin]);
+        params.bottommargin = marginOf(params[slot::kBottomMargin]);
 
         applyPrinterFont(params, context.fonts, context.prompter);
 
-        params.titlefontsize = fontSizeOf(params[6]);
-        params.namefontsize = fontSizeOf(params[7]);
+        params.titlefontsize = fontSizeOf(params[slot::kTitleFontSize]);
+        params.namefontsize = fontSizeOf(params[slot::kNameFontSize]);
 
         applyForeignNameLayout(context);
         applyRepeatValues(params, context.entry);

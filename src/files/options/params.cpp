@@ -100,4 +100,15 @@ std::optional<double> ParamSlot::strictValue() const {
 
 std::string ParamSlot::str() const { return isNumber ? formatNumber(number) : text; }
 
+void Params::setDefault(int n) {
+    const OptionSlot& entry = optionSlot(n);
+    switch (entry.kind) {
+        case OptionKind::Flag:
+        case OptionKind::Number: (*this)[n].set(entry.number); break;
+        case OptionKind::Text:
+        case OptionKind::Repeat: (*this)[n].set(entry.text); break;
+        case OptionKind::Unused: break;
+    }
+}
+
 }  // namespace gorvane

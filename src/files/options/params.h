@@ -41,7 +41,7 @@ std::optional<double> wholeNumber(std::string_view text);
 std::string formatNumber(double n);
 
 struct Params {
-    std::array<ParamSlot, 101> slots{};  // 1..100; slot 0 unused
+    std::array<ParamSlot, slot::kCount + 1> slots{};  // 1..100; slot 0 unused
 
     float leftmargin = 0.5f;
     float topmargin = 0;
@@ -55,31 +55,37 @@ struct Params {
     double num(int n) const { return slots[static_cast<std::size_t>(n)].value(); }
     std::string text(int n) const { return slots[static_cast<std::size_t>(n)].str(); }
 
-    // Named readers of the slots (see option_slots.h for their numbers).
-    bool flag(int n) const { return num(n) != 0; }
+    // A Flag slot is on when it holds 1: a ticked box. A cleared (0) or
+    // greyed (2) box, or any other value, is off.
+    bool on(int n) const { return num(n) == 1; }
+    // The slot with its default from the option table (the chart font, whose
+    // default comes from the printer, with an empty text).
+    void setDefault(int n);
+
+    // Named readers of the slots (see option_slots.h for the table).
     std::string chartFont() const { return text(slot::kChartFont); }
     int treeGenerations() const { return static_cast<int>(num(slot::kTreeGenerations)); }
-    bool showRepeatedSurnames() const { return flag(slot::kShowRepeatedSurnames); }
-    bool showAlias() const { return flag(slot::kShowAlias); }
-    bool showOtherName() const { return flag(slot::kShowOtherName); }
-    bool showIds() const { return flag(slot::kShowIds); }
-    bool showLifeDates() const { return flag(slot::kShowLifeDates); }
-    bool showMarriageDates() const { return flag(slot::kShowMarriageDates); }
-    bool showPlaces() const { return flag(slot::kShowPlaces); }
-    bool showNotes() const { return flag(slot::kShowNotes); }
-    bool printInColour() const { return flag(slot::kPrintInColour); }
+    bool showRepeatedSurnames() const { return on(slot::kShowRepeatedSurnames); }
+    bool showAlias() const { return on(slot::kShowAlias); }
+    bool showOtherName() const { return on(slot::kShowOtherName); }
+    bool showIds() const { return on(slot::kShowIds); }
+    bool showLifeDates() const { return on(slot::kShowLifeDates); }
+    bool showMarriageDates() const { return on(slot::kShowMarriageDates); }
+    bool showPlaces() const { return on(slot::kShowPlaces); }
+    bool showNotes() const { return on(slot::kShowNotes); }
+    bool printInColour() const { return on(slot::kPrintInColour); }
     int titleColour() const { return static_cast<int>(num(slot::kTitleColour)); }
     int textColour() const { return static_cast<int>(num(slot::kTextColour)); }
     int highlightColour() const { return static_cast<int>(num(slot::kHighlightColour)); }
     std::string marriageSymbol() const { return text(slot::kMarriageSymbol); }
     int ancestryGenerations() const { return static_cast<int>(num(slot::kAncestryGenerations)); }
-    bool ancestryShowAlias() const { return flag(slot::kAncestryShowAlias); }
-    bool ancestryShowIds() const { return flag(slot::kAncestryShowIds); }
-    bool ancestryShowOtherName() const { return flag(slot::kAncestryShowOtherName); }
+    bool ancestryShowAlias() const { return on(slot::kAncestryShowAlias); }
+    bool ancestryShowIds() const { return on(slot::kAncestryShowIds); }
+    bool ancestryShowOtherName() const { return on(slot::kAncestryShowOtherName); }
     int otherNameOption() const { return static_cast<int>(num(slot::kOtherNameOption)); }
     std::string otherNameFont() const { return text(slot::kOtherNameFont); }
     double heightAdjustment() const { return num(slot::kHeightAdjustment); }
-    bool showRepeatedBranches() const { return flag(slot::kShowRepeatedBranches); }
+    bool showRepeatedBranches() const { return on(slot::kShowRepeatedBranches); }
     double widthAdjustment() const { return num(slot::kWidthAdjustment); }
 };
 

@@ -1,9 +1,6 @@
-// "Save as Text File" of the address list on the screen: asks for a file
-// name (refusing "untitled" names, adding ".txt" to a name without a dot,
-// asking before an existing file is overwritten), then writes the title,
-// the displayed lines and two closing lines, each ending CR LF, in UTF-8.
-// The file is written beside the target and renamed into place, so a
-// failure leaves any old file as it was.
+// "Save as Text File" of the address list on the screen: the displayed lines
+// written through the shared text-file save, under the heading "Address
+// listing for file ...".
 #pragma once
 
 #include <string>
@@ -11,11 +8,10 @@
 #include <vector>
 
 #include "database/tables.h"
+#include "files/commands/text_file_save.h"
 #include "interfaces/prompter.h"
 
 namespace gorvane {
-
-enum class TextSaveResult { Saved, Cancelled, Failed };
 
 struct AddressTextSave {
     const Database& db;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "charts/output/printed_page.h"
 #include "database/text.h"
 #include "listings/printout/column_listing.h"
 #include "listings/printout/printout_style.h"
@@ -29,7 +30,7 @@ std::string lifeDates(const Individual& person) {
 class DetailsPage {
 public:
     explicit DetailsPage(DetailsPrint& print)
-        : p_(print), s_(print.surface), db_(print.db), params_(print.params), left_(leftEdge(print.params)),
+        : p_(print), s_(print.surface), db_(print.db), params_(print.params), left_(pageGeometry(print.params).left),
           colours_(printoutColours(print.params)), sizes_(printoutSizes(print.params)) {}
 
     void print(int id) {
@@ -37,7 +38,7 @@ public:
         useChartFont(s_, params_);
         fontName_ = s_.font().name;
         s_.printLine();
-        s_.moveTo(left_, params_.topmargin * 6.0);
+        s_.moveTo(left_, pageGeometry(params_).top);
         heading(id, person);
         ownDetails(person);
         parents(person);
@@ -295,7 +296,7 @@ private:
     // right-to-left note keeps its word order.
     void wrapped(std::string_view note, bool checkPages = true) {
         s_.setItalic(false);
-        const double limit = s_.pageWidth() - params_.rightmargin * 12.0 - 10;
+        const double limit = s_.pageWidth() - pageGeometry(params_).right - 10;
         std::string line;
         std::string run;
         double x = s_.currentX();
@@ -317,10 +318,11 @@ private:
     }
 
     void pageCheck() {
-        if (s_.currentY() <= s_.pageHeight() - params_.bottommargin * 6.0 - 2) return;
+        const PageGeometry page = pageGeometry(params_);
+        if (s_.currentY() <= page.bottomEdge(s_) - 2) return;
         const double x = s_.currentX();
         s_.newPage();
-        s_.setCurrentY(params_.topmargin * 6.0 + 2);
+        s_.setCurrentY(page.top + 2);
         s_.setCurrentX(x);
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "charts/output/printed_page.h"
 #include "listings/printout/printout_style.h"
 
 namespace gorvane {
@@ -14,7 +15,7 @@ int columnAt(double left, int offset) { return static_cast<int>(std::lround(left
 class ListingPrinter {
 public:
     ListingPrinter(ListingPrint& print, const ColumnListingLayout& layout)
-        : p_(print), layout_(layout), s_(print.surface), left_(leftEdge(print.params)),
+        : p_(print), layout_(layout), s_(print.surface), left_(pageGeometry(print.params).left),
           colours_(printoutColours(print.params)) {}
 
     ListingOutcome run(const std::vector<std::string>& lines) {
@@ -53,7 +54,7 @@ private:
     void printTitle() {
         const PrintoutSizes sizes = printoutSizes(p_.params);
         s_.printLine();
-        s_.moveTo(left_, p_.params.topmargin * 6.0);
+        s_.moveTo(left_, pageGeometry(p_.params).top);
         s_.setFontSize(sizes.title);
         s_.setCurrentY(s_.currentY() + s_.textHeight("XX"));
         s_.setForeColour(colours_.title);
@@ -83,10 +84,11 @@ private:
     }
 
     void pageCheck() {
-        if (s_.currentY() <= s_.pageHeight() - p_.params.bottommargin * 6.0 - 2) return;
+        const PageGeometry page = pageGeometry(p_.params);
+        if (s_.currentY() <= page.bottomEdge(s_) - 2) return;
         const double x = s_.currentX();
         s_.newPage();
-        s_.setCurrentY(p_.params.topmargin * 6.0 + 2);
+        s_.setCurrentY(page.top + 2);
         s_.setItalic(true);
         printHeader();
         s_.printLine();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "charts/traditional/tree_printout.h"
+#include "charts/output/printed_page.h"
 #include "database/text.h"
 #include "interfaces/palette.h"
 #include "listings/list_lines.h"
@@ -30,16 +30,11 @@ void useChartFont(DrawingSurface& surface, const Params& params) {
 }
 
 void printListingFooter(DrawingSurface& surface, const Params& params, const Database& db, std::string_view today) {
-    const double left = leftEdge(params);
-    surface.setCurrentY(surface.pageHeight() - params.bottommargin * 6.0 - 6);
-    const double size = surface.font().size;
-    surface.setForeColour(printoutColours(params).title);
-    surface.setFontSize(8);
-    surface.setCurrentX(left);
-    surface.printLine("File " + db.currentfile + " updated " + db.filedate);
-    surface.setCurrentX(left);
-    surface.printLine("Printed on " + std::string(today) + " using " + std::string(kProgramVersionText));
-    surface.setFontSize(size);
+    const PageGeometry page = pageGeometry(params);
+    printPageFooter(surface,
+                    {"File " + db.currentfile + " updated " + db.filedate, printoutColours(params).title, page.left,
+                     page.bottomEdge(surface) - kListingFooterRows},
+                    today);
 }
 
 std::string printedNumber(int n) { return " " + std::to_string(n) + " "; }

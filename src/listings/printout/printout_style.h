@@ -30,15 +30,12 @@ struct PrintoutSizes {
 // size when 9 or more, else 18; B = the names size when 8 or more, else 10.
 PrintoutSizes printoutSizes(const Params& params);
 
-// The left margin in x units (L).
-inline double leftEdge(const Params& params) { return params.leftmargin * 12.0; }
-
 // The page-setup font, when one is chosen, for the text printed next. A
 // font the printer refuses is skipped: the printer's own font stays.
 void useChartFont(DrawingSurface& surface, const Params& params);
 
-// The two footer lines, 6 lines above the bottom margin, in 8 points and the
-// title colour; the font size is restored afterwards.
+// The page footer of a listing: its two lines 6 rows above the bottom
+// margin, in the title colour.
 void printListingFooter(DrawingSurface& surface, const Params& params, const Database& db, std::string_view today);
 
 // A number as printed: one leading blank for the sign, one trailing blank.

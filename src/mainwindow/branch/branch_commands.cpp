@@ -1,22 +1,10 @@
 #include "mainwindow/branch/branch_commands.h"
 
-#include <QDate>
 #include <QKeySequence>
 
-#include "files/gedcom/gedcom_writer.h"
 #include "mainwindow/main_window.h"
 
 namespace gorvane {
-
-namespace {
-
-std::string today(const AppState& state) {
-    if (state.today) return state.today();
-    const QDate d = QDate::currentDate();
-    return mediumDate(d.year(), d.month(), d.day());
-}
-
-}  // namespace
 
 BranchCommands::BranchCommands(MainWindow& window) : QObject(&window), window_(window) {
     window.addSubmenu(MenuPlace::SaveBranch, QStringLiteral("Save &branch as Gedcom file"));
@@ -55,7 +43,7 @@ BranchRequest requestOf(PickMode mode) {
 BranchSaveRun BranchCommands::run() {
     AppState& state = window_.state();
     BranchSaveRun r{state.database, state.params,    window_.prompter(), requestOf(state.pickmode),
-                    selection_,     state.dateorder, today(state),       {}};
+                    selection_,     state.dateorder, state.today(),      {}};
     r.hooks.hidePickButtons = [this] { window_.showPickButtons(false, false, false); };
     r.hooks.enableCloseDisplay = [this] { window_.setCloseDisplayEnabled(true); };
     return r;

@@ -2,13 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDate>
 #include <QFont>
 #include <QKeySequence>
 #include <QPushButton>
 
 #include "database/text.h"
-#include "files/gedcom/gedcom_writer.h"
 #include "listings/addresses/address_list.h"
 #include "listings/addresses/address_text_file.h"
 #include "mainwindow/charts/list_zoom.h"
@@ -68,13 +66,6 @@ AddressCommands::AddressCommands(MainWindow& window, PrinterChoice& printer, Dis
     refresh.add({DisplayKind::AddressList, [this] { return shown(); }, [this] { display(); }});
 }
 
-std::string AddressCommands::today() const {
-    const AppState& state = window_.state();
-    if (state.today) return state.today();
-    const QDate d = QDate::currentDate();
-    return mediumDate(d.year(), d.month(), d.day());
-}
-
 bool AddressCommands::shown() const { return !view_->isHidden(); }
 
 std::vector<std::string> AddressCommands::lines() const {
@@ -126,7 +117,7 @@ void AddressCommands::print() {
     AppState& state = window_.state();
     PrintJob job(printer_, window_.prompter());
     CancelToken never;
-    ListingPrint listing{state.database, state.params, window_.prompter(), job, never, today()};
+    ListingPrint listing{state.database, state.params, window_.prompter(), job, never, state.today()};
     const PrintRunningScope running(window_);
     runAddressPrint(listing, window_.lists().lines(NameSource::AlphaList));
 }
@@ -139,7 +130,7 @@ void AddressCommands::printButton() {
 
 void AddressCommands::saveAsText() {
     AppState& state = window_.state();
-    AddressTextSave save{state.database, window_.prompter(), today()};
+    AddressTextSave save{state.database, window_.prompter(), state.today()};
     std::string fileLine;
     if (saveAddressListAsText(save, lines(), fileLine) == TextSaveResult::Saved) {
         window_.setFileLine(QString::fromStdString(fileLine));

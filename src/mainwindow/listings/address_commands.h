@@ -45,7 +45,6 @@ public:
     QAction* printAction() const { return print_; }
 
 private:
-    std::string today() const;
     void hide();
 
     MainWindow& window_;

@@ -1,10 +1,8 @@
 #include "mainwindow/listings/listing_commands.h"
 
 #include <QAction>
-#include <QDate>
 #include <QKeySequence>
 
-#include "files/gedcom/gedcom_writer.h"
 #include "listings/details/details_printout.h"
 #include "listings/index/index_printout.h"
 #include "mainwindow/list_views.h"
@@ -24,19 +22,12 @@ ListingCommands::ListingCommands(MainWindow& window, PrinterChoice& printer)
     window.setToolHandlers(ToolIcon::IndexList, icon);
 }
 
-std::string ListingCommands::today() const {
-    const AppState& state = window_.state();
-    if (state.today) return state.today();
-    const QDate d = QDate::currentDate();
-    return mediumDate(d.year(), d.month(), d.day());
-}
-
 void ListingCommands::printIndex() {
     window_.pressVisibleCancel();
     AppState& state = window_.state();
     PrintJob job(printer_, window_.prompter());
     CancelToken never;
-    ListingPrint print{state.database, state.params, window_.prompter(), job, never, today()};
+    ListingPrint print{state.database, state.params, window_.prompter(), job, never, state.today()};
     const PrintRunningScope running(window_);
     runIndexPrint(print, window_.lists().lines(NameSource::AlphaList));
 }
@@ -56,7 +47,7 @@ void ListingCommands::indexIcon() {
 void ListingCommands::printDetails(int id) {
     AppState& state = window_.state();
     PrintJob job(printer_, window_.prompter());
-    DetailsPrint print{state.database, state.params, window_.prompter(), job, today()};
+    DetailsPrint print{state.database, state.params, window_.prompter(), job, state.today()};
     const PrintRunningScope running(window_);
     runDetailsPrint(print, id);
 }

@@ -29,7 +29,6 @@ public:
     QAction* indexAction() const { return index_; }
 
 private:
-    std::string today() const;
 
     MainWindow& window_;
     PrinterChoice& printer_;

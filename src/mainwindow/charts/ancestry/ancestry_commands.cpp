@@ -1,7 +1,6 @@
 #include "mainwindow/charts/ancestry/ancestry_commands.h"
 
 #include <QAction>
-#include <QDate>
 #include <QKeySequence>
 #include <QPushButton>
 
@@ -9,7 +8,6 @@
 #include "charts/ancestry/ancestry_entry.h"
 #include "charts/ancestry/ancestry_printout.h"
 #include "charts/ancestry/ancestry_screen.h"
-#include "files/gedcom/gedcom_writer.h"
 #include "interfaces/cancel_token.h"
 #include "mainwindow/charts/ancestry/ancestry_picture.h"
 #include "mainwindow/charts/cancel_print_button.h"
@@ -24,12 +22,6 @@ namespace {
 
 constexpr const char* kShowPrompt = "Display of Ancestry Chart for ......(click on name)";
 constexpr const char* kPrintPrompt = "Print of Ancestry Chart for ......(click on name)";
-
-std::string today(const AppState& state) {
-    if (state.today) return state.today();
-    const QDate d = QDate::currentDate();
-    return mediumDate(d.year(), d.month(), d.day());
-}
 
 }  // namespace
 
@@ -217,8 +209,8 @@ void AncestryCommands::printChart(int subject) {
     });
     AncestryPrintRun run{state.database, state.params, window_.prompter(), job, cancel, tables_,
                          [&state] { state.pickmode = PickMode::None; },
-                         today(state),
-                         [this](bool on) { cancelPrint_->setVisible(on); }, {}};
+                         state.today(),
+                         [this](bool on) { cancelPrint_->setVisible(on); }, {}, {}};
     cancelPrint_->setJob(&job, &cancel);
     const PrintOutcome outcome = printAncestryChart(run, subject);
     keepChartMemory(state, run.memory, state.memories.lastancestryprint);

@@ -1,14 +1,12 @@
 #include "mainwindow/charts/compact/compact_commands.h"
 
 #include <QAction>
-#include <QDate>
 #include <QKeySequence>
 #include <QPushButton>
 
 #include "charts/compact/compact_chart.h"
 #include "charts/output/chart_text_file.h"
 #include "database/text.h"
-#include "files/gedcom/gedcom_writer.h"
 #include "mainwindow/charts/cancel_print_button.h"
 #include "mainwindow/charts/compact/compact_list_view.h"
 #include "mainwindow/settings/display_refresh.h"
@@ -23,12 +21,6 @@ namespace {
 
 constexpr const char* kShowPrompt = "Display of Compact Descendants Chart for ..... (click on name)  ";
 constexpr const char* kPrintPrompt = "Print of Compact Descendants Chart for ..... (click on name)  ";
-
-std::string today(const AppState& state) {
-    if (state.today) return state.today();
-    const QDate d = QDate::currentDate();
-    return mediumDate(d.year(), d.month(), d.day());
-}
 
 }  // namespace
 
@@ -155,7 +147,7 @@ void CompactCommands::printChartButtonCommand() {
 
 void CompactCommands::saveTextCommand() {
     AppState& state = window_.state();
-    ChartTextSave save{state.database, window_.prompter(), state.currentperson, list_->lines(), today(state),
+    ChartTextSave save{state.database, window_.prompter(), state.currentperson, list_->lines(), state.today(),
                        [this](const std::string& text) { window_.setFileLine(QString::fromStdString(text)); }};
     saveChartAsText(save);
 }
@@ -202,7 +194,7 @@ void CompactCommands::printChart(int subject) {
     run.hooks.finished = [&state] { state.pickmode = PickMode::None; };
     run.printer = &job;
     run.cancel = &cancel;
-    run.today = today(state);
+    run.today = state.today();
     if (chartShown()) run.shownLines = list_->count();
     run.hooks.showCancelPrint = [this](bool on) { cancelPrint_->setVisible(on); };
     run.hooks.enableCloseDisplay = [this] { window_.setCloseDisplayEnabled(true); };

@@ -1,13 +1,11 @@
 #include "mainwindow/charts/traditional/tree_commands.h"
 
 #include <QAction>
-#include <QDate>
 #include <QKeySequence>
 #include <QPushButton>
 
 #include "charts/traditional/traditional_tree.h"
 #include "database/text.h"
-#include "files/gedcom/gedcom_writer.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/charts/cancel_print_button.h"
 #include "mainwindow/charts/traditional/tree_chart_view.h"
@@ -20,12 +18,6 @@ namespace {
 
 constexpr const char* kShowPrompt = "Display Traditional Family Tree for ..... (click on name)  ";
 constexpr const char* kPrintPrompt = "Print Traditional Family Tree for ..... (click on name)  ";
-
-std::string today(const AppState& state) {
-    if (state.today) return state.today();
-    const QDate d = QDate::currentDate();
-    return mediumDate(d.year(), d.month(), d.day());
-}
 
 }  // namespace
 
@@ -178,7 +170,7 @@ void TreeCommands::printTree(int subject) {
     // notices at its next cell.
     CancelToken cancel([&state] { return state.pickmode == PickMode::None; });
     TreeRun run{state.database, state.params, window_.prompter(), walk_, ChartOutput::Printer, TreeHooks{}, &job, &cancel,
-                today(state), shown, {}};
+                state.today(), shown, {}};
     run.hooks.finished = [&state] { state.pickmode = PickMode::None; };
     run.hooks.closeDisplay = [this] { window_.closeDisplay(); };
     run.hooks.showCancelPrint = [this](bool on) { cancelPrint_->setVisible(on); };
