@@ -591,7 +591,7 @@ bool IndividualForm::checkNameAndGender(bool useSkipFlag) {
 
 void IndividualForm::ensureTableRoom(int id) {
     Database& db = session_.context().database;
-    if (id == db.maxindividual + 1 && id >= db.individualBound()) db.growIndividuals();
+    if (id == db.maxindividual + 1) db.reachIndividual(id);
 }
 
 void IndividualForm::save() {
@@ -654,7 +654,7 @@ void IndividualForm::save() {
     setGender(SexChoice::None);
     marriages_->clear();
     delete_->setEnabled(false);
-    db.maxindividual = static_cast<int16_t>(db.maxindividual + 1);
+    db.newIndividualId();  // the person just stored takes the number
     edit.finish();
     showForm();
     activated();
