@@ -86,32 +86,30 @@ void writeImage(Database& db, const TablesImage& image) {
     db.maxfamily = image.maxfamily;
 }
 
-void dropUnchanged(TablesImage& before, TablesImage& after) {
+namespace {
+
+// Drops the pairs of images whose record and kept lines are the same on
+// both sides, keeping the order of the others.
+template <typename Image>
+void dropSamePairs(std::vector<Image>& before, std::vector<Image>& after) {
     std::size_t kept = 0;
-    for (std::size_t k = 0; k < before.people.size(); ++k) {
-        if (sameRecord(before.people[k].record, after.people[k].record) && before.people[k].kept == after.people[k].kept)
-            continue;
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        if (sameRecord(before[k].record, after[k].record) && before[k].kept == after[k].kept) continue;
         if (kept != k) {
-            before.people[kept] = std::move(before.people[k]);
-            after.people[kept] = std::move(after.people[k]);
+            before[kept] = std::move(before[k]);
+            after[kept] = std::move(after[k]);
         }
         ++kept;
     }
-    before.people.resize(kept);
-    after.people.resize(kept);
-    kept = 0;
-    for (std::size_t k = 0; k < before.families.size(); ++k) {
-        if (sameRecord(before.families[k].record, after.families[k].record) &&
-            before.families[k].kept == after.families[k].kept)
-            continue;
-        if (kept != k) {
-            before.families[kept] = std::move(before.families[k]);
-            after.families[kept] = std::move(after.families[k]);
-        }
-        ++kept;
-    }
-    before.families.resize(kept);
-    after.families.resize(kept);
+    before.resize(kept);
+    after.resize(kept);
+}
+
+}  // namespace
+
+void dropUnchanged(TablesImage& before, TablesImage& after) {
+    dropSamePairs(before.people, after.people);
+    dropSamePairs(before.families, after.families);
 }
 
 bool sameRecord(const Individual& a, const Individual& b) {

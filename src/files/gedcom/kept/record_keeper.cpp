@@ -11,14 +11,6 @@ namespace gorvane {
 
 namespace {
 
-std::string upperXref(std::string_view xref) {
-    std::string key(xref);
-    for (char& c : key) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return key;
-}
-
 // "@I12@" or "@F3@" (either case, no leading zero): the number, else 0.
 int canonicalNumber(std::string_view xref, char kind) {
     if (xref.size() < 4 || xref.front() != '@' || xref.back() != '@') return 0;
@@ -118,7 +110,7 @@ void RecordKeeper::ownLinkAlone(LineOwner owner, LineTarget target) {
     ownLink(owner, target);
 }
 
-void RecordKeeper::addXref(std::string_view xref, LineTarget target) { xrefs_.try_emplace(upperXref(xref), target); }
+void RecordKeeper::addXref(std::string_view xref, LineTarget target) { xrefs_.try_emplace(upper(xref), target); }
 
 // The note's lines, as the writer lays a note out: one "1 NOTE" line and
 // the "2 CONT" / "2 CONC" lines right after it, holding the whole note.
@@ -421,7 +413,7 @@ std::uint16_t RecordKeeper::headNumber(LineOwner owner, std::string_view head) {
 
 LineTarget RecordKeeper::targetOf(std::string_view xref) const {
     if (!numbersFromXrefs_) {
-        const auto found = xrefs_.find(upperXref(xref));
+        const auto found = xrefs_.find(upper(xref));
         return found == xrefs_.end() ? LineTarget{TargetKind::Unresolved, 0} : found->second;
     }
     if (const int n = canonicalNumber(xref, 'I'); n != 0 && kept_.individual(n + idOffset_) != nullptr) {
@@ -430,7 +422,7 @@ LineTarget RecordKeeper::targetOf(std::string_view xref) const {
     if (const int n = canonicalNumber(xref, 'F'); n != 0 && kept_.family(n + familyOffset_) != nullptr) {
         return {TargetKind::Family, static_cast<std::uint32_t>(n + familyOffset_)};
     }
-    const auto found = xrefs_.find(upperXref(xref));
+    const auto found = xrefs_.find(upper(xref));
     return found == xrefs_.end() ? LineTarget{TargetKind::Unresolved, 0} : found->second;
 }
 

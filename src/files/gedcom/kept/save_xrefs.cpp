@@ -11,14 +11,6 @@ namespace gorvane {
 
 namespace {
 
-std::string upperXref(std::string_view xref) {
-    std::string key(xref);
-    for (char& c : key) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return key;
-}
-
 // Calls f(target) for every pointer of a kept record.
 template <typename F>
 void forEachPointer(const KeptLines& kept, const std::uint8_t* record, F f) {
@@ -102,17 +94,17 @@ void SaveXrefs::chooseRecordXrefs(const Database& db, const std::vector<bool>& w
     for (int f : selection_.families) {
         if (const int n = selection_.familyNumber(f); n > 0 && n <= kHighestNumber) familyNumbers[static_cast<std::size_t>(n)] = true;
     }
-    const auto taken = [&](const std::string& upper) {
-        if (upper == kSubmitterXref) return true;
-        if (upper.size() < 4 || upper.front() != '@' || upper.back() != '@' || upper[2] == '0') return false;
-        if (upper[1] != 'I' && upper[1] != 'F') return false;
+    const auto taken = [&](const std::string& key) {
+        if (key == kSubmitterXref) return true;
+        if (key.size() < 4 || key.front() != '@' || key.back() != '@' || key[2] == '0') return false;
+        if (key[1] != 'I' && key[1] != 'F') return false;
         long number = 0;
-        for (std::size_t k = 2; k + 1 < upper.size(); ++k) {
-            if (upper[k] < '0' || upper[k] > '9' || number > kHighestNumber) return false;
-            number = number * 10 + (upper[k] - '0');
+        for (std::size_t k = 2; k + 1 < key.size(); ++k) {
+            if (key[k] < '0' || key[k] > '9' || number > kHighestNumber) return false;
+            number = number * 10 + (key[k] - '0');
         }
         if (number > kHighestNumber) return false;
-        return (upper[1] == 'I' ? personNumbers : familyNumbers)[static_cast<std::size_t>(number)] == true;
+        return (key[1] == 'I' ? personNumbers : familyNumbers)[static_cast<std::size_t>(number)] == true;
     };
     std::unordered_set<std::string> used;
     int fresh = 0;
@@ -128,16 +120,16 @@ void SaveXrefs::chooseRecordXrefs(const Database& db, const std::vector<bool>& w
             recordXrefs_[index] = "@";  // a record without an xref: written, nothing points to it
             continue;
         }
-        std::string upper = upperXref(first.xref);
-        if (used.count(upper) != 0 || taken(upper)) {
+        std::string key = upper(first.xref);
+        if (used.count(key) != 0 || taken(key)) {
             do {
-                upper = "@X" + std::to_string(++fresh) + "@";
-            } while (used.count(upper) != 0 || taken(upper));
-            recordXrefs_[index] = upper;
+                key = "@X" + std::to_string(++fresh) + "@";
+            } while (used.count(key) != 0 || taken(key));
+            recordXrefs_[index] = key;
         } else {
             recordXrefs_[index] = std::string(first.xref);
         }
-        used.insert(upper);
+        used.insert(key);
     }
 }
 
