@@ -18,7 +18,7 @@ int addresses(const Args& args) {
     CliSession session;
     const OpenOutcome outcome = openForCli(session, args[0]);
     if (!outcome.loaded) {
-        std::cerr << outcome.promptLine << '\n';
+        std::cerr << loadFailure(outcome) << '\n';
         return 1;
     }
     ListState state;

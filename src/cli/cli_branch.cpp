@@ -42,7 +42,7 @@ int branch(const Args& args) {
     CliSession session;
     const OpenOutcome opened = openForCli(session, words[0]);
     if (!opened.loaded) {
-        std::cerr << opened.promptLine << '\n';
+        std::cerr << loadFailure(opened) << '\n';
         return 1;
     }
     for (int root : roots) {

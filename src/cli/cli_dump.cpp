@@ -16,7 +16,7 @@ int dump(const Args& args) {
     CliSession session;
     const OpenOutcome outcome = openForCli(session, args[0]);
     if (!outcome.loaded) {
-        std::cerr << outcome.promptLine << '\n';
+        std::cerr << loadFailure(outcome) << '\n';
         return 1;
     }
     std::cout << dumpAll(session.database, session.params);

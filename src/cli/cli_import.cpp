@@ -39,7 +39,7 @@ int importFile(const Args& args) {
     setProgramDefaults(session.params, session.fonts, session.entry);
     const ImportOutcome imported = importGedcomFile(files[0], session.context(), LoadMode::Open);
     if (!imported.imported) {
-        std::cerr << imported.promptLine << '\n';
+        std::cerr << "gorvane-cli: " << files[0] << ": " << imported.error << '\n';
         return 1;
     }
     if (report) std::cout << import::reportText(imported.report) << std::flush;

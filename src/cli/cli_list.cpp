@@ -36,7 +36,7 @@ int list(const Args& args) {
     CliSession session;
     const OpenOutcome outcome = openForCli(session, args[1]);
     if (!outcome.loaded) {
-        std::cerr << outcome.promptLine << '\n';
+        std::cerr << loadFailure(outcome) << '\n';
         return 1;
     }
     ListState state;

@@ -9,7 +9,8 @@ namespace gorvane::cli {
 
 MessageAnswer ConsolePrompter::message(std::string_view text, std::string_view caption, MessageIcon,
                                        MessageButtons buttons) {
-    std::cerr << caption << ": " << text << '\n';
+    // A refused file is said once, by loadFailure().
+    if (caption != kLoadCancelledCaption) std::cerr << caption << ": " << text << '\n';
     switch (buttons) {
         case MessageButtons::YesNo:
         case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
@@ -17,6 +18,10 @@ MessageAnswer ConsolePrompter::message(std::string_view text, std::string_view c
         case MessageButtons::AbortRetryIgnore: return MessageAnswer::Abort;
         default: return MessageAnswer::Ok;
     }
+}
+
+std::string loadFailure(const OpenOutcome& outcome) {
+    return "gorvane-cli: " + outcome.path + ": " + (outcome.error.empty() ? outcome.promptLine : outcome.error);
 }
 
 OpenOutcome openForCli(CliSession& session, const std::string& path) {
@@ -27,7 +32,7 @@ OpenOutcome openForCli(CliSession& session, const std::string& path) {
 int loadSubject(CliSession& session, const std::string& file, const std::string& idText) {
     const OpenOutcome opened = openForCli(session, file);
     if (!opened.loaded) {
-        std::cerr << opened.promptLine << '\n';
+        std::cerr << loadFailure(opened) << '\n';
         return 0;
     }
     const int id = parseIdNumber(idText).value_or(0);

@@ -46,6 +46,10 @@ struct CliSession {
     OpenContext context() { return OpenContext{database, params, entry, fonts, prompter}; }
 };
 
+// "gorvane-cli: FILE: why" for a file that was not loaded: the command
+// line's own words, not the window's prompt line.
+std::string loadFailure(const OpenOutcome& outcome);
+
 // Sets the program defaults, then opens the file.
 OpenOutcome openForCli(CliSession& session, const std::string& path);
 

@@ -55,7 +55,7 @@ int relate(const Args& given) {
     CliSession session;
     const OpenOutcome opened = openForCli(session, args[0]);
     if (!opened.loaded) {
-        std::cerr << opened.promptLine << '\n';
+        std::cerr << loadFailure(opened) << '\n';
         return 1;
     }
     const Database& db = session.database;

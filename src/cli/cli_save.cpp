@@ -34,7 +34,7 @@ int save(const Args& args) {
     CliSession session;
     const OpenOutcome opened = openForCli(session, files[0]);
     if (!opened.loaded) {
-        std::cerr << opened.promptLine << '\n';
+        std::cerr << loadFailure(opened) << '\n';
         return 1;
     }
 

@@ -79,7 +79,7 @@ int tree(const Args& args) {
     CliSession session;
     const OpenOutcome opened = openForCli(session, file);
     if (!opened.loaded) {
-        std::cerr << opened.promptLine << '\n';
+        std::cerr << loadFailure(opened) << '\n';
         return 1;
     }
     if (id > session.database.maxindividual) {

@@ -22,10 +22,11 @@ TEST(CliRefusals, AFileThatIsNotGedcomIsRefusedWithExitStatusOne) {
     for (const char* command : {" stats ", " dump ", " list --id "}) {
         const ProgramRun run = runProgram(quoted(kCli) + command + quoted(pdf) + " 2>&1");
         EXPECT_EQ(run.status, 1) << command;
-        EXPECT_NE(run.out.find("Load cancelled ... cli-index.pdf is not a GEDCOM file: it does not begin with "
-                               "\"0 HEAD\""),
+        EXPECT_NE(run.out.find("gorvane-cli: " + pdf + ": cli-index.pdf is not a GEDCOM file: it does not begin with "
+                               "\"0 HEAD\"\n"),
                   std::string::npos)
             << run.out;
+        EXPECT_EQ(run.out.find("please select from the menu or toolbar"), std::string::npos) << run.out;
     }
 }
 

@@ -21,7 +21,7 @@ void expectImported(WindowHarness& h) {
     EXPECT_TRUE(db.datachanged);
     EXPECT_EQ(h.fileLine(), "Gedcom format file untitled.ged now in memory");
     EXPECT_EQ(h.promptLine(),
-              "Import complete: 3 people, 1 families (not shown, kept in the file: pointers to missing records 1) "
+              "Import complete: 3 people, 1 families (not shown, kept in the file: pointers to missing records: 1) "
               "... please select from the menu or toolbar");
     EXPECT_TRUE(h.window->dataCommandsEnabled());
     EXPECT_NE(h.rowStarting(NameSource::AlphaList, "Lee Ann"), -1);
@@ -29,7 +29,7 @@ void expectImported(WindowHarness& h) {
     EXPECT_EQ(report.caption, "Import GEDCOM");
     EXPECT_EQ(report.icon, MessageIcon::Information);
     EXPECT_EQ(report.text.rfind("people 3\nfamilies 1\n", 0), 0u) << report.text;
-    EXPECT_NE(report.text.find("pointers to missing records 1, kept in the file"), std::string::npos);
+    EXPECT_NE(report.text.find("pointers to missing records: 1, kept in the file"), std::string::npos);
 }
 
 TEST(ImportMenu, SitsAfterAppendAndWorksWithoutAFile) {

@@ -74,30 +74,28 @@ TEST(ImportCommand, AFileThatCannotBeReadChangesNothing) {
               "Load cancelled ... the file other.ged could not be read ... please select from the menu or toolbar");
 }
 
-TEST(ImportOffer, OpenOffersAnImportForIdsItCannotKeep) {
+// Open reads the records of other programs itself, numbered as the import
+// numbers them: nothing to offer.
+TEST(ImportOffer, OpenReadsOtherProgramsIdsWithoutAnOffer) {
     const TempFile file("ids.ged", kOtherProgramsFile);
     Session s;
-    s.prompter.messageAnswers.push_back(MessageAnswer::Yes);
-    const OpenOutcome outcome = loadGedcomFile(file.path(), s.context(true), LoadMode::Open);
-    EXPECT_TRUE(outcome.importChosen);
-    EXPECT_FALSE(outcome.loaded);
-    ASSERT_EQ(s.prompter.messages.size(), 1u);
-    EXPECT_EQ(s.prompter.messages[0].caption, "Import GEDCOM");
-    EXPECT_EQ(s.prompter.messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_NE(s.prompter.messages[0].text.find("record IDs such as @P1@"), std::string::npos);
-}
-
-TEST(ImportOffer, NoGoesOnAsBefore) {
-    const TempFile file("ids.ged", kOtherProgramsFile);
-    Session s;
-    s.prompter.messageAnswers.push_back(MessageAnswer::No);
     const OpenOutcome outcome = loadGedcomFile(file.path(), s.context(true), LoadMode::Open);
     EXPECT_FALSE(outcome.importChosen);
-    EXPECT_TRUE(outcome.loaded);  // as before: a load that keeps nobody
+    ASSERT_TRUE(outcome.loaded) << outcome.promptLine;
+    EXPECT_TRUE(s.prompter.messages.empty());
+    EXPECT_EQ(s.db.person(1).forenames, "Ann");
+    EXPECT_EQ(s.db.person(2).forenames, "Bob");
+    EXPECT_EQ(s.db.family(1).husband(), 2);
+    EXPECT_EQ(s.db.family(1).wife(), 1);
+    EXPECT_EQ(s.db.person(1).spousefamilies[1], 1);
+    EXPECT_FALSE(outcome.load.report.numbersKept);
 }
 
+// Numbers past the tables' reach still refuse the file; the import, which
+// leaves those records out, is offered.
 TEST(ImportOffer, AppendOffersAnImportForAFileItWouldCancel) {
-    const TempFile file("noslash.ged", test::lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Gandalf", "0 TRLR"}));
+    const TempFile file("big.ged", test::lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Gandalf /Grey/", "0 @I40000@ INDI",
+                                                "0 TRLR"}));
     Session s;
     s.db.createEmpty(0, 0);
     s.prompter.messageAnswers.push_back(MessageAnswer::Yes);
@@ -105,7 +103,7 @@ TEST(ImportOffer, AppendOffersAnImportForAFileItWouldCancel) {
     EXPECT_TRUE(outcome.importChosen);
     ASSERT_EQ(s.prompter.messages.size(), 1u);
     EXPECT_EQ(s.prompter.messages[0].text.rfind("Appending gorvane-import-", 0), 0u) << s.prompter.messages[0].text;
-    EXPECT_NE(s.prompter.messages[0].text.find("has no \"/\""), std::string::npos);
+    EXPECT_NE(s.prompter.messages[0].text.find("above the highest number allowed"), std::string::npos);
 }
 
 TEST(ImportOffer, TheProgramsOwnFilesAreNotOffered) {

@@ -28,7 +28,7 @@ TEST(ImportOverflow, TheTwentyFirstChildIsKeptInTheFile) {
     EXPECT_EQ(imported.db.person(22).parentfamily, 1);
     EXPECT_TRUE(imported.db.person(23).hiddennote.empty());
     EXPECT_TRUE(family.familynote.empty());
-    EXPECT_TRUE(test::reportHasLine(imported.report, "children beyond 20 in a family 2, kept in the file"));
+    EXPECT_TRUE(test::reportHasLine(imported.report, "children beyond the 20 a family can show: 2, kept in the file"));
     EXPECT_TRUE(test::reportHasLine(
         imported.report, "child 21 of family 1 (John Smith & Mary Jones): Child21 Smith, person 23, kept in the file"));
     EXPECT_EQ(imported.report.people, 24);
@@ -57,7 +57,7 @@ TEST(ImportOverflow, TheTenthMarriageIsKeptInTheFile) {
     EXPECT_EQ(imported.report.extraMarriages, 1);
     EXPECT_TRUE(henry.hiddennote.empty());
     EXPECT_TRUE(test::reportHasLine(imported.report, "marriage 10 of Henry Tudor, person 1: family 10"));
-    EXPECT_TRUE(test::reportHasLine(imported.report, "marriages beyond 9 of a person 1, kept in the file"));
+    EXPECT_TRUE(test::reportHasLine(imported.report, "marriages beyond the 9 a person can show: 1, kept in the file"));
     Database db = imported.db;
     const std::string saved = test::savedText(db);
     EXPECT_EQ(test::lineCount(saved, "1 FAMS @F10@"), 2);  // Henry's and the tenth wife's

@@ -71,7 +71,7 @@ TEST(ImportNumbers, PointersToMissingRecordsAreCountedAndKeptInTheFile) {
     EXPECT_EQ(imported.db.family(1).child(1), 1);
     EXPECT_EQ(imported.db.person(1).spousecount, 0);
     EXPECT_EQ(imported.db.person(1).parentfamily, 1);
-    EXPECT_TRUE(test::reportHasLine(imported.report, "pointers to missing records 5, kept in the file"));
+    EXPECT_TRUE(test::reportHasLine(imported.report, "pointers to missing records: 5, kept in the file"));
     Database db = imported.db;
     const std::string saved = test::savedText(db);
     for (const char* line : {"1 FAMS @F9@", "1 NOTE @N404@", "2 SOUR @S404@", "1 HUSB @P404@", "1 WIFE @P2@"}) {

@@ -55,18 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 5: individual number 99999 is above the highest number allowed, 32767"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The parse reads no record before the first individual, none inside a run
-// of source records, and nothing after the trailer.
+// Nothing after the trailer is read, so it is not held against the file;
+// a record anywhere before it is.
 TEST(EarlyRefusal, RecordsTheParseNeverReadsAreNotHeldAgainstTheFile) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 NAME Ann /Lee/", "0 TRLR", "0 @I40000@ INDI"}));
+    EXPECT_TRUE(loaded.outcome.loaded);
+    EXPECT_EQ(loaded.db.person(1).surname, "Lee");
     for (const std::string& text : {
              gedcom({"0 HEAD", "0 @F40000@ FAM", "0 @I1@ INDI", "1 NAME Ann /Lee/"}),
              gedcom({"0 @I1@ INDI", "1 NAME Ann /Lee/", "0 @S1@ SOUR", "1 TEXT Parish register", "0 @F40000@ FAM"}),
-             gedcom({"0 @I1@ INDI", "1 NAME Ann /Lee/", "0 TRLR", "0 @I40000@ INDI"}),
          }) {
-        const auto loaded = loadFresh(text);
-        EXPECT_TRUE(loaded.outcome.loaded) << text;
-        EXPECT_EQ(loaded.db.person(1).surname, "Lee");
+        EXPECT_FALSE(loadFresh(text).outcome.loaded) << text;
     }
+}
+
+// Records numbered otherwise than @I<n>@ are numbered in the order of the
+// file: only their count can pass the limit.
+TEST(EarlyRefusal, NamedRecordsAreNumberedAnew) {
+    const auto loaded = loadFresh(gedcom({"0 @P40000@ INDI", "1 NAME Ann /Lee/", "0 @I40000@ INDI", "1 NAME Bo /Lee/"}));
+    ASSERT_TRUE(loaded.outcome.loaded) << loaded.outcome.promptLine;
+    EXPECT_EQ(loaded.db.person(1).forenames, "Ann");
+    EXPECT_EQ(loaded.db.person(2).forenames, "Bo");
 }
 
 TEST(EarlyRefusal, AnIndentedRecordIsStillRefusedByTheParse) {

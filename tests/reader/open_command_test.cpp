@@ -25,7 +25,7 @@ const std::string kFamilyFile = gedcom({
 });
 
 const std::string kBrokenFile = gedcom({"0 HEAD", "0 @I1@ INDI", "1 NAME John /Smith/", "0 @I2@ INDI",
-                                        "1 NAME Nobody"});
+                                        "0 @I40000@ INDI"});
 
 struct Session {
     Database db;
@@ -205,8 +205,9 @@ TEST_P(FailedLoad, LeavesTheDatabaseAndFileStateAsTheyWere) {
 
     EXPECT_FALSE(outcome.loaded);
     EXPECT_EQ(outcome.promptLine,
-              "Load cancelled ... line 5: the name \"Nobody\" has no \"/\" before its surname ... please select from "
-              "the menu or toolbar");
+              std::string("Load cancelled ... line 5: individual number 40000") +
+                  (GetParam() == LoadMode::Append ? " + 1" : "") +
+                  " is above the highest number allowed, 32767 ... please select from the menu or toolbar");
     EXPECT_EQ(s.prompter.lastPrompt(), outcome.promptLine);
     EXPECT_EQ(s.prompter.busyDepth, 0);
     EXPECT_EQ(dumpAll(s.db, s.params), before);

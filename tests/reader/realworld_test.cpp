@@ -68,9 +68,12 @@ TEST_P(RealWorldFiles, LoadWithTheirPeopleOrSayWhyNot) {
               "Data now loaded ... Click on an individual or ... select from the menu or toolbar");
     expectTablesSound(loaded.db);
 
+    // Every INDI and FAM record is read, but for those the report names.
     const test::ManifestFigures expected = test::expectedFigures(name);
-    EXPECT_EQ(test::countPeople(loaded.db), expected.individuals) << name;
-    EXPECT_EQ(test::countFamilies(loaded.db), expected.families) << name;
+    const import::ImportReport& report = loaded.outcome.report;
+    EXPECT_EQ(report.people, expected.individuals - report.peopleLeftOut()) << name;
+    EXPECT_EQ(report.families, expected.families - report.familiesLeftOut()) << name;
+    EXPECT_EQ(test::countPeople(loaded.db), report.people) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, RealWorldFiles, ::testing::ValuesIn(test::realworldFiles()),

@@ -34,22 +34,34 @@ TEST_P(NameLines, SplitAtTheSlashes) {
 INSTANTIATE_TEST_SUITE_P(
     Reader, NameLines,
     ::testing::Values(NameCase{"1 NAME John /Smith/", "John", "Smith"}, NameCase{"1 NAME /Smith/", "", "Smith"},
-                      NameCase{"1 NAME John /Smith/ Jr", "John", "Smith"},
+                      // the suffix stays with the forenames, as the import reads it
+                      NameCase{"1 NAME John /Smith/ Jr", "John Jr", "Smith"},
+                      NameCase{"1 NAME Gustaf /Smith/ Sr.", "Gustaf Sr.", "Smith"},
+                      NameCase{"1 NAME John", "John", ""},
+                      NameCase{"1   NAME   Ann /Lee/", "Ann", "Lee"},
+                      NameCase{"1\tNAME Ann /Lee/", "Ann", "Lee"},
                       NameCase{"1 NAME John /Smith", "John", "Smith"},
                       NameCase{"1 name mary /jones/", "mary", "jones"},
                       NameCase{"1 NAME Anne //", "Anne", ""},
-                      NameCase{"1 NAME  Mary  Ann  / Lee  /", " Mary  Ann", " Lee"},
+                      NameCase{"1 NAME  Mary  Ann  / Lee  /", "Mary  Ann", "Lee"},
                       // cut at 20 and 25 characters, counting characters, not bytes
                       NameCase{"1 NAME Maximilian Alexander Ferdinand /Abcdefghijklmnopqrstuvwxyzabc/",
                                "Maximilian Alexander", "Abcdefghijklmnopqrstuvwxy"},
                       NameCase{"1 NAME ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ /Ñ/", "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", "Ñ"}));
 
-TEST(RecordRules, NameWithoutSlashCancelsTheLoad) {
+TEST(RecordRules, NameWithoutSlashIsAllForenames) {
     const auto loaded = loadFresh(gedcom({"0 HEAD", "0 @I1@ INDI", "1 SEX M", "0 @I2@ INDI", "1 NAME John"}));
-    EXPECT_FALSE(loaded.outcome.loaded);
-    EXPECT_EQ(loaded.outcome.promptLine,
-              "Load cancelled ... line 5: the name \"John\" has no \"/\" before its surname ... please select "
-              "from the menu or toolbar");
+    ASSERT_TRUE(loaded.outcome.loaded) << loaded.outcome.promptLine;
+    EXPECT_EQ(loaded.db.person(2).forenames, "John");
+    EXPECT_EQ(loaded.db.person(2).surname, "");
+}
+
+TEST(RecordRules, TheFirstNameIsTheNameALaterOneIsKeptOnly) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 NAME Pepin III 'The Short' /Carolingian/",
+                                          "1 NAME PEPIN THE SHORT", "2 TYPE aka"}));
+    EXPECT_EQ(first(loaded).forenames, "Pepin III 'The Short");
+    EXPECT_EQ(first(loaded).surname, "Carolingian");
+    EXPECT_EQ(first(loaded).alias, "");
 }
 
 TEST(RecordRules, OtherNameTagsAreIgnoredAndNamrIsTheForeignName) {
@@ -80,7 +92,7 @@ TEST(RecordRules, APersonWithoutASexLineIsAPersonOfUnknownSex) {
     EXPECT_EQ(loaded.db.person(1).sex, "U");  // a name
     EXPECT_EQ(loaded.db.person(2).sex, "U");  // a link
     EXPECT_EQ(loaded.db.person(3).sex, "");   // neither: an empty slot, as the writer's fillers are
-    EXPECT_EQ(loaded.db.person(4).sex, "");   // a family number that reads as 0 is no link
+    EXPECT_EQ(loaded.db.person(4).sex, "U");  // a record with lines, though its link leads nowhere
     EXPECT_TRUE(loaded.db.isValidPerson(1));
     EXPECT_TRUE(loaded.db.isValidPerson(2));
     EXPECT_FALSE(loaded.db.isValidPerson(3));
@@ -129,9 +141,48 @@ TEST(RecordRules, PersonFieldsFromCharacterEight) {
     EXPECT_EQ(p.phone, "0113 555");
 }
 
-TEST(RecordRules, ChangeRecordKeepsTheEventContext) {
-    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 DEAT", "2 DATE 1 JAN 1900", "1 CHAN", "2 DATE 3 APR 2005"}));
-    EXPECT_EQ(first(loaded).deathdate, "3 APR 2005");
+// A DATE belongs to the line it is under: a change date is never a death.
+TEST(RecordRules, AChangeDateNeverLandsInAnEvent) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 DEAT", "2 DATE 1 JAN 1900", "1 CHAN", "2 DATE 3 APR 2005",
+                                          "0 @I2@ INDI", "1 BIRT", "1 CHAN", "2 DATE 27 MAY 1994", "0 @F1@ FAM",
+                                          "1 MARR", "2 DATE 1920", "1 CHAN", "2 DATE 21 DEC 2007"}));
+    EXPECT_EQ(first(loaded).deathdate, "1 JAN 1900");
+    EXPECT_EQ(loaded.db.person(2).birthdate, "");
+    EXPECT_EQ(loaded.db.family(1).marriagedate, "1920");
+}
+
+// The first birth, death, burial and marriage give the fields; a later one
+// (another source's account) is kept in the lines only.
+TEST(RecordRules, TheFirstOfAnEventGivesItsFields) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 BIRT", "2 DATE 1 JAN 1900", "2 PLAC York", "1 BIRT",
+                                          "2 DATE 1901", "2 PLAC Leeds", "1 DEAT", "2 DATE 1970", "1 DEAT",
+                                          "2 DATE 1971", "0 @F1@ FAM", "1 MARR", "2 DATE 1920", "1 MARR", "2 DATE 1921"}));
+    EXPECT_EQ(first(loaded).birthdate, "1 JAN 1900");
+    EXPECT_EQ(first(loaded).birthplace, "York");
+    EXPECT_EQ(first(loaded).deathdate, "1970");
+    EXPECT_EQ(loaded.db.family(1).marriagedate, "1920");
+}
+
+// Tags are read whole: ADOP is no address, WILL no wife, DESC no death,
+// MARB no marriage, DIVF no divorce.
+TEST(RecordRules, TagsAreReadWholeNotByTheirFirstLetters) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 ADOP Y", "1 DESC", "2 DATE 1990", "0 @F1@ FAM",
+                                          "1 WIFE @I1@", "1 WILL", "1 MARB", "2 DATE 1919", "1 DIVF"}));
+    EXPECT_EQ(first(loaded).address, "");
+    EXPECT_EQ(first(loaded).deathdate, "");
+    EXPECT_EQ(loaded.db.family(1).wife(), 1);
+    EXPECT_EQ(loaded.db.family(1).marriagedate, "");
+    EXPECT_EQ(loaded.db.family(1).familynote, "");
+}
+
+// A CONT or CONC continues the line it is under, and only a note or an
+// address: a source's text does not land in the note.
+TEST(RecordRules, AContinuationJoinsOnlyTheLineItIsUnder) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 NOTE Own", "1 BIRT", "2 SOUR Parish", "3 CONT register",
+                                          "1 ADDR 1 High St", "2 PHON 555", "2 CONT Anytown"}));
+    EXPECT_EQ(first(loaded).hiddennote, "Own");
+    EXPECT_EQ(first(loaded).address, "1 High St Anytown");
+    EXPECT_EQ(first(loaded).phone, "555");
 }
 
 TEST(RecordRules, OtherLevelOneTagsEndTheEvent) {
@@ -243,10 +294,10 @@ TEST(RecordRules, ChildWithAChristeningIsNotTakenForAChild) {
     EXPECT_EQ(loaded.db.family(1).marriagedate, "");
 }
 
-TEST(RecordRules, UpperCaseFamilyLinkTagsOnly) {
-    // "1 fams" is not a link line: it ends the event like any other level-1 line.
+TEST(RecordRules, LowerCaseFamilyLinkTagsAreReadLikeEveryOtherTag) {
+    // "1 fams" is a link line, and ends the event like any other level-1 line.
     const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 BIRT", "1 fams @F1@", "2 DATE 1900"}));
-    EXPECT_EQ(first(loaded).spousecount, 0);
+    EXPECT_EQ(first(loaded).spousecount, 1);
     EXPECT_EQ(first(loaded).birthdate, "");
 }
 
@@ -259,22 +310,27 @@ TEST(RecordRules, LinkNumbersAreTheLeadingDigits) {
     EXPECT_EQ(loaded.db.family(1).child(1), 12);
 }
 
-TEST(RecordRules, TwentyChildrenFitATwentyFirstCancels) {
+// What the tables have no room for is kept in the lines and reported as
+// the import reports it; the load goes on.
+TEST(RecordRules, TwentyChildrenFitATwentyFirstIsKeptNotShown) {
     std::string twenty = "0 @I1@ INDI\n0 @F1@ FAM\n";
     for (int k = 1; k <= 20; ++k) twenty += "1 CHIL @I" + std::to_string(k) + "@\n";
     const auto full = loadFresh(twenty);
     ASSERT_TRUE(full.outcome.loaded);
     EXPECT_EQ(full.db.family(1).childcount, 20);
     EXPECT_EQ(full.db.family(1).child(20), 20);
+    EXPECT_FALSE(import::anythingNotShown(full.outcome.report));
 
     const auto over = loadFresh(twenty + "1 CHIL @I21@\n");
-    EXPECT_FALSE(over.outcome.loaded);
-    EXPECT_EQ(over.outcome.promptLine,
-              "Load cancelled ... line 23: family 1 has more than 20 children ... please select from the menu or "
-              "toolbar");
+    ASSERT_TRUE(over.outcome.loaded) << over.outcome.promptLine;
+    EXPECT_EQ(over.db.family(1).childcount, 20);
+    EXPECT_EQ(over.db.family(1).child(20), 20);
+    EXPECT_EQ(over.outcome.report.extraChildren, 1);
+    EXPECT_NE(import::reportText(over.outcome.report).find("children beyond the 20 a family can show: 1, kept in the file"),
+              std::string::npos);
 }
 
-TEST(RecordRules, NineSpouseFamiliesFitATenthCancels) {
+TEST(RecordRules, NineSpouseFamiliesFitATenthIsKeptNotShown) {
     std::string nine = "0 @I1@ INDI\n";
     for (int k = 1; k <= 9; ++k) nine += "1 FAMS @F" + std::to_string(k) + "@\n";
     const auto full = loadFresh(nine);
@@ -282,8 +338,28 @@ TEST(RecordRules, NineSpouseFamiliesFitATenthCancels) {
     EXPECT_EQ(full.db.person(1).spousecount, 9);
 
     const auto over = loadFresh(nine + "1 FAMS @F10@\n");
-    EXPECT_FALSE(over.outcome.loaded);
-    EXPECT_EQ(over.outcome.error, "line 11: individual 1 is a partner in more than 9 families");
+    ASSERT_TRUE(over.outcome.loaded) << over.outcome.promptLine;
+    EXPECT_EQ(over.db.person(1).spousecount, 9);
+    EXPECT_EQ(over.db.person(1).spousefamilies[9], 9);
+    EXPECT_EQ(over.outcome.report.extraMarriages, 1);
+}
+
+TEST(RecordRules, TheFirstParentFamilyIsShownASecondIsKept) {
+    const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "1 FAMC @F2@", "1 FAMC @F5@"}));
+    EXPECT_EQ(first(loaded).parentfamily, 2);
+    EXPECT_EQ(loaded.outcome.report.extraParentFamilies, 1);
+}
+
+// A record numbered 0 gets a free number, and the pointers to it follow.
+TEST(RecordRules, ARecordNumberedZeroGetsAFreeNumber) {
+    const auto loaded = loadFresh(gedcom({"0 @I0@ INDI", "1 NAME Zero /One/", "1 FAMS @F0@", "0 @I4@ INDI",
+                                          "1 NAME Four /One/", "0 @F0@ FAM", "1 HUSB @I0@", "1 CHIL @I4@"}));
+    ASSERT_TRUE(loaded.outcome.loaded) << loaded.outcome.promptLine;
+    EXPECT_EQ(loaded.db.person(5).forenames, "Zero");
+    EXPECT_EQ(loaded.db.person(5).spousefamilies[1], 1);
+    EXPECT_EQ(loaded.db.family(1).husband(), 5);
+    EXPECT_EQ(loaded.db.family(1).child(1), 4);
+    EXPECT_TRUE(loaded.outcome.report.numbersKept);
 }
 
 TEST(RecordRules, HeadsAreMatchedInUpperOrLowerCaseOnly) {

@@ -23,18 +23,21 @@ TEST(RecordStates, HeaderAndSubmitterFillTheFileState) {
     EXPECT_EQ(loaded.db.originatorphone, "555 1234");
 }
 
-TEST(RecordStates, FamiliesBeforeAnyIndividualAreNotRead) {
+// Records may come in any order: a family before the people or after a
+// source is read like any other.
+TEST(RecordStates, FamiliesBeforeAnyIndividualAreRead) {
     const auto loaded = loadFresh(gedcom({"0 HEAD", "0 @F1@ FAM", "1 HUSB @I1@", "1 CHIL @I2@", "0 @I1@ INDI",
                                           "1 SEX M", "0 @F2@ FAM", "1 HUSB @I1@"}));
-    EXPECT_FALSE(loaded.db.family(1).present());
+    EXPECT_EQ(loaded.db.family(1).husband(), 1);
+    EXPECT_EQ(loaded.db.family(1).child(1), 2);
     EXPECT_EQ(loaded.db.family(2).husband(), 1);
     EXPECT_EQ(loaded.db.maxfamily, 2);
 }
 
-TEST(RecordStates, FamiliesAfterASourceWaitForTheNextIndividual) {
+TEST(RecordStates, FamiliesAfterASourceAreRead) {
     const auto loaded = loadFresh(gedcom({"0 @I1@ INDI", "0 @S1@ SOUR", "1 TITL Census", "0 @F1@ FAM",
                                           "1 HUSB @I1@", "0 @I2@ INDI", "0 @F2@ FAM", "1 WIFE @I2@"}));
-    EXPECT_FALSE(loaded.db.family(1).present());
+    EXPECT_EQ(loaded.db.family(1).husband(), 1);
     EXPECT_EQ(loaded.db.family(2).wife(), 2);
 }
 

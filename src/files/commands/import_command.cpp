@@ -15,20 +15,10 @@ namespace gorvane {
 namespace {
 
 ImportOutcome cancelled(ImportOutcome outcome, Prompter& prompter, std::string_view description) {
+    outcome.error = std::string(description);
     outcome.promptLine = loadCancelledPrompt(description);
     prompter.prompt(outcome.promptLine);
     return outcome;
-}
-
-// Whether the pattern reader keeps a person of this record ID.
-bool keptId(std::string_view xref) {
-    if (xref.size() < 4 || (xref[1] != 'I' && xref[1] != 'i')) return false;
-    long long number = 0;
-    for (std::size_t i = 2; i + 1 < xref.size(); ++i) {
-        if (xref[i] < '0' || xref[i] > '9') return false;
-        if (number < 100000) number = number * 10 + (xref[i] - '0');
-    }
-    return number > 0;
 }
 
 }  // namespace
@@ -95,23 +85,6 @@ std::string reportForMessage(const import::ImportReport& report, int casesShown)
         shown.cases.push_back("... and " + std::to_string(total - casesShown) + " more");
     }
     return import::reportText(shown);
-}
-
-std::string unkeptIdsSentence(std::string_view fileBytes, std::string_view fileName) {
-    const DecodedText decoded = decodeFileBytes(fileBytes);
-    LineSplitter lines(decoded.text());
-    std::string_view raw;
-    while (lines.next(raw)) {
-        const std::string_view line = gedcom_line::trimSpaces(raw);
-        if (line.size() < 8 || line[0] != '0' || line[1] != ' ' || line[2] != '@') continue;
-        const std::size_t close = line.find('@', 3);
-        if (close == std::string_view::npos) continue;
-        const std::string_view xref = line.substr(2, close - 1);
-        if (gedcom_line::trimSpaces(line.substr(close + 1)) != "INDI" || keptId(xref)) continue;
-        return "The people in " + std::string(fileName) + " have record IDs such as " + std::string(xref) +
-               " that this program's own files never use, so they would not be read.";
-    }
-    return {};
 }
 
 std::string cancelledLoadSentence(LoadMode mode, std::string_view fileName, std::string_view error) {

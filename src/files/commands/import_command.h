@@ -8,8 +8,8 @@
 // overwrites the imported file. A failed import (the file cannot be read)
 // leaves the database as it was.
 //
-// Open and Append offer an import (see importOfferQuestion) for a file they
-// would cancel, or whose people have IDs they cannot keep.
+// Open and Append offer an import for a file they would cancel (records
+// numbered beyond the tables' reach, which the import leaves out).
 #pragma once
 
 #include <string>
@@ -31,6 +31,7 @@ struct ImportOutcome {
     bool dialogCancelled = false;
     std::string path;
     std::string promptLine;
+    std::string error;     // why the file was not imported, when it was not
     std::string fileLine;  // when imported
     import::ImportReport report;
     // After an append: the tables as they were before it, for its undo.
@@ -45,11 +46,6 @@ ImportOutcome importGedcomFile(const std::string& path, OpenContext context, Loa
 
 // The report for the message box: at most `casesShown` case lines.
 std::string reportForMessage(const import::ImportReport& report, int casesShown = kReportCasesShown);
-
-// The sentence Open or Append says before offering an import when the
-// file's INDI records have IDs it cannot keep (anything but @I<n>@ with
-// n from 1), or "" when they all can.
-std::string unkeptIdsSentence(std::string_view fileBytes, std::string_view fileName);
 
 // The sentence for a load that was cancelled with `error`.
 std::string cancelledLoadSentence(LoadMode mode, std::string_view fileName, std::string_view error);

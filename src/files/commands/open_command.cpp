@@ -16,6 +16,7 @@ namespace gorvane {
 namespace {
 
 OpenOutcome cancelled(OpenOutcome outcome, Prompter& prompter, std::string_view description) {
+    outcome.error = std::string(description);
     outcome.promptLine = loadCancelledPrompt(description);
     prompter.prompt(outcome.promptLine);
     return outcome;
@@ -84,18 +85,6 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
         prompter.busy(false);
         return refused(cancelled(std::move(outcome), prompter, reason), prompter);
     }
-    if (context.offerImport) {
-        const std::string sentence = unkeptIdsSentence(bytes, fileNameOnly(path));
-        if (!sentence.empty()) {
-            prompter.busy(false);
-            if (askToImportInstead(prompter, sentence)) {
-                outcome.importChosen = true;
-                return outcome;
-            }
-            prompter.busy(true);
-        }
-    }
-
     Database& db = context.database;
     Database loaded;
     ReadOptions offsets;
@@ -113,6 +102,7 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
     if (!outcome.load.loaded) {
         prompter.busy(false);
         outcome.promptLine = outcome.load.promptLine;
+        outcome.error = outcome.load.error;
         // The refusal is said once: in the offer to import, or else in a box.
         if (!context.offerImport) return refused(std::move(outcome), prompter);
         if (askToImportInstead(prompter, cancelledLoadSentence(mode, fileNameOnly(path), outcome.load.error))) {
@@ -142,6 +132,12 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
     }
     outcome.fileLine = fileLineText(db.currentfile);
     prompter.busy(false);
+    // What the tables cannot show is said as the import says it, in a box
+    // the user dismisses (on the command line, on standard error).
+    if (import::anythingNotShown(outcome.load.report)) {
+        prompter.message(reportForMessage(outcome.load.report), kLoadReportCaption, MessageIcon::Information,
+                         MessageButtons::Ok);
+    }
     return outcome;
 }
 

@@ -29,6 +29,8 @@ inline constexpr std::string_view kLoadingPrompt = "Data is being loaded .... Pl
 inline constexpr std::string_view kUntitledFile = "untitled.ged";
 // The caption of the message box repeating a refused file's prompt line.
 inline constexpr std::string_view kLoadCancelledCaption = "File not loaded";
+// The caption of the report of a load that kept lines it cannot show.
+inline constexpr std::string_view kLoadReportCaption = "Gedcom file loaded";
 // Qt form of "Gedcom files|*.ged;*.paf|Gedcom backup files|*.bkg|all files (*.*)|*.*"
 inline constexpr std::string_view kOpenFilter =
     "Gedcom files (*.ged *.paf);;Gedcom backup files (*.bkg);;all files (*)";
@@ -39,8 +41,8 @@ struct OpenContext {
     EntryOptions& entry;
     FontService& fonts;
     Prompter& prompter;
-    // Offer an import for a file the load would cancel or whose people's
-    // IDs it cannot keep (see import_command.h); Yes sets importChosen.
+    // Offer an import for a file the load would cancel (its numbers are
+    // beyond the tables' reach; see import_command.h); Yes sets importChosen.
     bool offerImport = false;
 };
 
@@ -51,6 +53,7 @@ struct OpenOutcome {
     bool dialogCancelled = false;  // no file was chosen
     std::string path;              // the chosen file
     std::string promptLine;        // the prompt line the command ended with
+    std::string error;             // why the file was not loaded, when it was not
     std::string fileLine;          // the file line to show, when loaded
     OptionsOutcome options = OptionsOutcome::NotFound;  // after an open
     LoadOutcome load;              // what the reader found

@@ -12,7 +12,11 @@
 #include "database/kept/record_snapshot.h"
 #include "files/gedcom/gedcom_reader_line.h"
 #include "files/gedcom/kept/record_keeper.h"
+#include "files/gedcom/import/gedcom_lexer.h"
+#include "files/gedcom/kept/line_parts.h"
 #include "files/gedcom/line_splitter.h"
+#include "files/gedcom/name_parts.h"
+#include "files/gedcom/record_plan.h"
 #include "files/gedcom/source_index.h"
 #include "files/options/options_file.h"
 
@@ -34,14 +38,29 @@ constexpr long long kLinesPerProgressStep = 8192;
 // of a run it was cut inside.
 std::string_view fixedWidth(std::string_view text, std::size_t width) { return trimRight(widthPrefix(text, width)); }
 
-enum class Context { None, Birth, Christening, Death, Burial, Marriage, Address, AfterAddress };
+enum class Context { None, Birth, Christening, Death, Burial, Marriage, Address };
+
+// The field a CONT or CONC line continues: the note or address line it is
+// under, and only that.
+enum class Continued { None, Note, Familynote, Address };
+
+// The events of a record whose first line filled the fields.
+struct EventsSeen {
+    bool name = false;
+    bool birth = false;
+    bool death = false;
+    bool burial = false;
+    bool marriage = false;
+    bool parentFamily = false;
+};
 
 class GedcomLoader {
 public:
-    GedcomLoader(Database& db, const ReadOptions& options)
+    GedcomLoader(Database& db, const ReadOptions& options, import::ImportReport& report)
         : db_(db),
           options_(options),
           texts_(db.textSlab()),
+          report_(report),
           keeper_(db, options.idOffset, options.familyOffset,
                   !options.appending && options.idOffset == 0 && options.familyOffset == 0) {}
 
@@ -55,11 +74,16 @@ public:
     void finishKeeping() { keeper_.finish(); }
     int linesWithoutLevel() const { return keeper_.linesWithoutLevel(); }
     long long lineNumber() const { return lineNumber_; }
+    bool numbersKept() const { return plan_.keepNumbers; }
 
 private:
+    std::string_view lexed(std::string_view raw);
+    bool tagIs(std::string_view upperTag) const { return tag_ == upperTag; }
+    void levelZeroLine(std::string_view raw, std::string_view line);
     void headerLine(std::string_view line);
-    void keepLevelZero(std::string_view raw, std::string_view line);
     void recordLine(std::string_view line);
+    void personLine(std::string_view line);
+    void familyLine(std::string_view line);
     void sourceHeaderLine(std::string_view line);
 
     void openIndividual(std::string_view line);
@@ -70,55 +94,60 @@ private:
     void continuationLine(std::string_view line);
     void childLine(std::string_view line);
     void spouseFamilyLine(std::string_view line);
+    void parentFamilyLine(std::string_view line);
     void dateLine(std::string_view line);
     void placeLine(std::string_view line);
     void sourceLine(std::string_view line);
-    void eventLine(Context context, LineOwner owner);
+    void eventLine(Context context, LineOwner owner, bool& seen);
     void partnerLine(std::string_view line, int16_t& slot, LineOwner owner);
-    void ownField(LineOwner owner, bool ofFamily);
     // A text value with its "@@" read as the one "@" it stands for.
     std::string_view text(std::string_view value);
 
+    // The number a pointer line leads to, after the offsets; 0 for none.
+    int16_t pointer(std::string_view line, bool toIndividual);
     // The number in `text` plus the offset, as a 16-bit value. Zero stays zero.
     int16_t shifted(std::string_view text, int offset, const char* what) const;
     [[noreturn]] void fail(std::string description) const;
+    void notShown(std::string description) { report_.cases.push_back(std::move(description)); }
 
-    // The person and the family the rules write into: the ones opened last,
-    // which may be records before the one being read. Lines kept for such
-    // an earlier record must then stop relying on its fields' values.
-    Individual& person() {
-        if (currentId_ == 0) return scratchPerson_;
-        if (familyKind_ || keeper_.openKind() != KeptKind::Individual) {
-            keeper_.detachTemplates(KeptKind::Individual, currentId_);
-        }
-        return db_.person(currentId_);
-    }
-    Family& family() {
-        if (currentFamily_ == 0) return scratchFamily_;
-        if (!familyKind_ || keeper_.openKind() != KeptKind::Family) keeper_.detachTemplates(KeptKind::Family, currentFamily_);
-        return db_.family(currentFamily_);
-    }
+    Individual& person() { return currentId_ == 0 ? scratchPerson_ : db_.person(currentId_); }
+    Family& family() { return currentFamily_ == 0 ? scratchFamily_ : db_.family(currentFamily_); }
 
     Database& db_;
     const ReadOptions& options_;
     TextSlab& texts_;  // the longer texts read into the tables
+    import::ImportReport& report_;
     RecordKeeper keeper_;  // the lines of every record, kept for the save
-    bool otherRecord_ = false;  // inside a record of a kind the tables do not keep
-    int state_ = 0;  // 0 header, 1 records, 2 source header seen, 3 waiting for source text, 4 in a source
+    RecordPlan plan_;
+    // 0 header or submitter, 1 individual or family, 2 source header seen,
+    // 3 waiting for source text, 4 in a source, 5 in a record of another kind
+    int state_ = 0;
     bool familyKind_ = false;
     int currentId_ = 0;
     int currentFamily_ = 0;
     Context context_ = Context::None;
+    Continued continued_ = Continued::None;
+    int continuedLevel_ = 0;
+    EventsSeen seen_;
     int spouseCounter_ = 0;
     int childCounter_ = 0;
+    std::vector<bool> openedPeople_;
+    std::vector<bool> openedFamilies_;
     long long lineNumber_ = 0;
+    // The line being read, as lexed: its level (-1 for none), ID and tag
+    // (upper-cased when the file wrote it in lower case).
+    int level_ = -1;
+    std::string_view xref_;
+    std::string tag_;
+    std::string normalised_;  // a line with extra blanks, as "level [ID] tag value"
     bool previousEndsInSpace_ = false;  // the line before, as in the file, ended in a space
     std::string_view currentRaw_;       // the line being read, as in the file
     std::string headerSubmitter_;       // the xref the header's SUBM line names
     bool submitterSeen_ = false;
+    bool headerRecord_ = false;  // the open record is the header (not a submitter)
     std::string unescaped_;  // the last text value that had "@@" in it
     SourceRecords sources_;
-    Individual scratchPerson_;  // records numbered 0 are read into these and dropped
+    Individual scratchPerson_;  // records left out are read into these and dropped
     Family scratchFamily_;
 };
 
@@ -126,78 +155,38 @@ void GedcomLoader::fail(std::string description) const {
     throw LoadError{"line " + std::to_string(lineNumber_) + ": " + std::move(description)};
 }
 
-// A line that opens an individual record starts the records; one that
-// opens a source record (not a submitter) starts a run of sources, which
-// lasts up to the next individual.
-bool opensIndividual(std::string_view line) { return startsWith(line, "0 @I") || startsWith(line, "0 @i"); }
-bool opensSource(std::string_view line) {
-    return (startsWith(line, "0 @S") || startsWith(line, "0 @s")) && !startsWith(line, "0 @SU") &&
-           !startsWith(line, "0 @su");
-}
-
 std::string tooFarText(const char* what, long long number, int bound, const char* tableOf) {
     return std::string(what) + " " + std::to_string(number) + " is too far beyond the table of " +
            std::to_string(bound) + " " + tableOf;
-}
-
-// What the reader says of a record number beyond the tables' reach.
-std::string numberTooHighText(std::string_view text, int offset, const char* what) {
-    std::size_t digits = 0;
-    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
-    std::string number = cutToWidth(text.substr(0, digits), 20);
-    if (offset != 0) number += " + " + std::to_string(offset);
-    return std::string(what) + " " + number + " is above the highest number allowed, " +
-           std::to_string(kHighestNumber);
 }
 
 int16_t GedcomLoader::shifted(std::string_view text, int offset, const char* what) const {
     const long long raw = leadingDigits(text);
     if (raw == 0) return 0;
     const long long value = raw + offset;
-    if (value > kHighestNumber) fail(numberTooHighText(text, offset, what));
+    if (value > kHighestNumber) {
+        std::size_t digits = 0;
+        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+        fail(numberTooHighText(text.substr(0, digits), offset, what));
+    }
     return static_cast<int16_t>(value);
 }
 
-// Record numbers are checked as each record opens: beyond 32767 the load is
-// cancelled. The parse finds that at the record's line; the first pass
-// finds it first, without reading every line's fields, by following the
-// same rules over the lines up to a record it suspects: records begin at
-// the first individual, a source record holds everything up to the next
-// individual, and the trailer ends the file. (A table grows as far as a
-// number needs, so a file whose numbers jump is read whole.)
-struct RecordNumberFault {
-    long long lineNumber = 0;
-    std::string description;
-};
-
-std::optional<RecordNumberFault> recordNumberFault(std::string_view text, std::size_t lastLine,
-                                                   const ReadOptions& options) {
-    LineSplitter splitter(text);
-    std::string_view raw;
-    int state = 0;
-    long long lineNumber = 0;
-    while (splitter.position() <= lastLine && splitter.next(raw)) {
-        ++lineNumber;
-        const std::string_view line = trimSpaces(raw);
-        if (line == "0 TRLR") return std::nullopt;
-        if (opensIndividual(line)) {
-            state = 1;
-        } else if (opensSource(line)) {
-            state = 2;
-        }
-        if (state != 1) continue;
-        const auto key = headKey(line);
-        const bool individual = key == "0 @I"_head || key == "0 @i"_head;
-        if (!individual && key != "0 @F"_head && key != "0 @f"_head) continue;
-        const std::string_view digits = fromChar(line, 5);
-        const long long raw_number = leadingDigits(digits);
-        if (raw_number == 0) continue;
-        const int offset = individual ? options.idOffset : options.familyOffset;
-        const char* const what = individual ? "individual number" : "family number";
-        const long long number = raw_number + offset;
-        if (number > kHighestNumber) return RecordNumberFault{lineNumber, numberTooHighText(digits, offset, what)};
+// Kept numbers: the digits of the ID, as the program's own files number
+// them. Other IDs (and "@I0@") through the plan's numbers.
+int16_t GedcomLoader::pointer(std::string_view line, bool toIndividual) {
+    if (plan_.keepNumbers) {
+        const int16_t n = shifted(fromChar(line, 10), toIndividual ? options_.idOffset : options_.familyOffset,
+                                  toIndividual ? "individual number" : "family number");
+        if (n != 0) return n;
     }
-    return std::nullopt;
+    const std::string_view value = trimSpaces(fromChar(line, 8));
+    if (!isPointerValue(value)) return 0;
+    const import::IdMap<int>& numbers = toIndividual ? plan_.individuals : plan_.families;
+    const auto found = numbers.find(value);
+    if (found != numbers.end()) return static_cast<int16_t>(found->second);
+    if (!plan_.keepNumbers) ++report_.missingPointers;
+    return 0;
 }
 
 // The parse gives the text back in steps of this size: the text it has
@@ -205,63 +194,31 @@ std::optional<RecordNumberFault> recordNumberFault(std::string_view text, std::s
 // the parse is about to read it again.)
 constexpr std::size_t kGiveBackStep = std::size_t{1} << 19;
 
-// One quick pass over the text before the parse. It finds the highest
-// record numbers, so that the tables can grow in place rather than move
-// every record at each step of 200 individuals or 100 families, and it
-// refuses a file whose records are numbered beyond the tables' reach
+// One quick pass over the level-0 lines before the parse. It numbers the
+// records (record_plan.h), so that the tables can grow in place rather than
+// move every record at each step of 200 individuals or 100 families, and
+// it refuses a file whose records are numbered beyond the tables' reach
 // without parsing up to them.
 void GedcomLoader::firstPass(std::string_view text) {
-    long long highestId = 0;
-    long long highestFamily = 0;
-    // Record lines begin "0 @I" or "0 @F": look at every "@" that follows
-    // "0 " at the start of a line.
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    // The state and the bounds as the parse will find them, as far as
-    // record lines at the start of a line tell; a suspected fault is
-    // confirmed line by line before the load is refused.
-    bool inRecords = false;
-    bool checking = true;
-    for (const char* at = begin; at < end;) {
-        at = static_cast<const char*>(std::memchr(at, '@', static_cast<std::size_t>(end - at)));
-        if (at == nullptr) break;
-        const char* const start = at - 2;
-        ++at;
-        if (start < begin || start[0] != '0' || start[1] != ' ' || at == end) continue;
-        if (start != begin && start[-1] != '\n' && start[-1] != '\r') continue;
-        const char kind = static_cast<char>(*at | 0x20);
-        if (kind == 's') {
-            const bool submitter = at + 1 < end && (at[1] | 0x20) == 'u';
-            if (!submitter) inRecords = false;
-            continue;
-        }
-        if (kind != 'i' && kind != 'f') continue;
-        if (kind == 'i') inRecords = true;
-        const long long number = leadingDigits(std::string_view(at + 1, static_cast<std::size_t>(end - at - 1)));
-        long long& highest = kind == 'i' ? highestId : highestFamily;
-        highest = std::max(highest, number);
-        if (!checking || !inRecords || number == 0) continue;
-        const long long shiftedNumber = number + (kind == 'i' ? options_.idOffset : options_.familyOffset);
-        if (shiftedNumber <= kHighestNumber) continue;
-        const std::optional<RecordNumberFault> fault =
-            recordNumberFault(text, static_cast<std::size_t>(start - begin), options_);
-        if (fault) {
-            lineNumber_ = fault->lineNumber;
-            fail(fault->description);
-        }
-        checking = false;  // the lines said otherwise: the parse will judge
+    plan_ = planRecordNumbers(text, options_.idOffset, options_.familyOffset);
+    keeper_.numberByXrefs(plan_.keepNumbers);
+    if (plan_.faultLine != 0) {
+        lineNumber_ = plan_.faultLine;
+        fail(plan_.fault);
     }
     // Room for the highest record numbers, grown in the tables' own steps.
-    const auto room = [](long long highest, int offset, int growth, std::size_t size) {
+    const auto room = [](long long highest, int growth, std::size_t size) {
         long long reach = static_cast<long long>(size);
-        const long long wanted = std::min(highest + offset, static_cast<long long>(kHighestNumber));
+        const long long wanted = std::min(highest, static_cast<long long>(kHighestNumber));
         while (reach - 1 <= wanted) reach += growth;
         return static_cast<std::size_t>(reach);
     };
-    const std::size_t individuals = room(highestId, options_.idOffset, kIndividualGrowth, db_.individuals.size());
-    const std::size_t families = room(highestFamily, options_.familyOffset, kFamilyGrowth, db_.families.size());
+    const std::size_t individuals = room(plan_.highestId, kIndividualGrowth, db_.individuals.size());
+    const std::size_t families = room(plan_.highestFamily, kFamilyGrowth, db_.families.size());
     if (individuals > db_.individuals.capacity()) db_.individuals.reserve(individuals);
     if (families > db_.families.capacity()) db_.families.reserve(families);
+    openedPeople_.assign(static_cast<std::size_t>(plan_.highestId) + 1, false);
+    openedFamilies_.assign(static_cast<std::size_t>(plan_.highestFamily) + 1, false);
 }
 
 // The texts still to come, as many per byte of the file as so far.
@@ -269,6 +226,62 @@ void GedcomLoader::expectTexts(std::size_t bytesToCome, std::size_t bytesRead) {
     if (bytesRead == 0) return;
     const double perByte = static_cast<double>(texts_.bytesTaken()) / static_cast<double>(bytesRead);
     texts_.expectMore(static_cast<std::size_t>(perByte * static_cast<double>(bytesToCome)));
+}
+
+// Lexes the line (import/gedcom_lexer.h) and gives it back trimmed, in the
+// form "level [ID] tag value" with one space between the parts, which the
+// rules' character positions count in. A line without a level number is
+// only trimmed.
+std::string_view GedcomLoader::lexed(std::string_view raw) {
+    const std::string_view trimmed = trimSpaces(raw);
+    import::GedcomLine parsed;
+    if (!import::lexLine(raw, parsed, xref_)) {
+        level_ = -1;
+        tag_.clear();
+        return trimmed;
+    }
+    level_ = parsed.level;
+    const std::string_view tag = parsed.tag();
+    // Tags are read in upper or lower case, not mixed.
+    bool lower = true;
+    for (char c : tag) {
+        if (c >= 'A' && c <= 'Z') lower = false;
+    }
+    tag_.assign(tag);
+    if (lower) {
+        for (char& c : tag_) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    std::string_view value = parsed.value;  // its leading blanks matter in CONC
+    while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+    std::size_t digits = 0;
+    while (digits < trimmed.size() && trimmed[digits] >= '0' && trimmed[digits] <= '9') ++digits;
+    // The usual line: one space after the level, the ID and the tag.
+    std::size_t at = digits;
+    bool usual = digits > 0 && digits == (level_ < 10 ? 1u : 2u) && at < trimmed.size() && trimmed[at] == ' ';
+    if (usual && !xref_.empty()) {
+        at += 1 + xref_.size();
+        usual = at < trimmed.size() && trimmed[at] == ' ';
+    }
+    if (usual) {
+        at += 1 + tag.size();
+        usual = value.empty() ? at == trimmed.size()
+                              : at < trimmed.size() && trimmed[at] == ' ' && at + 1 + value.size() == trimmed.size();
+    }
+    if (usual) return trimmed;
+    normalised_ = std::to_string(level_);
+    normalised_ += ' ';
+    if (!xref_.empty()) {
+        normalised_ += xref_;
+        normalised_ += ' ';
+    }
+    normalised_ += tag;
+    if (!value.empty()) {
+        normalised_ += ' ';
+        normalised_ += value;
+    }
+    return normalised_;
 }
 
 void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long long& linesRead) {
@@ -296,32 +309,20 @@ void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long lon
                 givenBack = upTo;
             }
         }
-        const std::string_view line = trimSpaces(raw);
-        if (line == "0 TRLR") break;
-        if (opensIndividual(line)) {
-            state_ = 1;
-            keeper_.peopleBegin();
-        } else if (opensSource(line)) {
-            state_ = 2;
-        }
+        const std::string_view line = lexed(raw);
+        if (level_ == 0 && tagIs("TRLR")) break;
         currentRaw_ = raw;
-        if (line.size() >= 2 && line[0] == '0' && line[1] == ' ') {
-            keepLevelZero(raw, line);
+        if (level_ == 0) {
+            levelZeroLine(raw, line);
         } else if (!line.empty()) {
             keeper_.addLine(raw);
         }
         switch (state_) {
-            case 0: headerLine(line); break;
+            case 0:
+                if (level_ != 0) headerLine(line);
+                break;
             case 1:
-                if (startsWith(line, "0 ")) {
-                    // A level-0 line closes the open record. Records of kinds not kept
-                    // here (repositories, shared notes, submitters, objects) are
-                    // skipped whole, so their NAME or NOTE lines never land in the
-                    // person or family read before them.
-                    const auto key = headKey(line);
-                    otherRecord_ = key != "0 @I"_head && key != "0 @i"_head && key != "0 @F"_head && key != "0 @f"_head;
-                }
-                if (!otherRecord_) recordLine(line);
+                if (level_ != 0) recordLine(line);
                 break;
             case 2: sourceHeaderLine(line); break;
             case 3:
@@ -334,24 +335,38 @@ void GedcomLoader::readLines(std::string_view text, Prompter* prompter, long lon
     }
 }
 
-// Every level-0 line begins a record to keep. Individuals and families the
-// tables hold begin where the record rules open them.
-void GedcomLoader::keepLevelZero(std::string_view raw, std::string_view line) {
-    if (state_ == 1) {
-        const auto key = headKey(line);
-        if (key == "0 @I"_head || key == "0 @i"_head || key == "0 @F"_head || key == "0 @f"_head) return;
+// A level-0 line begins a record: an individual or a family the tables
+// hold, a source whose text citations take, the header and the submitter
+// that give the file's details, or a record of another kind, kept whole.
+void GedcomLoader::levelZeroLine(std::string_view raw, std::string_view line) {
+    context_ = Context::None;
+    continued_ = Continued::None;
+    if (tagIs("INDI")) {
+        state_ = 1;
+        keeper_.peopleBegin();
+        openIndividual(line);
+        return;
+    }
+    if (tagIs("FAM")) {
+        state_ = 1;
+        openFamily(line);
+        return;
     }
     KeptKind kind = KeptKind::Other;
-    if (state_ == 0) {
-        const std::string_view tag = splitLine(line).tag;
-        if (tag == "HEAD") {
-            kind = KeptKind::Header;
-        } else if (tag == "SUBM") {
-            const std::string_view xref = splitLine(line).xref;
-            const bool named = !headerSubmitter_.empty() && sameXref(xref, headerSubmitter_);
-            if (named || (headerSubmitter_.empty() && !submitterSeen_)) kind = KeptKind::Submitter;
-            submitterSeen_ = true;
-        }
+    headerRecord_ = false;
+    if (tagIs("HEAD")) {
+        state_ = 0;
+        kind = KeptKind::Header;
+        headerRecord_ = true;
+    } else if (tagIs("SUBM")) {
+        state_ = 0;
+        const bool named = !headerSubmitter_.empty() && sameXref(xref_, headerSubmitter_);
+        if (named || (headerSubmitter_.empty() && !submitterSeen_)) kind = KeptKind::Submitter;
+        submitterSeen_ = true;
+    } else if (tagIs("SOUR") && !xref_.empty()) {
+        state_ = 2;
+    } else {
+        state_ = 5;
     }
     keeper_.openRecord(kind, 0, raw);
 }
@@ -362,183 +377,242 @@ void GedcomLoader::sourceHeaderLine(std::string_view line) {
 }
 
 void GedcomLoader::headerLine(std::string_view line) {
-    // Only the submitter's own lines are the originator's to rewrite; a
-    // name or address of another record before the first person is read
-    // into the originator all the same, and kept in its record.
+    // Only the submitter's own lines are the originator's to rewrite.
     const bool submitter = keeper_.openKind() == KeptKind::Submitter;
-    switch (headKey(line)) {
-        case "1 DA"_head:
-        case "1 da"_head: db_.filedate = fromChar(line, 8); break;
-        case "1 NA"_head:
-        case "1 na"_head:
-            db_.originatorname = text(fromChar(line, 8));
-            if (submitter) keeper_.ownAlone(LineOwner::OriginatorName);
-            break;
-        case "1 AD"_head:
-        case "1 ad"_head:
-            db_.originatoraddress = text(fromChar(line, 8));
-            if (submitter) keeper_.ownAlone(LineOwner::OriginatorAddress);
-            break;
-        case "2 PH"_head:
-        case "2 ph"_head:
-            db_.originatorphone = text(fromChar(line, 8));
-            if (submitter) keeper_.ownAlone(LineOwner::OriginatorPhone);
-            break;
-        case "1 SU"_head:
-            if (keeper_.openKind() == KeptKind::Header && startsWith(line, "1 SUBM ")) {
-                headerSubmitter_ = std::string(trimSpaces(fromChar(line, 8)));
-            }
-            break;
-        case "1 SO"_head:
-            if (keeper_.openKind() == KeptKind::Header && line == "1 SOUR GOR") keeper_.ownFile();
-            break;
-        default: break;
+    if (level_ == 1 && tagIs("DATE")) {
+        if (headerRecord_) db_.filedate = fromChar(line, 8);
+    } else if (level_ == 1 && tagIs("NAME")) {
+        db_.originatorname = text(fromChar(line, 8));
+        if (submitter) keeper_.ownAlone(LineOwner::OriginatorName);
+    } else if (level_ == 1 && tagIs("ADDR")) {
+        db_.originatoraddress = text(fromChar(line, 8));
+        if (submitter) keeper_.ownAlone(LineOwner::OriginatorAddress);
+    } else if (level_ == 2 && tagIs("PHON")) {
+        db_.originatorphone = text(fromChar(line, 8));
+        if (submitter) keeper_.ownAlone(LineOwner::OriginatorPhone);
+    } else if (level_ == 1 && tagIs("SUBM")) {
+        if (keeper_.openKind() == KeptKind::Header) headerSubmitter_ = std::string(trimSpaces(fromChar(line, 8)));
+    } else if (level_ == 1 && tagIs("SOUR")) {
+        if (keeper_.openKind() == KeptKind::Header && line == "1 SOUR GOR") keeper_.ownFile();
     }
 }
 
+// A line of an individual or a family record. A line ends the event, the
+// note or the address of every line of its level or below it; a CONT or
+// CONC line continues the line it is under.
 void GedcomLoader::recordLine(std::string_view line) {
-    switch (headKey(line)) {
-        case "0 @I"_head:
-        case "0 @i"_head: openIndividual(line); return;
-        case "0 @F"_head:
-        case "0 @f"_head: openFamily(line); return;
-        case "1 NA"_head:
-        case "1 na"_head: nameLine(line); return;
-        case "1 AL"_head:
-        case "1 al"_head:
-            person().alias.assignIn(texts_, text(fromChar(line, 8)));
-            ownField(LineOwner::Alias, false);
-            return;
-        case "1 SE"_head:
-        case "1 se"_head: sexLine(line); return;
-        case "1 OC"_head:
-        case "1 oc"_head:
-            person().occupation.assignIn(texts_, text(fromChar(line, 8)));
-            ownField(LineOwner::Occupation, false);
-            return;
-        case "1 AD"_head:
-        case "1 ad"_head:
-            context_ = Context::Address;
-            person().address.assignIn(texts_, text(fromChar(line, 8)));
-            ownField(LineOwner::Address, false);
-            return;
-        case "2 PH"_head:
-        case "2 ph"_head:
-            person().phone.assignIn(texts_, text(fromChar(line, 8)));
-            ownField(LineOwner::Phone, false);
-            return;
-        case "1 NO"_head:
-        case "1 no"_head:
-        case "2 NO"_head:
-        case "2 no"_head:
-        case "3 NO"_head:
-        case "3 no"_head:
-        case "NOTE"_head: noteLine(line); return;
-        case "CONT"_head:
-        case "CONC"_head:
-        case "1 CO"_head:
-        case "1 co"_head:
-        case "2 CO"_head:
-        case "2 co"_head:
-        case "3 CO"_head:
-        case "3 co"_head: continuationLine(line); return;
-        case "1 DI"_head:
-        case "1 di"_head:
-            if (!containsNoCase(family().familynote, "DIV")) family().familynote += "(div)";
-            if (familyKind_) keeper_.own(LineOwner::Familynote);
-            return;
-        case "1 BI"_head:
-        case "1 bi"_head: eventLine(Context::Birth, LineOwner::Birth); return;
-        case "1 CH"_head:
-        case "1 ch"_head: childLine(line); return;
-        case "1 DE"_head:
-        case "1 de"_head: eventLine(Context::Death, LineOwner::Death); return;
-        case "1 BU"_head:
-        case "1 bu"_head: eventLine(Context::Burial, LineOwner::Burial); return;
-        case "1 FA"_head: spouseFamilyLine(line); return;
-        case "1 HU"_head:
-        case "1 hu"_head: partnerLine(line, family().husband(), LineOwner::Husband); return;
-        case "1 WI"_head:
-        case "1 wi"_head: partnerLine(line, family().wife(), LineOwner::Wife); return;
-        case "1 MA"_head:
-        case "1 ma"_head: eventLine(Context::Marriage, LineOwner::Marriage); return;
-        case "2 DA"_head:
-        case "2 da"_head: dateLine(line); return;
-        case "2 PL"_head:
-        case "2 pl"_head: placeLine(line); return;
-        case "2 SO"_head:
-        case "2 so"_head: sourceLine(line); return;
-        default: break;
+    const bool continuation = level_ < 0 ? startsWith(line, "CONT") || startsWith(line, "CONC")
+                                         : tagIs("CONT") || tagIs("CONC");
+    if (continuation) {
+        if (continued_ != Continued::None && (level_ < 0 || level_ <= continuedLevel_ + 1)) continuationLine(line);
+        return;
     }
-    if (!line.empty() && line.front() == '1') context_ = Context::None;
+    if (level_ >= 0 && level_ <= continuedLevel_) continued_ = Continued::None;
+    if (level_ == 1) context_ = Context::None;
+    if (level_ < 0) {
+        // A note line without a level (an old file's): the record's note.
+        if (startsWith(line, "NOTE")) noteLine(line);
+        return;
+    }
+    if (familyKind_) {
+        familyLine(line);
+    } else {
+        personLine(line);
+    }
 }
 
-// A line of an event the tables keep: the lines under it are read in its
-// context; the event line stays in a save while anything under it does.
-void GedcomLoader::eventLine(Context context, LineOwner owner) {
+void GedcomLoader::personLine(std::string_view line) {
+    Individual& p = person();
+    // A record with lines is a person, whatever it gives; only a bare
+    // record (the filler the writer puts where no one is) stays empty.
+    if (p.sex.empty()) p.sex = kUnknownSex;
+    if (level_ == 1) {
+        if (tagIs("NAME")) {
+            nameLine(line);
+        } else if (tagIs("NAMR")) {
+            p.foreignname.assignIn(texts_, text(fromChar(line, 8)));
+            keeper_.ownAlone(LineOwner::Foreignname);
+        } else if (tagIs("ALIA")) {
+            // An ALIA pointing to another person's record is a link, not a name.
+            const std::string_view alias = text(fromChar(line, 8));
+            if (!isPointerValue(trimSpaces(alias))) {
+                p.alias.assignIn(texts_, alias);
+                keeper_.ownAlone(LineOwner::Alias);
+            }
+        } else if (tagIs("SEX")) {
+            sexLine(line);
+        } else if (tagIs("OCCU")) {
+            p.occupation.assignIn(texts_, text(fromChar(line, 8)));
+            keeper_.ownAlone(LineOwner::Occupation);
+        } else if (tagIs("ADDR")) {
+            context_ = Context::Address;
+            p.address.assignIn(texts_, text(fromChar(line, 8)));
+            keeper_.ownAlone(LineOwner::Address);
+            continued_ = Continued::Address;
+            continuedLevel_ = 1;
+        } else if (tagIs("NOTE")) {
+            noteLine(line);
+        } else if (tagIs("BIRT")) {
+            eventLine(Context::Birth, LineOwner::Birth, seen_.birth);
+        } else if (tagIs("CHR")) {
+            context_ = Context::Christening;
+        } else if (tagIs("DEAT")) {
+            eventLine(Context::Death, LineOwner::Death, seen_.death);
+        } else if (tagIs("BURI")) {
+            eventLine(Context::Burial, LineOwner::Burial, seen_.burial);
+        } else if (tagIs("FAMS")) {
+            spouseFamilyLine(line);
+        } else if (tagIs("FAMC")) {
+            parentFamilyLine(line);
+        }
+        return;
+    }
+    if (level_ == 2) {
+        if (tagIs("PHON")) {
+            p.phone.assignIn(texts_, text(fromChar(line, 8)));
+            keeper_.ownAlone(LineOwner::Phone);
+        } else if (tagIs("DATE")) {
+            dateLine(line);
+        } else if (tagIs("PLAC")) {
+            placeLine(line);
+        } else if (tagIs("SOUR")) {
+            sourceLine(line);
+        } else if (tagIs("NOTE")) {
+            noteLine(line);
+        }
+        return;
+    }
+    if (level_ == 3 && tagIs("NOTE")) noteLine(line);
+}
+
+void GedcomLoader::familyLine(std::string_view line) {
+    Family& f = family();
+    if (level_ == 1) {
+        if (tagIs("HUSB")) {
+            partnerLine(line, f.husband(), LineOwner::Husband);
+        } else if (tagIs("WIFE")) {
+            partnerLine(line, f.wife(), LineOwner::Wife);
+        } else if (tagIs("CHIL")) {
+            childLine(line);
+        } else if (tagIs("MARR")) {
+            eventLine(Context::Marriage, LineOwner::Marriage, seen_.marriage);
+        } else if (tagIs("NOTE")) {
+            noteLine(line);
+        } else if (tagIs("DIV")) {
+            if (!containsNoCase(f.familynote, "DIV")) f.familynote += "(div)";
+            keeper_.own(LineOwner::Familynote);
+        }
+        return;
+    }
+    if (level_ == 2) {
+        if (tagIs("DATE")) {
+            dateLine(line);
+        } else if (tagIs("PLAC")) {
+            placeLine(line);
+        } else if (tagIs("SOUR")) {
+            sourceLine(line);
+        } else if (tagIs("NOTE")) {
+            noteLine(line);
+        }
+        return;
+    }
+    if (level_ == 3 && tagIs("NOTE")) noteLine(line);
+}
+
+// The first of a record's births, deaths, burials and marriages fills the
+// fields; a later one is kept in the file's lines, and no line under it
+// lands in the first one's fields.
+void GedcomLoader::eventLine(Context context, LineOwner owner, bool& seen) {
+    if (seen) return;
+    seen = true;
     context_ = context;
-    const bool ofKind = familyKind_ == (owner == LineOwner::Marriage);
-    if (ofKind) keeper_.own(owner);
+    keeper_.own(owner);
 }
 
 void GedcomLoader::partnerLine(std::string_view line, int16_t& slot, LineOwner owner) {
-    slot = shifted(fromChar(line, 10), options_.idOffset, "individual number");
-    if (!familyKind_) return;
+    const int16_t id = pointer(line, true);
+    if (slot != 0 && id != 0) {
+        notShown("family " + std::to_string(currentFamily_) + ": a second " +
+                 (owner == LineOwner::Husband ? "husband" : "wife") + ", kept in the file, not shown");
+        return;
+    }
+    slot = id;
     keeper_.ownLinkAlone(owner, slot == 0 ? LineTarget{} : LineTarget{TargetKind::Individual, static_cast<std::uint32_t>(slot)});
 }
 
 void GedcomLoader::openIndividual(std::string_view line) {
     familyKind_ = false;
-    const int16_t id = shifted(fromChar(line, 5), options_.idOffset, "individual number");
+    int id = 0;
+    if (plan_.keepNumbers) id = shifted(fromChar(line, 5), options_.idOffset, "individual number");
+    if (id == 0) {
+        const auto found = plan_.individuals.find(xref_);
+        if (found != plan_.individuals.end()) id = found->second;
+    }
+    if (id != 0 && static_cast<std::size_t>(id) < openedPeople_.size() && openedPeople_[static_cast<std::size_t>(id)]) {
+        ++report_.duplicatePeople;
+        notShown("individual " + cutToWidth(xref_, 30) + " appears a second time; the second record is kept in the file, not shown");
+        id = 0;
+    }
     if (id != 0 && !db_.reachIndividual(id)) {
         fail(tooFarText("individual number", id, db_.individualBound(), "individuals"));
     }
+    if (id != 0) {
+        if (static_cast<std::size_t>(id) >= openedPeople_.size()) openedPeople_.resize(static_cast<std::size_t>(id) + 1);
+        openedPeople_[static_cast<std::size_t>(id)] = true;
+        ++report_.people;
+    }
     keeper_.openRecord(KeptKind::Individual, id, currentRaw_);
-    // A record begins with no event open: a line before the record's first
-    // event must not land in an event of the record read before it.
-    context_ = Context::None;
     currentId_ = id;
     if (id == 0) scratchPerson_ = Individual{};
+    seen_ = EventsSeen{};
     person().spousecount = 0;
     spouseCounter_ = 0;
-    if (id > db_.maxindividual) db_.maxindividual = id;
+    if (id > db_.maxindividual) db_.maxindividual = static_cast<int16_t>(id);
 }
 
 void GedcomLoader::openFamily(std::string_view line) {
     familyKind_ = true;
-    const int16_t number = shifted(fromChar(line, 5), options_.familyOffset, "family number");
+    int number = 0;
+    if (plan_.keepNumbers) number = shifted(fromChar(line, 5), options_.familyOffset, "family number");
+    if (number == 0) {
+        const auto found = plan_.families.find(xref_);
+        if (found != plan_.families.end()) number = found->second;
+    }
+    if (number != 0 && static_cast<std::size_t>(number) < openedFamilies_.size() &&
+        openedFamilies_[static_cast<std::size_t>(number)]) {
+        ++report_.duplicateFamilies;
+        notShown("family " + cutToWidth(xref_, 30) + " appears a second time; the second record is kept in the file, not shown");
+        number = 0;
+    }
     if (number != 0 && !db_.reachFamily(number)) {
         fail(tooFarText("family number", number, db_.familyBound(), "families"));
     }
+    if (number != 0) {
+        if (static_cast<std::size_t>(number) >= openedFamilies_.size()) {
+            openedFamilies_.resize(static_cast<std::size_t>(number) + 1);
+        }
+        openedFamilies_[static_cast<std::size_t>(number)] = true;
+        ++report_.families;
+    }
     keeper_.openRecord(KeptKind::Family, number, currentRaw_);
-    context_ = Context::None;
     currentFamily_ = number;
     if (number == 0) scratchFamily_ = Family{};
+    seen_ = EventsSeen{};
     family().childcount = 0;
     childCounter_ = 0;
-    if (number > db_.maxfamily) db_.maxfamily = number;
+    if (number > db_.maxfamily) db_.maxfamily = static_cast<int16_t>(number);
 }
 
+// The first NAME is the person's name; a later one (an alias, a married
+// name) is kept in the file's lines.
 void GedcomLoader::nameLine(std::string_view line) {
-    const std::string_view tag = fromChar(line, 3).substr(0, 4);
-    if (tag == "NAMR" || tag == "namr") {
-        person().foreignname.assignIn(texts_, text(fromChar(line, 8)));
-        ownField(LineOwner::Foreignname, false);
-        return;
-    }
-    if (tag != "NAME" && tag != "name") return;
-    const std::string_view value = text(fromChar(line, 8));
-    const std::size_t slash = value.find('/');
-    if (slash == std::string_view::npos) {
-        fail("the name \"" + cutToWidth(value, 40) + "\" has no \"/\" before its surname");
-    }
-    std::string_view rest = value.substr(slash + 1);
-    const std::size_t end = rest.find('/');
-    if (end != std::string_view::npos) rest = rest.substr(0, end);
+    if (seen_.name) return;
+    seen_.name = true;
+    const NameParts name = splitName(text(fromChar(line, 8)));
     // Trailing blanks of the fixed-width fields mean nothing; they are not kept.
-    person().forenames.assignIn(texts_, fixedWidth(value.substr(0, slash), kForenamesWidth));
-    person().surname.assignIn(texts_, fixedWidth(rest, kSurnameWidth));
-    ownField(LineOwner::Name, false);
+    person().forenames.assignIn(texts_, fixedWidth(name.forenames, kForenamesWidth));
+    person().surname.assignIn(texts_, fixedWidth(name.surname, kSurnameWidth));
+    keeper_.ownAlone(LineOwner::Name);
 }
 
 void GedcomLoader::sexLine(std::string_view line) {
@@ -550,19 +624,22 @@ void GedcomLoader::sexLine(std::string_view line) {
     } else {
         person().sex = kUnknownSex;  // neither: a person all the same, never taken for M or F
     }
-    ownField(LineOwner::Sex, false);
+    keeper_.ownAlone(LineOwner::Sex);
 }
 
 void GedcomLoader::noteLine(std::string_view line) {
-    if (context_ == Context::Address) context_ = Context::AfterAddress;
-    const std::string_view note = text(trimSpaces(fromChar(line, 7)));
+    const std::string_view note = text(trimSpaces(fromChar(line, level_ < 0 ? 5 : 7)));
     if (familyKind_) {
         family().familynote.assignIn(texts_, note);
         keeper_.ownAlone(LineOwner::Familynote);
+        continued_ = Continued::Familynote;
     } else {
         person().hiddennote.appendIn(texts_, note);
         keeper_.own(LineOwner::Note);
+        continued_ = Continued::Note;
     }
+    // A note line without a level is continued by whatever follows it.
+    continuedLevel_ = level_ < 0 ? 99 : level_;
 }
 
 // CONT starts a new line of the text, read as one space. CONC continues the
@@ -570,67 +647,69 @@ void GedcomLoader::noteLine(std::string_view line) {
 // that cut its text at a space is kept, whether it ended the line before
 // or begins this one.
 void GedcomLoader::continuationLine(std::string_view line) {
-    const std::string_view tag = fromChar(line, 3).substr(0, 4);
-    const bool concatenated = headKey(line) == "CONC"_head || tag == "CONC" || tag == "conc";
-    FieldText& field = context_ == Context::Address ? person().address
-                        : familyKind_                ? family().familynote
-                                                     : person().hiddennote;
-    if (context_ != Context::Address) {
-        keeper_.own(familyKind_ ? LineOwner::Familynote : LineOwner::Note);
-    } else if (!familyKind_) {
-        keeper_.own(LineOwner::Address);
-    }
+    const bool concatenated = level_ < 0 ? startsWith(line, "CONC") : tagIs("CONC");
+    const bool address = continued_ == Continued::Address;
+    FieldText& field = address                                ? person().address
+                       : continued_ == Continued::Familynote ? family().familynote
+                                                              : person().hiddennote;
+    keeper_.own(address ? LineOwner::Address : familyKind_ ? LineOwner::Familynote : LineOwner::Note);
+    // Positions count from the usual "n CONT " (a line without a level has
+    // its tag first).
+    const std::string_view value = level_ < 0 ? fromChar(line, 6) : fromChar(line, 8);
+    const std::string_view noteValue = level_ < 0 ? trimSpaces(fromChar(line, 5)) : trimSpaces(fromChar(line, 7));
     if (concatenated) {
-        const std::string_view value = text(fromChar(line, 8));
         const bool space = previousEndsInSpace_ || (!value.empty() && value.front() == ' ');
         if (space && !field.empty()) field.appendIn(texts_, " ");
-        field.appendIn(texts_, trimSpaces(value));
+        field.appendIn(texts_, trimSpaces(text(value)));
         return;
     }
     field.appendIn(texts_, " ");
-    field.appendIn(texts_, text(context_ == Context::Address ? fromChar(line, 8) : trimSpaces(fromChar(line, 7))));
+    field.appendIn(texts_, text(address ? value : noteValue));
 }
 
 void GedcomLoader::childLine(std::string_view line) {
-    const std::string_view tag = fromChar(line, 3).substr(0, 3);
-    if (tag == "CHR" || tag == "chr") {
-        context_ = Context::Christening;
+    Family& f = family();
+    const int16_t child = pointer(line, true);
+    if (childCounter_ >= kMaxChildren) {
+        ++report_.extraChildren;
+        notShown("family " + std::to_string(currentFamily_) + ": child " + std::to_string(child) + " beyond the " +
+                 std::to_string(kMaxChildren) + " a family can show, kept in the file, not shown");
         return;
     }
-    if (tag != "CHI" && tag != "chi") return;  // CHAN and the like change nothing
-    if (childCounter_ >= kMaxChildren) {
-        fail("family " + std::to_string(currentFamily_) + " has more than " + std::to_string(kMaxChildren) +
-             " children");
-    }
-    Family& f = family();
-    const int16_t child = shifted(fromChar(line, 10), options_.idOffset, "individual number");
     f.child(childCounter_ + 1) = child;
     ++childCounter_;
     f.childcount = static_cast<int16_t>(childCounter_);
-    if (familyKind_ && child != 0) keeper_.ownLink(LineOwner::Child, {TargetKind::Individual, static_cast<std::uint32_t>(child)});
+    if (child != 0) keeper_.ownLink(LineOwner::Child, {TargetKind::Individual, static_cast<std::uint32_t>(child)});
 }
 
 void GedcomLoader::spouseFamilyLine(std::string_view line) {
-    const std::string_view tag = fromChar(line, 5).substr(0, 2);
-    if (tag == "MS" || tag == "ms") {
-        if (spouseCounter_ >= kMaxSpouseFamilies) {
-            fail("individual " + std::to_string(currentId_) + " is a partner in more than " +
-                 std::to_string(kMaxSpouseFamilies) + " families");
-        }
-        Individual& p = person();
-        ++spouseCounter_;
-        const int16_t f = shifted(fromChar(line, 10), options_.familyOffset, "family number");
-        p.spousefamilies[static_cast<std::size_t>(spouseCounter_)] = f;
-        p.spousecount = static_cast<int16_t>(spouseCounter_);
-        if (!familyKind_ && f != 0) keeper_.ownLink(LineOwner::SpouseFamily, {TargetKind::Family, static_cast<std::uint32_t>(f)});
-    } else if (tag == "MC" || tag == "mc") {
-        const int16_t f = shifted(fromChar(line, 10), options_.familyOffset, "family number");
-        person().parentfamily = f;
-        if (!familyKind_) {
-            keeper_.ownLinkAlone(LineOwner::ParentFamily,
-                                 f == 0 ? LineTarget{} : LineTarget{TargetKind::Family, static_cast<std::uint32_t>(f)});
-        }
+    const int16_t f = pointer(line, false);
+    if (spouseCounter_ >= kMaxSpouseFamilies) {
+        ++report_.extraMarriages;
+        notShown("individual " + std::to_string(currentId_) + ": partner in family " + std::to_string(f) +
+                 " beyond the " + std::to_string(kMaxSpouseFamilies) + " a person can show, kept in the file, not shown");
+        return;
     }
+    Individual& p = person();
+    ++spouseCounter_;
+    p.spousefamilies[static_cast<std::size_t>(spouseCounter_)] = f;
+    p.spousecount = static_cast<int16_t>(spouseCounter_);
+    if (f != 0) keeper_.ownLink(LineOwner::SpouseFamily, {TargetKind::Family, static_cast<std::uint32_t>(f)});
+}
+
+// The first parent family is the one shown; another is kept in the lines.
+void GedcomLoader::parentFamilyLine(std::string_view line) {
+    const int16_t f = pointer(line, false);
+    if (seen_.parentFamily && f != 0) {
+        ++report_.extraParentFamilies;
+        notShown("individual " + std::to_string(currentId_) + ": parent family " + std::to_string(f) +
+                 " after the first, kept in the file, not shown");
+        return;
+    }
+    if (f != 0) seen_.parentFamily = true;
+    person().parentfamily = f;
+    keeper_.ownLinkAlone(LineOwner::ParentFamily,
+                         f == 0 ? LineTarget{} : LineTarget{TargetKind::Family, static_cast<std::uint32_t>(f)});
 }
 
 void GedcomLoader::dateLine(std::string_view line) {
@@ -638,15 +717,15 @@ void GedcomLoader::dateLine(std::string_view line) {
     switch (context_) {
         case Context::Birth:
             person().birthdate.assignIn(texts_, fixedWidth(value, kDateWidth));
-            ownField(LineOwner::Birthdate, false);
+            keeper_.ownAlone(LineOwner::Birthdate);
             break;
         case Context::Death:
             person().deathdate.assignIn(texts_, fixedWidth(value, kDateWidth));
-            ownField(LineOwner::Deathdate, false);
+            keeper_.ownAlone(LineOwner::Deathdate);
             break;
         case Context::Marriage:
             family().marriagedate.assignIn(texts_, fixedWidth(value, kDateWidth));
-            ownField(LineOwner::Marriagedate, true);
+            keeper_.ownAlone(LineOwner::Marriagedate);
             break;
         default: break;
     }
@@ -657,19 +736,19 @@ void GedcomLoader::placeLine(std::string_view line) {
     switch (context_) {
         case Context::Birth:
             person().birthplace.assignIn(texts_, value);
-            ownField(LineOwner::Birthplace, false);
+            keeper_.ownAlone(LineOwner::Birthplace);
             break;
         case Context::Death:
             person().deathplace.assignIn(texts_, value);
-            ownField(LineOwner::Deathplace, false);
+            keeper_.ownAlone(LineOwner::Deathplace);
             break;
         case Context::Burial:
             person().burialplace.assignIn(texts_, value);
-            ownField(LineOwner::Burialplace, false);
+            keeper_.ownAlone(LineOwner::Burialplace);
             break;
         case Context::Marriage:
             family().marriageplace.assignIn(texts_, value);
-            ownField(LineOwner::Marriageplace, true);
+            keeper_.ownAlone(LineOwner::Marriageplace);
             break;
         default: break;
     }
@@ -680,16 +759,16 @@ void GedcomLoader::sourceLine(std::string_view line) {
     switch (context_) {
         case Context::Birth:
             person().birthsource.assignIn(texts_, value);
-            ownField(LineOwner::Birthsource, false);
+            keeper_.ownAlone(LineOwner::Birthsource);
             break;
         case Context::Death:
         case Context::Burial:
             person().deathsource.appendIn(texts_, value);
-            if (!familyKind_) keeper_.own(LineOwner::Deathsource);
+            keeper_.own(LineOwner::Deathsource);
             break;
         case Context::Marriage:
             family().marriagesource.assignIn(texts_, value);
-            ownField(LineOwner::Marriagesource, true);
+            keeper_.ownAlone(LineOwner::Marriagesource);
             break;
         default: break;
     }
@@ -703,13 +782,6 @@ std::string_view GedcomLoader::text(std::string_view value) {
         if (value[k] == '@' && k + 1 < value.size() && value[k + 1] == '@') ++k;
     }
     return unescaped_;
-}
-
-// The line just read went into a field that holds only its value. A
-// field of the other kind of record (a birth date in a family) lands in
-// the scratch record and is no line of this one.
-void GedcomLoader::ownField(LineOwner owner, bool ofFamily) {
-    if (familyKind_ == ofFamily) keeper_.ownAlone(owner);
 }
 
 void GedcomLoader::resolveSources() {
@@ -777,7 +849,9 @@ LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptio
     outcome.encoding = decoded.encoding;
     outcome.charset = decoded.charset;
 
-    GedcomLoader loader(db, options);
+    outcome.report.characterSet = std::string(encodingName(decoded.encoding));
+    if (!decoded.charset.empty()) outcome.report.characterSet += " (declared " + decoded.charset + ")";
+    GedcomLoader loader(db, options, outcome.report);
     db.kept.expectBytes(decoded.text().size() / 4);
     try {
         loader.firstPass(decoded.text());
@@ -801,6 +875,8 @@ LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptio
     loader.coverReferences();
     snapshotLoadedRecords(db, options.idOffset + 1, options.familyOffset + 1);
     outcome.linesWithoutLevel = loader.linesWithoutLevel();
+    outcome.report.malformedLines = outcome.linesWithoutLevel;
+    outcome.report.numbersKept = loader.numbersKept();
     outcome.loaded = true;
     outcome.promptLine = std::string(kDataLoadedPrompt);
     if (prompter) prompter->prompt(outcome.promptLine);

@@ -1,14 +1,20 @@
-// The GEDCOM reader: fills the family tables from a GEDCOM file's bytes.
+// The GEDCOM reader of Open and Append: fills the family tables from a
+// GEDCOM file's bytes, one line at a time, keeping every line for the save.
 //
-// It is a line-by-line pattern reader keyed on the first four characters of
-// each line, not a general GEDCOM parser: it reads the files the program
-// writes and takes from other programs' files what those line rules find.
+// Lines are lexed as the import lexes them (import/gedcom_lexer.h: blanks
+// around level, ID and tag are accepted). Records are numbered by
+// record_plan.h: the file's own @I<n>@ / @F<n>@ numbers where it uses them,
+// else anew in the order of the file. A line's structure decides what it
+// fills: the first NAME is the name, the first BIRT, DEAT, BURI and MARR
+// give their events, a DATE, PLAC or SOUR belongs to the event it is under
+// (a CHAN's date never lands in an event), a CONT or CONC continues only
+// the note or address it is under. What the tables have no room for (a
+// 21st child, a 10th marriage, a second parent family, a second record
+// with an ID used before) is kept in the lines and listed in the report.
 //
 // Open: the caller passes tables made by Database::createEmpty(1, 0) and zero
 // offsets. Append: the caller passes the database in memory and the offsets
-// old maxindividual / old maxfamily, which are added to every non-zero ID and
-// family number read. A record numbered 0 is read but not kept (slot 0 is
-// never used, and in an append it would land on an existing record).
+// old maxindividual / old maxfamily, which are added to every number given.
 //
 // On failure the tables hold whatever was read before the error: callers that
 // must not keep a half-read file load into a copy (see open_command.h).
@@ -21,6 +27,7 @@
 
 #include "database/tables.h"
 #include "interfaces/prompter.h"
+#include "files/gedcom/import/import_report.h"
 #include "files/gedcom/text_encoding.h"
 
 namespace gorvane {
@@ -52,6 +59,9 @@ struct LoadOutcome {
     long long linesRead = 0;
     int sourceRecords = 0;
     int linesWithoutLevel = 0;  // kept with their records as they were
+    // What was read and what of it the tables cannot show, in the import's
+    // terms (import_report.h).
+    import::ImportReport report;
 };
 
 LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptions& options,

@@ -15,8 +15,9 @@ std::string_view skipBlanks(std::string_view text) {
     return text;
 }
 
-// Splits one physical line; false when it has no level number.
-bool splitLine(std::string_view raw, GedcomLine& line, std::string_view& xref) {
+}  // namespace
+
+bool lexLine(std::string_view raw, GedcomLine& line, std::string_view& xref) {
     std::string_view rest = skipBlanks(raw);
     // A byte-order mark left inside the text (files joined together) is no level.
     if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
@@ -51,6 +52,8 @@ bool splitLine(std::string_view raw, GedcomLine& line, std::string_view& xref) {
     return true;
 }
 
+namespace {
+
 std::string_view unescaped(std::string_view value, std::deque<std::string>& storage) {
     if (value.find("@@") == std::string_view::npos) return value;
     std::string& out = storage.emplace_back();
@@ -80,7 +83,7 @@ LexedGedcom lexGedcom(std::string_view text) {
         result.raw.push_back(RawLine{text, static_cast<int>(belongsTo) - 1});
     };
     while (splitter.next(raw)) {
-        if (!splitLine(raw, line, xref)) {
+        if (!lexLine(raw, line, xref)) {
             if (!skipBlanks(raw).empty()) {
                 ++result.malformedLines;
                 keepRaw(raw, lines.size());

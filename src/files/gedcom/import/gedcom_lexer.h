@@ -58,6 +58,13 @@ struct LexedGedcom {
     std::deque<std::string> storage;  // joined and unescaped values
 };
 
+// Splits one physical line into its level, cross-reference ID, tag and value:
+// blanks (spaces or tabs) before the level and between level, ID and tag are
+// skipped; one blank ends the tag, the rest is the value as written (its
+// "@@" not yet read as "@"). False when the line has no level number. Every
+// reader of GEDCOM lines (the import and Open) reads them through this.
+bool lexLine(std::string_view raw, GedcomLine& line, std::string_view& xref);
+
 // The lines and records point into `text` (and into the result's own
 // storage): `text` must outlive the result.
 LexedGedcom lexGedcom(std::string_view text);

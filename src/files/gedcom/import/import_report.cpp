@@ -15,9 +15,9 @@ std::vector<Kind> notShownKinds(const ImportReport& r) {
     return {
         {r.missingPointers, "pointers to missing records"},
         {r.pointersToLeftOut, "pointers to records not shown"},
-        {r.extraChildren, "children beyond 20 in a family"},
-        {r.extraMarriages, "marriages beyond 9 of a person"},
-        {r.extraParentFamilies, "parent families beyond the first"},
+        {r.extraChildren, "children beyond the 20 a family can show"},
+        {r.extraMarriages, "marriages beyond the 9 a person can show"},
+        {r.extraParentFamilies, "parent families after a person's first"},
         {r.peopleBeyondLimit, "people beyond 32767"},
         {r.familiesBeyondLimit, "families beyond 32767"},
         {r.duplicatePeople, "people with an ID used before"},
@@ -42,7 +42,7 @@ std::string reportText(const ImportReport& report) {
     text += report.numbersKept ? "record numbers kept from the file\n"
                                : "record numbers given anew, in the order of the file\n";
     for (const Kind& kind : notShownKinds(report)) {
-        if (kind.count > 0) text += std::string(kind.text) + " " + std::to_string(kind.count) + ", kept in the file\n";
+        if (kind.count > 0) text += std::string(kind.text) + ": " + std::to_string(kind.count) + ", kept in the file\n";
     }
     if (const int skipped = report.skippedRecordCount(); skipped > 0) {
         text += "records kept as they were " + std::to_string(skipped) + " (";
@@ -59,6 +59,13 @@ std::string reportText(const ImportReport& report) {
     return text;
 }
 
+bool anythingNotShown(const ImportReport& report) {
+    for (const Kind& kind : notShownKinds(report)) {
+        if (kind.count > 0) return true;
+    }
+    return !report.cases.empty();
+}
+
 std::string reportSummary(const ImportReport& report) {
     std::string text = "Import complete: " + std::to_string(report.people) + " people, " +
                        std::to_string(report.families) + " families";
@@ -66,7 +73,7 @@ std::string reportSummary(const ImportReport& report) {
     for (const Kind& kind : notShownKinds(report)) {
         if (kind.count <= 0) continue;
         if (!notShown.empty()) notShown += "; ";
-        notShown += std::string(kind.text) + " " + std::to_string(kind.count);
+        notShown += std::string(kind.text) + ": " + std::to_string(kind.count);
     }
     if (!notShown.empty()) text += " (not shown, kept in the file: " + notShown + ")";
     return text;

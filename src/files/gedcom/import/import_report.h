@@ -19,9 +19,9 @@ struct ImportReport {
 
     int missingPointers = 0;      // pointers to records the file does not have
     int pointersToLeftOut = 0;    // pointers to records not kept (beyond 32767, duplicates)
-    int extraChildren = 0;        // children beyond 20 in a family
+    int extraChildren = 0;        // children beyond the 20 a family shows
     int extraMarriages = 0;       // partner families beyond 9 of a person
-    int extraParentFamilies = 0;  // parent families beyond the first of a person
+    int extraParentFamilies = 0;  // second and later parent families of a person
     int peopleBeyondLimit = 0;    // INDI records beyond 32767
     int familiesBeyondLimit = 0;  // FAM records beyond 32767
     int duplicatePeople = 0;      // INDI records whose ID an earlier one had
@@ -40,6 +40,9 @@ struct ImportReport {
 
 // The report as lines ending in "\n", beginning "people N" and "families N".
 std::string reportText(const ImportReport& report);
+
+// Whether anything of the file is kept in its lines but not shown.
+bool anythingNotShown(const ImportReport& report);
 
 // One line for the prompt line: the counts and what is not shown.
 std::string reportSummary(const ImportReport& report);

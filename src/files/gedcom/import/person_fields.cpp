@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/text.h"
+#include "files/gedcom/name_parts.h"
 #include "files/gedcom/import/import_fields.h"
 #include "files/gedcom/import/source_text.h"
 
@@ -20,16 +21,9 @@ struct PersonName {
 PersonName nameOf(const ImportContext& context, int line) {
     PersonName name;
     const std::string value = oneLine(context.line(line).value);
-    const std::size_t slash = value.find('/');
-    if (slash == std::string::npos) {
-        name.forenames = value;
-    } else {
-        const std::string_view rest = std::string_view(value).substr(slash + 1);
-        const std::size_t close = rest.find('/');
-        name.surname = trim(rest.substr(0, close));
-        name.forenames = trim(std::string_view(value).substr(0, slash));
-        if (close != std::string_view::npos) appendText(name.forenames, trim(rest.substr(close + 1)), " ");
-    }
+    const NameParts parts = splitName(value);
+    name.forenames = parts.forenames;
+    name.surname = std::string(parts.surname);
     if (name.forenames.empty() && name.surname.empty()) {
         for (const char* part : {"NPFX", "GIVN", "NSFX"}) {
             appendText(name.forenames, oneLine(childValue(context.gedcom, line, part)), " ");

@@ -55,6 +55,10 @@ public:
     // fields hold now: they are kept as they read.
     void detachTemplates(KeptKind kind, int number);
 
+    // Whether "@I12@" is individual 12 (plus the offset): the reader knows
+    // only once it has looked at the file's IDs, before any record opens.
+    void numberByXrefs(bool byXrefs) { numbersFromXrefs_ = byXrefs; }
+
     KeptKind openKind() const { return kind_; }
     // The file's individuals begin: records after this come after them.
     void peopleBegin() { peopleBegun_ = true; }

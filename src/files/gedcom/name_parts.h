@@ -1,0 +1,19 @@
+// How a GEDCOM NAME value becomes forenames and surname, for every reader
+// (Open, Append and the import): "Given /Surname/ suffix". The suffix stays
+// with the forenames ("Gustaf /Smith/ Sr." is "Gustaf Sr." Smith), and a
+// name without "/" is all forenames.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gorvane {
+
+struct NameParts {
+    std::string forenames;
+    std::string_view surname;  // a view into the value
+};
+
+NameParts splitName(std::string_view value);
+
+}  // namespace gorvane
