@@ -56,7 +56,7 @@ int branch(const Args& args) {
     BranchSelection selection;
     const bool several = roots.size() > 1;
     BranchSaveRun run{session.database, session.params, prompter, BranchRequest{several, keepIds}, selection,
-                      DateOrder::DayFirst, todayMediumDate(), {}};
+                      DateOrder::DayFirst, todayMediumDate(), {}, false};
     startBranchSave(run);
     BranchStep step;
     for (int root : roots) {

@@ -45,7 +45,7 @@ int importFile(const Args& args) {
     if (report) std::cout << import::reportText(imported.report) << std::flush;
 
     BatchPrompter prompter(files[1], std::cerr);
-    SaveContext context{session.database, session.params, prompter, order, todayMediumDate()};
+    SaveContext context{session.database, session.params, prompter, order, todayMediumDate(), false};
     const SaveResult saved = runSave(context, SaveRequest{});
     return saved.saved ? 0 : 1;
 }

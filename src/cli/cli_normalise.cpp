@@ -1,6 +1,7 @@
 // normalise [--day-first|--month-first]: one date a line from standard
-// input, its normalised form a line on standard output. All-numeric dates
-// are read day first unless --month-first is given.
+// input, a line on standard output with the date as a save writes it (in
+// GEDCOM's form: "ABT 1850"). All-numeric dates are read day first unless
+// --month-first is given.
 #include <iostream>
 #include <string>
 
@@ -24,7 +25,7 @@ int normalise(const Args& args) {
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::cout << normaliseDate(line, order) << '\n';
+        std::cout << normaliseDateForFile(line, order) << '\n';
     }
     return 0;
 }

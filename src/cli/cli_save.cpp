@@ -39,7 +39,7 @@ int save(const Args& args) {
     }
 
     BatchPrompter prompter(files[1], std::cerr);
-    SaveContext context{session.database, session.params, prompter, order, todayMediumDate()};
+    SaveContext context{session.database, session.params, prompter, order, todayMediumDate(), false};
     SaveRequest request;
     request.kind = compact ? SaveKind::Compacted : SaveKind::Ordinary;
     const SaveResult saved = runSave(context, request);

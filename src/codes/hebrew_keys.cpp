@@ -1,6 +1,7 @@
 #include "codes/hebrew_keys.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "database/text.h"
@@ -48,6 +49,49 @@ HebrewKeyAction hebrewKeyAction(char32_t typed) {
                              (typed >= 91 && typed <= 96) || typed >= 123;
     if (punctuation) return {HebrewKeyKind::Discard, 0};
     return {HebrewKeyKind::Pass, 0};
+}
+
+namespace {
+
+constexpr std::pair<char32_t, char32_t> kFinalForms[] = {
+    {U'\u05DB', U'\u05DA'}, {U'\u05DE', U'\u05DD'}, {U'\u05E0', U'\u05DF'}, {U'\u05E4', U'\u05E3'}, {U'\u05E6', U'\u05E5'}};
+
+bool hebrewLetter(char32_t c) { return c >= U'\u05D0' && c <= U'\u05EA'; }
+// Points and marks written over or under a letter belong to its word.
+bool hebrewMark(char32_t c) { return c >= U'\u0591' && c <= U'\u05C7'; }
+bool inWord(char32_t c) { return hebrewLetter(c) || hebrewMark(c); }
+
+}  // namespace
+
+char32_t finalFormOf(char32_t letter) {
+    for (const auto& [ordinary, final] : kFinalForms) {
+        if (letter == ordinary) return final;
+    }
+    return letter;
+}
+
+char32_t ordinaryFormOf(char32_t letter) {
+    for (const auto& [ordinary, final] : kFinalForms) {
+        if (letter == final) return ordinary;
+    }
+    return letter;
+}
+
+void setFinalLetters(std::u32string& text, std::size_t at) {
+    if (text.empty()) return;
+    at = std::min(at, text.size() - 1);
+    // The position may sit just after the word (the cursor after a letter).
+    if (!inWord(text[at]) && at > 0 && inWord(text[at - 1])) --at;
+    if (!inWord(text[at])) return;
+    std::size_t start = at;
+    while (start > 0 && inWord(text[start - 1])) --start;
+    std::size_t end = at + 1;
+    while (end < text.size() && inWord(text[end])) ++end;
+    std::size_t last = end;
+    while (last > start && !hebrewLetter(text[last - 1])) --last;
+    if (last == start) return;
+    for (std::size_t k = start; k + 1 < last; ++k) text[k] = ordinaryFormOf(text[k]);
+    text[last - 1] = finalFormOf(text[last - 1]);
 }
 
 bool hebrewBoxTakes(char32_t c) {

@@ -56,6 +56,18 @@ std::string hebrewLettersFromCodes(std::string_view stored);
 // table's codes, spaces and digits, and at least one code.
 bool heldInHebrewCodes(std::string_view stored);
 
+// Five letters take another form at the end of a word: kaf, mem, nun, pe
+// and tsadi (U+05DB, U+05DE, U+05E0, U+05E4, U+05E6) end a word as final
+// kaf, mem, nun, pe and tsadi (U+05DA, U+05DD, U+05DF, U+05E3, U+05E5).
+char32_t finalFormOf(char32_t letter);     // the letter itself when it has none
+char32_t ordinaryFormOf(char32_t letter);  // the letter itself when it is no final
+
+// The phonetic keys write the final letters by themselves: the word of
+// `text` that holds position `at` (Hebrew letters and points next to each
+// other) gets its last letter in the final form and every other letter in
+// the ordinary form. Text outside that word is left as it is.
+void setFinalLetters(std::u32string& text, std::size_t at);
+
 // Whether UTF-8 text holds a Hebrew letter.
 bool holdsHebrewLetters(std::string_view utf8);
 

@@ -1,5 +1,6 @@
 #include "editing/edit_history.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace gorvane {
@@ -10,6 +11,51 @@ void EditHistory::record(Database& db, Edit edit) {
     done_.push_back(std::move(edit));
     settleChangedFlag(db);
     if (onStep) onStep(HistoryStep::Edit, &done_.back());
+}
+
+namespace {
+
+// The two edits as one: each record as it was before the first of them
+// touched it, and as it is now.
+Edit joined(const Database& db, Edit first, const Edit& second) {
+    Edit out;
+    out.name = std::move(first.name);
+    out.changesFile = first.changesFile || second.changesFile;
+    out.before = std::move(first.before);
+    for (const PersonImage& p : second.before.people) {
+        const bool seen = std::any_of(out.before.people.begin(), out.before.people.end(),
+                                      [&](const PersonImage& q) { return q.id == p.id; });
+        if (!seen) out.before.people.push_back(p);
+    }
+    for (const FamilyImage& f : second.before.families) {
+        const bool seen = std::any_of(out.before.families.begin(), out.before.families.end(),
+                                      [&](const FamilyImage& g) { return g.number == f.number; });
+        if (!seen) out.before.families.push_back(f);
+    }
+    out.after = imageNow(db, out.before);
+    dropUnchanged(out.before, out.after);
+    return out;
+}
+
+}  // namespace
+
+void EditHistory::recordJoined(Database& db, Edit edit) {
+    const bool joinable = !done_.empty() && undone_.empty() && !done_.back().wholeFile() && !edit.wholeFile() &&
+                          saved_ != static_cast<long>(done_.size());
+    if (!joinable) {
+        record(db, std::move(edit));
+        return;
+    }
+    undone_.push_back(std::move(done_.back()));
+    done_.pop_back();
+    if (onStep) onStep(HistoryStep::Undo, &undone_.back());
+    Edit both = joined(db, std::move(undone_.back()), edit);
+    undone_.clear();
+    if (both.empty()) {
+        settleChangedFlag(db);
+        return;
+    }
+    record(db, std::move(both));
 }
 
 std::string EditHistory::undoName() const { return done_.empty() ? std::string() : done_.back().name; }

@@ -21,6 +21,12 @@ class EditHistory {
 public:
     // Takes an edit already applied to the tables.
     void record(Database& db, Edit edit);
+    // Takes an edit that finishes the last one (the details of a person the
+    // last edit made as a placeholder): the two become one step, under the
+    // last one's name. Listeners see the last edit undone and the joined one
+    // taken, so a journal replays the same tables. An edit after a save, an
+    // undo or a change of the whole file is taken on its own.
+    void recordJoined(Database& db, Edit edit);
     bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !undone_.empty(); }
     // The name of the edit an Undo or a Redo would act on ("" when none).

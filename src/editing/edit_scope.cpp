@@ -41,7 +41,11 @@ bool EditScope::finish() {
     dropUnchanged(edit.before, edit.after);
     if (edit.empty()) return false;
     edit.changesFile = !onlyTagsDiffer(edit.before, edit.after);
-    history_.record(db_, std::move(edit));
+    if (joinLast_) {
+        history_.recordJoined(db_, std::move(edit));
+    } else {
+        history_.record(db_, std::move(edit));
+    }
     return true;
 }
 

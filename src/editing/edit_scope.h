@@ -24,6 +24,8 @@ public:
     // Zed TESTER").
     void rename(std::string name) { name_ = std::move(name); }
     const std::string& name() const { return name_; }
+    // The edit finishes the history's last one and joins it as one step.
+    void joinLast() { joinLast_ = true; }
     // Ends the edit now; true when it changed something.
     bool finish();
 
@@ -33,6 +35,7 @@ private:
     std::string name_;
     RecordCapture capture_;
     bool open_ = false;
+    bool joinLast_ = false;
 };
 
 // A change of the whole file (Append): `before` is the tables as they were,

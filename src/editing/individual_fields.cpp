@@ -1,6 +1,7 @@
 #include "editing/individual_fields.h"
 
 #include "database/text.h"
+#include "files/dates/gedcom_date.h"
 
 namespace gorvane {
 
@@ -17,7 +18,7 @@ enum class Rule {
 bool differs(Rule rule, const std::string& box, const std::string& stored) {
     switch (rule) {
         case Rule::Fixed: return trimRight(box) != trimRight(stored);
-        case Rule::Date: return trim(box) != trim(stored);
+        case Rule::Date: return !sameDate(box, stored);  // a date shown in the program's form is unchanged
         case Rule::Note:
         case Rule::Plain: return box != stored;
     }
@@ -74,8 +75,8 @@ IndividualFields loadIndividualFields(const Individual& p) {
     f.address = p.address;
     f.phone = p.phone;
     f.occupation = p.occupation;
-    f.birthdate = p.birthdate;
-    f.deathdate = p.deathdate;
+    f.birthdate = shownDate(p.birthdate);
+    f.deathdate = shownDate(p.deathdate);
     f.birthplace = p.birthplace;
     f.deathplace = p.deathplace;
     f.birthsource = p.birthsource;
@@ -123,17 +124,17 @@ void rememberRepeatValues(const IndividualFields& fields, Params& params, EntryO
 }
 
 FamilyFields loadFamilyFields(const Family& family) {
-    return {family.marriagedate, family.marriageplace, family.marriagesource, std::string(trim(family.familynote))};
+    return {shownDate(family.marriagedate), family.marriageplace, family.marriagesource, std::string(trim(family.familynote))};
 }
 
 bool familyFieldsDiffer(const Family& family, const FamilyFields& fields) {
-    return trim(fields.marriagedate) != trim(family.marriagedate) || fields.marriageplace != family.marriageplace ||
+    return !sameDate(fields.marriagedate, family.marriagedate) || fields.marriageplace != family.marriageplace ||
            fields.marriagesource != family.marriagesource || fields.familynote != family.familynote;
 }
 
 bool storeFamilyFields(Family& family, const FamilyFields& fields) {
     bool written = false;
-    if (trim(fields.marriagedate) != trim(family.marriagedate)) {
+    if (!sameDate(fields.marriagedate, family.marriagedate)) {
         family.setMarriagedate(fields.marriagedate);
         written = true;
     }

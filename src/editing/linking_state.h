@@ -52,6 +52,9 @@ struct LinkingState {
     ReorderList reorderlist = ReorderList::None;
     int reorderfirst = 0;
     int reorderitem = 0;
+    // The placeholder the enter-details button made and the individual form
+    // now shows: its "O.K." finishes that link, as one step with it.
+    int placeholder = 0;
 
     void clearMode() {
         entrymode = EntryMode::None;

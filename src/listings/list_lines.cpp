@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/text.h"
+#include "files/dates/gedcom_date.h"
 
 namespace gorvane {
 
@@ -104,9 +105,9 @@ std::string alphabeticNameField(const Individual& person, std::size_t width) {
 std::string alphabeticDateField(const Individual& person) {
     std::string date;
     if (datePresent(person.birthdate)) {
-        date = "b " + std::string(trimRight(person.birthdate));
+        date = "b " + shownDate(person.birthdate);
     } else if (datePresent(person.deathdate)) {
-        date = "d " + std::string(trimRight(person.deathdate));
+        date = "d " + shownDate(person.deathdate);
     }
     return padToWidth(date, kAlphabeticDateWidth);
 }

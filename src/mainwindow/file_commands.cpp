@@ -205,7 +205,7 @@ namespace {
 bool runSaveOf(MainWindow& window, SaveKind kind) {
     AppState& state = window.state();
     window.pressVisibleCancel();
-    SaveContext context{state.database, state.params, window.prompter(), state.dateorder, state.today()};
+    SaveContext context{state.database, state.params, window.prompter(), state.dateorder, state.today(), true};
     SaveRequest request;
     request.kind = kind;
     const SaveResult result = runSave(context, request);

@@ -34,7 +34,8 @@ int groupOf(MenuPlace place) {
         case MenuPlace::PrinterSetup:
         case MenuPlace::PageSetup:
         case MenuPlace::TreeDefinition: return 20;
-        case MenuPlace::ResetDefaults: return 21;
+        case MenuPlace::ResetDefaults:
+        case MenuPlace::NumericDates: return 21;
         case MenuPlace::ReligiousName: return 22;
         case MenuPlace::RemoveHighlights:
         case MenuPlace::RemoveHides: return 23;

@@ -1,5 +1,7 @@
 #include "mainwindow/window_commands.h"
 
+#include <QActionGroup>
+
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,6 +64,25 @@ void installSettings(MainWindow& w) {
     w.addMenuItem(MenuPlace::ResetDefaults, qt("&Reset settings to program defaults"), QKeySequence(), [&w] {
         AppState& state = w.state();
         setProgramDefaults(state.params, w.fonts(), state.entryoptions);
+    });
+    // How a save reads numeric dates such as 12/03/1875; "ask" asks the
+    // first time one could be read either way and keeps the answer here.
+    QMenu* dates = w.addSubmenu(MenuPlace::NumericDates, qt("&Numeric dates"));
+    auto* group = new QActionGroup(dates);
+    const std::pair<const char*, int> choices[] = {{"&Ask the first time (12/03/1875)", 0},
+                                                   {"&Day first (12/03/1875 is 12 Mar 1875)", 1},
+                                                   {"&Month first (12/03/1875 is 3 Dec 1875)", 2}};
+    for (const auto& [caption, value] : choices) {
+        QAction* item = w.addSubmenuItem(MenuPlace::NumericDates, qt(caption), QKeySequence(), [&w, value] {
+            w.state().params[slot::kNumericDateOrder].set(static_cast<double>(value));
+        });
+        item->setCheckable(true);
+        item->setData(value);
+        group->addAction(item);
+    }
+    QObject::connect(dates, &QMenu::aboutToShow, dates, [&w, group] {
+        const int set = static_cast<int>(w.state().params.num(slot::kNumericDateOrder));
+        for (QAction* item : group->actions()) item->setChecked(item->data().toInt() == set);
     });
 }
 

@@ -51,6 +51,7 @@ enum class MenuPlace {
     PageSetup,
     TreeDefinition,
     ResetDefaults,
+    NumericDates,  // submenu "&Numeric dates"
     ReligiousName,
     RemoveHighlights,
     RemoveHides,

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "codes/hebrew_keys.h"
 #include "platform/display_text.h"
 
 namespace gorvane {
@@ -106,17 +107,24 @@ const TopicText kTopics[] = {
 "The options are saved with your family file (in the .gvp file beside it) and come back when you open it."},
 
 {HelpTopic::Dates, "Dates",
-"Dates can be typed in any form you like; Gorvane puts them into a standard form only when the file is "
-"saved: 12 Mar 1995, Mar 1995 or 1995.\n\n"
+"Dates can be typed in any form you like; Gorvane checks them only when the file is saved. It writes "
+"them into the file in the standard GEDCOM form that other genealogy programs read (12 MAR 1995, "
+"ABT 1850, BEF 12 MAR 1900, BET 1899 AND 1905) and shows them in its own shorter form (12 Mar 1995, "
+"c 1850, Bef 12 Mar 1900, Bet 1899 and 1905).\n\n"
 "It understands day, month and year with the month in words (12 March 1995, 12-Mar-1995, March 12, 1995), "
-"all-numeric dates in the order of your computer's regional settings (12/3/1995), a month and year, "
-"or a year alone, and ordinal days such as 12th.\n\n"
-"Uncertain dates: 'c ' (about) for ABT, ABOUT, CIRCA, C or AROUND, for a date ending in '?' (1850?) and for "
-"a year with an unknown digit (186X becomes c 1865); 'Bef ' for BEF, BEFORE or PRE; 'Aft ' for AFT, AFTER "
-"or POST. A quarter (2Q/1850, 2ND QTR 1850) becomes 'c ' and the quarter's first month (c Apr 1850). A "
-"double year such as 1750/51 becomes c 1750. An unknown date can be typed as ?, UNKNOWN or UNK.\n\n"
+"all-numeric dates (12/3/1995), a month and year, or a year alone, and ordinal days such as 12th. When a "
+"numeric date could be read either way (12/03/1875), the first save asks whether the day or the month "
+"comes first and keeps the answer with the file's options; Settings, Numeric dates changes it.\n\n"
+"Uncertain dates: 'c ' (about) for ABT, ABOUT, CIRCA or C, for a date ending in '?' (1850?) and for "
+"a year with an unknown digit (186X becomes c 1865); 'Bef ' for BEF, BEFORE or PRE; 'Aft ' for AFT or AFTER; "
+"Cal and Est for calculated and estimated dates. A quarter (2Q/1850, 2ND QTR 1850) becomes 'c ' and the "
+"quarter's first month (c Apr 1850).\n\n"
+"Every form of GEDCOM 5.5.1 is understood as well: ranges (BET 1899 AND 1905), periods (FROM 1850 TO "
+"1860, TO 1860), interpreted dates with a phrase (INT 1850 (about the flood)), a phrase alone in "
+"brackets, double years (1750/51), B.C. and the other calendars (@#DJULIAN@ 3 SEP 1752, shown as "
+"Julian 3 Sep 1752; Hebrew, French). An unknown date can be typed as ?, UNKNOWN or UNK.\n\n"
 "A date that cannot be read is shown to you while saving, to be corrected, accepted as typed, or moved "
-"into the person's or family's notes."},
+"into the person's or family's notes. A date read from a file and not changed is saved as the file had it."},
 
 {HelpTopic::Toolbar, "Toolbar icons",
 "From left to right the toolbar offers:\n\n"
@@ -190,14 +198,15 @@ const TopicText kTopics[] = {
 "F1 to F4 - help"},
 
 {HelpTopic::IndividualDates, "Entering dates",
-"Type dates as you find them: 12 Mar 1850, March 1850, 1850, abt 1850, bef 1850, 2nd qtr 1850, 1850?, "
-"186X or 1750/51 are all understood. Nothing is checked while you type.\n\n"
-"When the file is saved each date is put into a standard form (12 Mar 1850, Mar 1850, 1850, with c, Bef "
-"or Aft in front when the date is uncertain). A date that cannot be read is shown to you then: correct it "
-"and press 'Try new text', keep it as typed with 'Accept anyway', or move it into the notes with "
-"'Transfer to Notes'.\n\n"
-"All-numeric dates such as 12/3/1850 are read in the day and month order of your computer's regional "
-"settings; writing the month in words avoids any doubt."},
+"Type dates as you find them: 12 Mar 1850, March 1850, 1850, abt 1850, bef 1850, bet 1849 and 1851, "
+"2nd qtr 1850, 1850?, 186X or 1750/51 are all understood. Nothing is checked while you type.\n\n"
+"When the file is saved each date is written in the standard GEDCOM form (12 MAR 1850, ABT 1850, "
+"BET 1849 AND 1851) and then shown in Gorvane's own form (12 Mar 1850, c 1850, Bet 1849 and 1851). "
+"A date that cannot be read is shown to you then: correct it and press 'Try new text', keep it as typed "
+"with 'Accept anyway', or move it into the notes with 'Transfer to Notes'.\n\n"
+"All-numeric dates such as 12/3/1850: the first save that meets one that could be read either way asks "
+"whether the day or the month comes first (Settings, Numeric dates, sets it); writing the month in words "
+"avoids any doubt."},
 
 {HelpTopic::FamilyForm, "Completing the Family Form",
 "The Family form shows one family: the two partners, the marriage details and the children.\n\n"
@@ -229,15 +238,24 @@ const TopicText kTopics[] = {
 "If a font named in your options is missing when a file is opened, the option is switched off and you "
 "are told so; the names already typed are kept."},
 
+{HelpTopic::HebrewKeys, "Hebrew keys",
+"In the Hebrew mode of the religious/foreign name box each letter key types a Hebrew letter, and the name "
+"runs from right to left. Kaf, mem, nun, pe and tsadi take their final forms at the end of a word by "
+"themselves, and go back to the ordinary forms when the word goes on; the capital keys C, F, M, N, P and X "
+"give a final letter too. Space and digits go in as typed; other keys are ignored. A Hebrew keyboard "
+"layout and pasted Hebrew work as well.\n\n"
+"Key  letter        Key  letter\n"},
+
 {HelpTopic::DateFormatChecking, "Date Format Checking",
-"While saving, every date is put into a standard form: 12 Mar 1995, Mar 1995 or 1995, with c (about), "
-"Bef or Aft in front when the date is uncertain. This date could not be read.\n\n"
+"While saving, every date is written in the standard GEDCOM form: 12 MAR 1995, MAR 1995 or 1995, with ABT, "
+"BEF or AFT in front when the date is uncertain, or a range (BET 1899 AND 1905). This date could not be read.\n\n"
 "Try new text - correct the text in the box and have it checked again.\n"
 "Accept anyway (Esc) - keep the text in the box as it is, unchecked.\n"
 "Transfer to Notes - move the text into the person's or family's note and leave the date empty.\n\n"
 "Forms that are understood: 12 Mar 1995, 12 March 1995, March 12 1995, 12-Mar-1995, Mar 1995, 1995, "
-"all-numeric dates in the order of your regional settings, and the qualifiers ABT, C, CIRCA, BEF, AFT, "
-"quarters (2Q/1850, 2 QTR 1850), a final '?' (1850?), an unknown digit (186X) and double years (1750/51)."},
+"all-numeric dates, the qualifiers ABT, C, CIRCA, CAL, EST, BEF, AFT, ranges and periods (BET 1899 AND 1905, "
+"FROM 1850 TO 1860), INT with a phrase, quarters (2Q/1850, 2 QTR 1850), a final '?' (1850?), an unknown "
+"digit (186X), double years (1750/51) and calendars (@#DJULIAN@ 3 SEP 1752)."},
 };
 // clang-format on
 
@@ -251,7 +269,31 @@ const TopicText& entry(HelpTopic topic) {
 
 QString helpTitle(HelpTopic topic) { return QString::fromUtf8(entry(topic).title); }
 
-QString helpText(HelpTopic topic) { return QString::fromUtf8(entry(topic).text); }
+namespace {
+
+// The key table, from the table the typing itself uses: lower-case and
+// capital key side by side.
+QString hebrewKeyTable() {
+    QString table;
+    for (std::size_t k = 0; k + 1 < std::size(kHebrewKeys); k += 2) {
+        const HebrewKey& capital = kHebrewKeys[k];
+        const HebrewKey& small = kHebrewKeys[k + 1];
+        table += QStringLiteral(" %1    %2            %3    %4\n")
+                     .arg(QChar::fromLatin1(small.key))
+                     .arg(QString::fromUcs4(&small.letter, 1))
+                     .arg(QChar::fromLatin1(capital.key))
+                     .arg(QString::fromUcs4(&capital.letter, 1));
+    }
+    return table;
+}
+
+}  // namespace
+
+QString helpText(HelpTopic topic) {
+    QString text = QString::fromUtf8(entry(topic).text);
+    if (topic == HelpTopic::HebrewKeys) text += hebrewKeyTable();
+    return text;
+}
 
 std::vector<HelpTopic> allHelpTopics() {
     std::vector<HelpTopic> topics;
@@ -279,11 +321,13 @@ std::vector<HelpMenuItem> helpMenuItems(HelpMenu menu) {
                 {QStringLiteral("&Marriages and partnerships"), HelpTopic::IndividualMarriages, QKeySequence(Qt::Key_F2)},
                 {QStringLiteral("&Keyboard shortcuts"), HelpTopic::IndividualKeys, QKeySequence(Qt::Key_F3)},
                 {QStringLiteral("Entering &dates"), HelpTopic::IndividualDates, QKeySequence(Qt::Key_F4)},
+                {QStringLiteral("&Hebrew keys"), HelpTopic::HebrewKeys, QKeySequence(Qt::Key_F5)},
             };
         case HelpMenu::FamilyForm:
             return {{QStringLiteral("Completing the &Family Form"), HelpTopic::FamilyForm, QKeySequence(Qt::Key_F1)}};
         case HelpMenu::NameOption:
-            return {{QStringLiteral("&Font Installation"), HelpTopic::FontInstallation, QKeySequence(Qt::Key_F1)}};
+            return {{QStringLiteral("&Font Installation"), HelpTopic::FontInstallation, QKeySequence(Qt::Key_F1)},
+                    {QStringLiteral("&Hebrew keys"), HelpTopic::HebrewKeys, QKeySequence(Qt::Key_F2)}};
         case HelpMenu::DateCheck:
             return {{QStringLiteral("&Date Format Checking"), HelpTopic::DateFormatChecking, QKeySequence(Qt::Key_F1)}};
     }

@@ -35,6 +35,7 @@ enum class HelpTopic {
     FamilyForm,
     // religious/foreign name option
     FontInstallation,
+    HebrewKeys,
     // date-check dialog
     DateFormatChecking,
 };

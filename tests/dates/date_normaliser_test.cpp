@@ -28,7 +28,7 @@ const Case kCases[] = {
     {"2Q/1850", "c Apr 1850", "c Apr 1850"},
     {"186X", "c 1865", "c 1865"},
     {"1850?", "c 1850", "c 1850"},
-    {"1750/51", "c 1750", "c 1750"},
+    {"1750/51", "1750/51", "1750/51"},  // a dual year is a GEDCOM year
     {"?", "?", "?"},
     {"UNKNOWN", "?", "?"},
     {"unknown", "?", "?"},
@@ -70,7 +70,8 @@ const Case kCases[] = {
     {"21st jun 1850", "21 Jun 1850", "21 Jun 1850"},
     {"MAR 1850", "Mar 1850", "Mar 1850"},
     {"3/1850", "Mar 1850", "Mar 1850"},
-    {"1 JAN 1850/51", "c 1 Jan 1850", "c 1 Jan 1850"},
+    {"1 JAN 1850/51", "1 Jan 1850/51", "1 Jan 1850/51"},
+    {"1 JAN 1850/5", "c 1 Jan 1850", "c 1 Jan 1850"},  // not a dual year: cut at the "/"
     // a day 1 the text gives is kept, however it is written
     {"JAN 1 1900", "1 Jan 1900", "1 Jan 1900"},
     {"1-Jan-1900", "1 Jan 1900", "1 Jan 1900"},

@@ -117,3 +117,73 @@ TEST(HebrewKeys, OnlyCodesSpacesAndDigitsAreOldHebrewNames) {
     EXPECT_FALSE(holdsHebrewLetters("P}T"));
     EXPECT_FALSE(holdsHebrewLetters("\u05F3\u05C3"));   // Hebrew punctuation, but no letter
 }
+
+namespace gorvane {
+namespace {
+
+// The forms show a date in the program's form; shown back unchanged it is
+// not written, so a date the file gave keeps its own text.
+TEST(FieldStore, ADateShownInTheProgramsFormIsUnchanged) {
+    Individual p;
+    p.sex = "F";
+    p.birthdate = "ABT 1850";
+    p.deathdate = "BEF 12 MAR 1900";
+    IndividualFields f = loadIndividualFields(p);
+    EXPECT_EQ(f.birthdate, "c 1850");
+    EXPECT_EQ(f.deathdate, "Bef 12 Mar 1900");
+    EXPECT_FALSE(individualFieldsDiffer(p, f));
+    EXPECT_FALSE(storeIndividualFields(p, f));
+    EXPECT_EQ(p.birthdate, "ABT 1850");
+    f.birthdate = "c 1851";
+    EXPECT_TRUE(storeIndividualFields(p, f));
+    EXPECT_EQ(p.birthdate, "c 1851");
+
+    Family family;
+    family.marriagedate = "BET 1899 AND 1905";
+    FamilyFields ff = loadFamilyFields(family);
+    EXPECT_EQ(ff.marriagedate, "Bet 1899 and 1905");
+    EXPECT_FALSE(storeFamilyFields(family, ff));
+    EXPECT_EQ(family.marriagedate, "BET 1899 AND 1905");
+}
+
+std::u32string finals(std::u32string text, std::size_t at) {
+    setFinalLetters(text, at);
+    return text;
+}
+
+// Kaf, mem, nun, pe and tsadi end a word in their final forms, whichever
+// key typed them; in the middle of a word they take the ordinary form.
+TEST(HebrewKeys, TheLastLetterOfAWordTakesItsFinalForm) {
+    struct Case {
+        const char* what;
+        std::u32string text;
+        std::size_t at;
+        std::u32string expected;
+    };
+    const Case cases[] = {
+        {"kaf", U"\u05DE\u05DC\u05DB", 2, U"\u05DE\u05DC\u05DA"},
+        {"mem", U"\u05E9\u05DC\u05D5\u05DE", 3, U"\u05E9\u05DC\u05D5\u05DD"},
+        {"nun", U"\u05D3\u05E0", 1, U"\u05D3\u05DF"},
+        {"pe", U"\u05D9\u05D5\u05E1\u05E4", 3, U"\u05D9\u05D5\u05E1\u05E3"},
+        {"tsadi", U"\u05D0\u05E8\u05E6", 2, U"\u05D0\u05E8\u05E5"},
+        {"a final letter no longer last", U"\u05DE\u05DC\u05DA\u05D0", 3, U"\u05DE\u05DC\u05DB\u05D0"},
+        {"a final key in the middle", U"\u05DD\u05D0", 1, U"\u05DE\u05D0"},
+        {"only the word at the position", U"\u05DE\u05DC\u05DB \u05D3\u05E0", 5, U"\u05DE\u05DC\u05DB \u05D3\u05DF"},
+        {"the position just after the word", U"\u05D3\u05E0 ", 2, U"\u05D3\u05DF "},
+        {"points go with their letter", U"\u05DE\u05B4\u05E0\u05B0", 3, U"\u05DE\u05B4\u05DF\u05B0"},
+        {"letters without final forms", U"\u05D0\u05D1", 1, U"\u05D0\u05D1"},
+        {"no Hebrew at the position", U"12", 1, U"12"},
+        {"empty", U"", 0, U""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(finals(c.text, c.at), c.expected);
+    }
+    for (const char32_t ordinary : {U'\u05DB', U'\u05DE', U'\u05E0', U'\u05E4', U'\u05E6'}) {
+        EXPECT_NE(finalFormOf(ordinary), ordinary);
+        EXPECT_EQ(ordinaryFormOf(finalFormOf(ordinary)), ordinary);
+    }
+}
+
+}  // namespace
+}  // namespace gorvane

@@ -87,6 +87,60 @@ TEST(Journal, ACrashAfterAnyStepGivesBackTheStateAfterIt) {
     }
 }
 
+// The details typed for a placeholder join the edit that made it: one step
+// live, and the journal (the first edit undone, the joined one taken)
+// replays to the same tables, before and after an undo of the joined step.
+TEST(Journal, AnEditJoinedToTheLastIsOneStepAndReplaysAlike) {
+    Database db = loadedFamily();
+    const KeptLines fromFile = db.kept;
+    EditHistory history;
+    history.clear(true);
+    std::string text = journalHeaderText({"/home/user/family.ged", "0123456789abcdef"});
+    history.onStep = [&](HistoryStep step, const Edit* edit) { text += journalEntryText(step, 1765600000, edit, db, fromFile); };
+    const std::string original = stateOf(db);
+    {
+        EditScope edit(db, history, "Add Child");
+        db.person(1).forenames = std::string("?");
+        db.person(2).surname = std::string("PLACEHOLDER");
+    }
+    {
+        EditScope edit(db, history, "Edit Individual Peter");
+        edit.joinLast();
+        db.person(1).forenames = std::string("Peter");
+        db.person(3).occupation = std::string("Miller");
+    }
+    EXPECT_EQ(history.doneCount(), 1u);
+    EXPECT_EQ(history.undoName(), "Add Child");
+    EXPECT_FALSE(history.canRedo());
+    const std::string joined = stateOf(db);
+    EXPECT_EQ(replayed(parseJournal(text)), joined);
+
+    ASSERT_TRUE(history.undo(db));
+    EXPECT_EQ(stateOf(db), original);
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_EQ(replayed(parseJournal(text)), original);
+    ASSERT_TRUE(history.redo(db));
+    EXPECT_EQ(stateOf(db), joined);
+}
+
+// After a save the last edit is not reopened: the next one is its own step.
+TEST(Journal, AnEditAfterASaveIsNotJoined) {
+    Database db = loadedFamily();
+    EditHistory history;
+    history.clear(true);
+    {
+        EditScope edit(db, history, "Add Child");
+        db.person(1).forenames = std::string("?");
+    }
+    history.markSaved(db);
+    {
+        EditScope edit(db, history, "Edit Individual Peter");
+        edit.joinLast();
+        db.person(1).forenames = std::string("Peter");
+    }
+    EXPECT_EQ(history.doneCount(), 2u);
+}
+
 TEST(Journal, TheHeaderNamesTheFileAndItsContent) {
     const Recorded r = recordHistory(3);
     const JournalContents contents = parseJournal(r.text);

@@ -131,11 +131,12 @@ TEST(ForeignName, HebrewIsTypedAsUnicodeLetters) {
     QLineEdit* box = h.person().box(IndividualBox::ForeignName);
     box->setFocus();
     // The box keeps reading order; it shows each new letter to the left.
+    // The tsadi ends the word: it takes its final form.
     QTest::keyClicks(box, "abc");
-    EXPECT_EQ(box->text().toStdString(), "\u05D0\u05D1\u05E6");
+    EXPECT_EQ(box->text().toStdString(), "\u05D0\u05D1\u05E5");
     QTest::keyClicks(box, "!");
     QTest::keyClick(box, Qt::Key_Eacute, Qt::NoModifier);
-    EXPECT_EQ(box->text().toStdString(), "\u05D0\u05D1\u05E6");
+    EXPECT_EQ(box->text().toStdString(), "\u05D0\u05D1\u05E5");
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text().toStdString(), "\u05D0\u05D1");
 
@@ -148,6 +149,28 @@ TEST(ForeignName, HebrewIsTypedAsUnicodeLetters) {
     box->clear();
     QTest::keyClicks(box, "abc");
     EXPECT_EQ(box->text().toStdString(), "abc");
+}
+
+// The phonetic keys write final letters by themselves: kaf, mem, nun, pe
+// and tsadi at the end of a word, and back to the ordinary form once the
+// word goes on; the box's own undo still takes back the typing.
+TEST(ForeignName, FinalLettersComeAtTheEndOfEachWord) {
+    EntryHarness h;
+    h.newFile();
+    chooseMode(h, 2);
+    QLineEdit* box = h.person().box(IndividualBox::ForeignName);
+    box->setFocus();
+    QTest::keyClicks(box, "mlx");
+    EXPECT_EQ(box->text().toStdString(), "\u05DE\u05DC\u05DA");  // final kaf
+    QTest::keyClicks(box, "a");
+    EXPECT_EQ(box->text().toStdString(), "\u05DE\u05DC\u05DB\u05D0");  // kaf in the middle
+    QTest::keyClicks(box, " dn");
+    EXPECT_EQ(box->text().toStdString(), "\u05DE\u05DC\u05DB\u05D0 \u05D3\u05DF");  // final nun
+    QTest::keyClicks(box, " Mp");  // the final-mem key in the middle, pe at the end
+    EXPECT_EQ(box->text().toStdString(),
+              "\u05DE\u05DC\u05DB\u05D0 \u05D3\u05DF \u05DE\u05E3");
+    box->undo();
+    EXPECT_NE(box->text().toStdString(), "\u05DE\u05DC\u05DB\u05D0 \u05D3\u05DF \u05DE\u05E3");
 }
 
 TEST(ForeignName, LatinKeysAndAHebrewLayoutStoreTheSameName) {

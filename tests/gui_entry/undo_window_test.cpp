@@ -103,5 +103,53 @@ TEST(UndoWindow, AFormOnAPersonWhoIsGoneCloses) {
     EXPECT_FALSE(h.person().isVisible());
 }
 
+// A child added through the family form and typed in at once is one step:
+// one Undo takes the whole child away, one Redo brings back the child as
+// the form showed it, with the sex the form showed.
+TEST(UndoWindow, AChildTypedInFromTheFamilyFormIsOneStep) {
+    for (const bool male : {true, false}) {
+        SCOPED_TRACE(male ? "a son" : "a daughter");
+        UndoHarness h;
+        h.newFile();
+        h.addPerson("John", "SMITH", true);
+        h.addPerson("Mary", "JONES", false);
+        h.person().cancelButton()->click();
+        h.showPerson(1);
+        h.person().addMarriageButton()->click();
+        ASSERT_TRUE(h.selection().highlight(2));
+        h.selection().takeButton()->click();
+        ASSERT_TRUE(h.family().isVisible());
+        const std::size_t stepsBefore = h.state.history.doneCount();
+
+        h.family().addChildButton()->click();
+        h.selection().enterDetailsButton()->click();
+        ASSERT_EQ(h.person().shownId(), 3);
+        // The form kept the gender it showed (John's): so is the child made.
+        ASSERT_TRUE(h.person().maleButton()->isChecked());
+        EXPECT_EQ(h.db().person(3).sex, "M");
+        h.type(IndividualBox::Forenames, "Peter");
+        // The form keeps the gender it showed; the child is saved as shown.
+        if (!male) h.person().femaleButton()->setChecked(true);
+        const bool shownMale = h.person().maleButton()->isChecked();
+        ASSERT_EQ(shownMale, male);
+        h.person().okButton()->click();
+        EXPECT_EQ(h.db().person(3).sex, male ? "M" : "F");
+        EXPECT_EQ(h.db().person(3).forenames, "Peter");
+        EXPECT_EQ(h.state.history.doneCount(), stepsBefore + 1);
+        EXPECT_EQ(h.undoItem()->text(), "&Undo Add Child");
+
+        h.undoItem()->trigger();
+        EXPECT_EQ(h.db().maxindividual, 2);
+        EXPECT_EQ(h.children(1), std::vector<int>{});
+        EXPECT_TRUE(h.undoItem()->isEnabled());  // the marriage is the step before
+        h.redoItem()->trigger();
+        EXPECT_EQ(h.children(1), std::vector<int>{3});
+        EXPECT_EQ(h.db().person(3).forenames, "Peter");
+        EXPECT_EQ(h.db().person(3).sex, male ? "M" : "F");
+        EXPECT_FALSE(h.redoItem()->isEnabled());
+        EXPECT_LINKS_BOTH_WAYS(h.db());
+    }
+}
+
 }  // namespace
 }  // namespace gorvane::test

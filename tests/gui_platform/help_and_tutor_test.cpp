@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <algorithm>
 #include <set>
 
+#include "codes/hebrew_keys.h"
 #include "modal_helper.h"
 #include "platform/help_texts.h"
 #include "platform/quick_tutor.h"
@@ -67,8 +69,9 @@ TEST(HelpTexts, EveryMenuItemLeadsToATopicAndKeysAreNotShared) {
 
 TEST(HelpTexts, TheNamedMenuItemsHaveTheirCaptionsAndKeys) {
     const auto individual = helpMenuItems(HelpMenu::IndividualForm);
-    ASSERT_EQ(individual.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(individual[i].shortcut, QKeySequence(Qt::Key_F1 + i));
+    ASSERT_EQ(individual.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(individual[i].shortcut, QKeySequence(Qt::Key_F1 + i));
+    EXPECT_EQ(individual[4].topic, HelpTopic::HebrewKeys);
 
     const auto family = helpMenuItems(HelpMenu::FamilyForm);
     ASSERT_EQ(family.size(), 1u);
@@ -76,8 +79,9 @@ TEST(HelpTexts, TheNamedMenuItemsHaveTheirCaptionsAndKeys) {
     EXPECT_EQ(family[0].shortcut, QKeySequence(Qt::Key_F1));
 
     const auto fonts = helpMenuItems(HelpMenu::NameOption);
-    ASSERT_EQ(fonts.size(), 1u);
+    ASSERT_EQ(fonts.size(), 2u);
     EXPECT_EQ(fonts[0].caption, "&Font Installation");
+    EXPECT_EQ(fonts[1].caption, "&Hebrew keys");
 
     const auto dates = helpMenuItems(HelpMenu::DateCheck);
     ASSERT_EQ(dates.size(), 1u);
@@ -87,6 +91,17 @@ TEST(HelpTexts, TheNamedMenuItemsHaveTheirCaptionsAndKeys) {
     bool toolbar = false;
     for (const auto& item : helpMenuItems(HelpMenu::MainWindow)) toolbar |= item.topic == HelpTopic::Toolbar;
     EXPECT_TRUE(toolbar);
+}
+
+// The key table is the one the typing uses: every key with its letter.
+TEST(HelpTexts, TheHebrewKeyTableNamesEveryKeyAndLetter) {
+    const QStringList lines = helpText(HelpTopic::HebrewKeys).split('\n');
+    for (const HebrewKey& key : kHebrewKeys) {
+        const QString pair = QString(QChar::fromLatin1(key.key)) + QStringLiteral("    ") + QString::fromUcs4(&key.letter, 1);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(pair); }))
+            << pair.toStdString();
+    }
+    EXPECT_TRUE(helpText(HelpTopic::HebrewKeys).contains(QStringLiteral("final")));
 }
 
 TEST(HelpTexts, ShowingThroughThePrompterIsAnInformationBoxCaptionedWithTheTopic) {

@@ -5,7 +5,10 @@
 #include "every_link_family.h"
 #include "search/all_relationships/all_relationships.h"
 #include "search/relationship/relationship_finder.h"
+#include "files/gedcom/gedcom_reader.h"
+#include "files/commands/open_command.h"
 #include "support/scripted_prompter.h"
+#include "support/test_paths.h"
 
 namespace gorvane::test {
 namespace {
@@ -52,10 +55,10 @@ TEST_F(EveryLink, TheNearestLinkComesFirst) {
           "and Bart Orr are thus first cousins.",
           "Common ancestor Wendy Wade is parent of Amy Gale and great-great-grandparent of Bart Orr; Amy Gale and "
           "Bart Orr are thus half-great-great-aunt and half-great-great-nephew."}},
-        {"a link by marriage of fewer generations before a blood link", f.bart, f.wendy,
-         {"Common ancestors Gus Gale and Gina Gale are parents of Fred Gale - spouse of Wendy Wade - and grandparents "
-          "of Bart Orr; Wendy Wade and Bart Orr are thus aunt and nephew (by marriage).",
-          "Wendy Wade and Bart Orr are great-great-grandparent and great-great-grandchild."}},
+        {"a blood link before a link by marriage of fewer generations", f.bart, f.wendy,
+         {"Wendy Wade and Bart Orr are great-great-grandparent and great-great-grandchild.",
+          "Common ancestors Gus Gale and Gina Gale are parents of Fred Gale - spouse of Wendy Wade - and grandparents "
+          "of Bart Orr; Wendy Wade and Bart Orr are thus aunt and nephew (by marriage)."}},
     });
 }
 
@@ -151,14 +154,14 @@ TEST_F(EveryLink, EveryMarriageGivesItsLinks) {
           "thus half-brothers-in-law.",
           "Common ancestors Cole Cobb and Cora Cobb are parents of Carl Cobb and parents-in-law of Max Moss; Carl "
           "Cobb and Max Moss are thus brothers-in-law."}},
-        {"two wives of one man, who are half-sisters", f.ann, f.bea,
-         {"Ann Cobb and Bea Cobb are both partners/spouses of Max Moss.",
-          "Common ancestor Cole Cobb is parent of Ann Cobb and parent of Bea Cobb; Ann Cobb and Bea Cobb are thus "
-          "half-siblings."}},
-        {"a couple related by blood and by marriage", f.lane(2), f.reed(2),
-         {"L2 Lane and R2 Reed are married/partners.",
-          "Common ancestors Old Root and Olga Root are grandparents of L2 Lane and grandparents of R2 Reed; L2 Lane and "
-          "R2 Reed are thus first cousins."}},
+        {"two wives of one man, who are half-sisters: the blood link first", f.ann, f.bea,
+         {"Common ancestor Cole Cobb is parent of Ann Cobb and parent of Bea Cobb; Ann Cobb and Bea Cobb are thus "
+          "half-siblings.",
+          "Ann Cobb and Bea Cobb are both partners/spouses of Max Moss."}},
+        {"a couple related by blood and by marriage: the blood link first", f.lane(2), f.reed(2),
+         {"Common ancestors Old Root and Olga Root are grandparents of L2 Lane and grandparents of R2 Reed; L2 Lane and "
+          "R2 Reed are thus first cousins.",
+          "L2 Lane and R2 Reed are married/partners."}},
         {"parent-in-law", f.hank, f.gus, {"Gus Gale and Hank Orr are father-in-law and son-in-law."}},
         {"grandparent of a partner", f.fay, f.sid,
          {"Sid Orr and Hank Orr - spouse/partner of Fay Gale - are grandparent and grandchild."}},
@@ -213,6 +216,57 @@ TEST(EveryLinkLoops, ALoopOfAncestorsEnds) {
     for (const RelationshipLink& link : findAllRelationships(b.db, table, ann, bob).links) lines.push_back(link.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"Ann Loop and Bob Loop are mother and son.",
                                                "Bob Loop and Ann Loop are father and daughter."}));
+}
+
+// A real file with many links by marriage: Juan Carlos [435] and Charles
+// Haakon VII [71] of royal92.ged. The blood links come first, nearest first,
+// the first of them the one the classic finder gives; a couple who are both
+// common ancestors is one line; the links by marriage follow.
+TEST(EveryLinkInAFile, BloodLinksFirstNearestFirstThenByMarriage) {
+    std::string bytes;
+    ASSERT_TRUE(readWholeFile(realworldPath("gedcom-standard/royal92.ged"), bytes));
+    Database db;
+    ASSERT_TRUE(readGedcom(bytes, db, ReadOptions{}).loaded);
+    const int juanCarlos = 435;
+    const int haakon = 71;
+    const auto parents = parentFamiliesOfFile(db);
+    const AllRelationships all = findAllRelationships(db, *parents, juanCarlos, haakon);
+    ASSERT_GT(all.links.size(), 10u);
+
+    ScriptedPrompter prompter;
+    RelationshipSearch state;
+    state.firstperson = juanCarlos;
+    state.secondperson = haakon;
+    const RelationshipAnswer classic = findRelationship(db, state, prompter);
+    std::string classicWords;
+    for (const auto& box : classic.words) classicWords += box.text + "\n";
+    EXPECT_NE(classicWords.find("Common ancestor George_II Hanover is 4-greats-grandparent of Charles Haakon_VII and "
+                                "6-greats-grandparent of Juan Carlos"),
+              std::string::npos)
+        << classicWords;
+    const std::string& first = all.links[0].text;
+    EXPECT_EQ(all.links[0].group, LinkGroup::Blood);
+    EXPECT_NE(first.find("Common ancestors George_II Hanover and Caroline of_Ansbach are 4-greats-grandparents of "
+                         "Charles Haakon_VII and 6-greats-grandparents of Juan Carlos"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("fifth cousins twice removed."), std::string::npos) << first;
+
+    bool byMarriage = false;
+    for (std::size_t k = 0; k < all.links.size(); ++k) {
+        const RelationshipLink& link = all.links[k];
+        SCOPED_TRACE(link.text);
+        if (link.group == LinkGroup::Marriage) byMarriage = true;
+        EXPECT_EQ(link.group == LinkGroup::Marriage, byMarriage) << "a blood link after a link by marriage";
+        EXPECT_EQ(link.text.find("Common ancestor George_II Hanover is"), std::string::npos) << "half of a couple";
+        EXPECT_EQ(link.text.find("Common ancestor Caroline of_Ansbach is"), std::string::npos) << "half of a couple";
+        if (k == 0 || link.group != all.links[k - 1].group) continue;
+        const RelationshipLink& before = all.links[k - 1];
+        EXPECT_TRUE(before.generations < link.generations ||
+                    (before.generations == link.generations && before.fartherGenerations <= link.fartherGenerations))
+            << "after " << before.text;
+    }
+    EXPECT_TRUE(byMarriage);
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST(DateCheck, TryNewTextRepeatsUntilTheDateReads) {
     ASSERT_EQ(prompter.dateChecks.size(), 2u);
     EXPECT_EQ(prompter.dateChecks[1].first,
               "Death date \r\n\nstill unknown\r\n\n for John /SMITH/ not recognisable!!");
-    EXPECT_EQ(saved.db.person(1).deathdate, "4 Jul 1951");
-    EXPECT_TRUE(has(saved.lines, "2 DATE 4 Jul 1951"));
+    EXPECT_EQ(saved.db.person(1).deathdate, "4 JUL 1951");
+    EXPECT_TRUE(has(saved.lines, "2 DATE 4 JUL 1951"));
 }
 
 TEST(DateCheck, AcceptAnywayKeepsTheBoxTextUnchecked) {
@@ -122,6 +122,56 @@ TEST(DateCheck, ABirthWithNoDateLeftAndNoPlaceIsNotWritten) {
     ASSERT_NE(mary, saved.lines.end());
     EXPECT_EQ(std::vector<std::string>(mary, mary + 4),
               (std::vector<std::string>{"0 @I2@ INDI", "1 NAME Mary /BROWN/", "1 SEX F", "1 FAMS @F1@"}));
+}
+
+// A typed date is written in GEDCOM's form, whatever form it was typed in.
+TEST(DateCheck, TypedDatesAreWrittenInGedcomForm) {
+    Database db = test::smallFamily();
+    db.person(1).setBirthdate("abt 1850");
+    db.person(1).setDeathdate("Bef 12 Mar 1900");
+    db.family(1).setMarriagedate("bet 1870 and 1875");
+    ScriptedPrompter prompter;
+    const Saved saved = save(db, prompter);
+    EXPECT_TRUE(has(saved.lines, "2 DATE ABT 1850"));
+    EXPECT_TRUE(has(saved.lines, "2 DATE BEF 12 MAR 1900"));
+    EXPECT_TRUE(has(saved.lines, "2 DATE BET 1870 AND 1875"));
+    EXPECT_EQ(saved.db.person(1).birthdate, "ABT 1850");
+    EXPECT_TRUE(prompter.dateChecks.empty());
+}
+
+// A numeric date that reads both ways asks once which order it is, unless
+// the options say; the answer is kept in the options.
+TEST(DateCheck, AnAmbiguousNumericDateAsksTheOrderOnce) {
+    Database db = test::smallFamily();
+    db.person(1).setBirthdate("12/03/1875");
+    db.person(2).setBirthdate("4/5/1880");
+    db.person(2).setDeathdate("25/12/1950");  // reads only one way: no question of its own
+    {
+        ScriptedPrompter prompter;
+        prompter.messageAnswers = {MessageAnswer::No};  // the month first
+        Params params;
+        DateChecker dates(prompter, DateOrder::DayFirst, &params);
+        Database copy = db;
+        const GedcomText text = writeGedcomText(copy, ordinarySelection(copy), GedcomHeader{}, dates);
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].caption, std::string(kDateOrderCaption));
+        EXPECT_NE(prompter.messages[0].text.find("12/03/1875"), std::string::npos);
+        EXPECT_NE(prompter.messages[0].text.find("3 Dec 1875"), std::string::npos);
+        EXPECT_EQ(params.num(slot::kNumericDateOrder), 2);
+        const auto lines = test::splitLines(text.bytes);
+        EXPECT_TRUE(has(lines, "2 DATE 3 DEC 1875"));
+        EXPECT_TRUE(has(lines, "2 DATE 5 APR 1880"));
+    }
+    for (const int set : {1, 2}) {
+        ScriptedPrompter prompter;
+        Params params;
+        params[slot::kNumericDateOrder].set(static_cast<double>(set));
+        DateChecker dates(prompter, DateOrder::MonthFirst, &params);
+        Database copy = db;
+        const GedcomText text = writeGedcomText(copy, ordinarySelection(copy), GedcomHeader{}, dates);
+        EXPECT_TRUE(prompter.messages.empty());
+        EXPECT_TRUE(has(test::splitLines(text.bytes), set == 1 ? "2 DATE 12 MAR 1875" : "2 DATE 3 DEC 1875"));
+    }
 }
 
 }  // namespace

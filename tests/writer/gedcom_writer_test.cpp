@@ -88,7 +88,7 @@ TEST(GedcomWriter, OrdinarySaveWritesEveryRecordUnderItsOwnNumber) {
                     "1 ADDR 1 High St, Leeds",
                     "2 PHON 0113 496 0000",
                     "1 BIRT",
-                    "2 DATE 12 Jan 1900",
+                    "2 DATE 12 JAN 1900",
                     "2 PLAC Leeds",
                     "2 SOUR Parish register",
                     "1 DEAT",
@@ -103,14 +103,14 @@ TEST(GedcomWriter, OrdinarySaveWritesEveryRecordUnderItsOwnNumber) {
                     "1 NAME Mary /BROWN/",
                     "1 SEX F",
                     "1 BIRT",
-                    "2 DATE c 1902",
+                    "2 DATE ABT 1902",
                     "1 FAMS @F1@",
                     "0 @I5@ INDI",
                     "1 NAME Ann /SMITH/",
                     "1 SEX F",
                     "2 PHON 555 0100",
                     "1 BIRT",
-                    "2 DATE c Apr 1925",
+                    "2 DATE ABT APR 1925",
                     "1 FAMC @F1@",
                     "0 @I6@ INDI",
                     "1 NAME  /JONES/",
@@ -129,7 +129,7 @@ TEST(GedcomWriter, OrdinarySaveWritesEveryRecordUnderItsOwnNumber) {
                     "1 WIFE @I2@",
                     "1 CHIL @I5@",
                     "1 MARR",
-                    "2 DATE 3 Jun 1924",
+                    "2 DATE 3 JUN 1924",
                     "2 PLAC Leeds",
                     "2 SOUR Banns book",
                     "0 @F2@ FAM",
@@ -150,10 +150,10 @@ TEST(GedcomWriter, SavingStoresTheNormalisedDatesAndKeepsTheSurnamesCase) {
     Database db = test::smallFamily();
     ScriptedPrompter prompter;
     write(db, ordinarySelection(db), prompter);
-    EXPECT_EQ(db.person(1).birthdate, "12 Jan 1900");
-    EXPECT_EQ(db.person(2).birthdate, "c 1902");
-    EXPECT_EQ(db.person(5).birthdate, "c Apr 1925");
-    EXPECT_EQ(db.family(1).marriagedate, "3 Jun 1924");
+    EXPECT_EQ(db.person(1).birthdate, "12 JAN 1900");  // in GEDCOM's form, as the file has it
+    EXPECT_EQ(db.person(2).birthdate, "ABT 1902");
+    EXPECT_EQ(db.person(5).birthdate, "ABT APR 1925");
+    EXPECT_EQ(db.family(1).marriagedate, "3 JUN 1924");
     EXPECT_EQ(db.person(1).surname, "Smith");
     EXPECT_EQ(db.person(7).birthdate, " ");  // a blank date stays as it was
 }

@@ -31,6 +31,8 @@ protected:
         db.currentfile = "old.ged";
         db.datachanged = true;
         db.originatorname = "Old Name";
+        // The family's "3.6.1924" reads either way: the options say day first.
+        params[slot::kNumericDateOrder].set(1.0);
     }
 
     SaveResult run(SaveKind kind = SaveKind::Ordinary, const WriteSelection* branch = nullptr) {

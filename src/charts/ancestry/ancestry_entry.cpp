@@ -1,14 +1,15 @@
 #include "charts/ancestry/ancestry_entry.h"
 
 #include "database/text.h"
+#include "files/dates/gedcom_date.h"
 
 namespace gorvane {
 
 std::string ancestryDateText(const Individual& person) {
     const bool birth = datePresent(person.birthdate);
     const bool death = datePresent(person.deathdate);
-    const std::string b(trimRight(person.birthdate));
-    const std::string d(trimRight(person.deathdate));
+    const std::string b = shownDate(person.birthdate);
+    const std::string d = shownDate(person.deathdate);
     if (birth && death) return b + "-" + d;
     if (birth) return b + "-";
     if (death) return "d " + d;

@@ -72,6 +72,7 @@ struct PageLayout {
     double headingsEnd = 0;             // current Y after the last heading
     double firstRow = 0;                // Y0
     double rowSpan = 0;
+    std::vector<double> brackets;       // the bracket's reach left of column g
     bool clear = false;                 // no heading or entry overlaps another
 };
 
@@ -107,9 +108,7 @@ public:
         s_.setFontSize(page.names);
         s_.setForeColour(kBlack);
         const double usableHeight = margins_.usableHeight(s_);
-        const double usableWidth = margins_.usableWidth(s_);
-        const double bracketWidth = (usableWidth - page.entryWidth) / (generations_ + 2);
-        // The bracket meets the middle of the name's line (half a line of 10 points).
+        // The bracket meets the middle of the name's line.
         const double bracketY = s_.textHeight("MMM") / 2;
 
         for (int r = 1; r <= kAncestryRows; ++r) {
@@ -127,7 +126,7 @@ public:
                 const double x = s_.currentX();
                 const double y = s_.currentY();
                 s_.setForeColour(titleColour());
-                s_.line(x - 0.5, y + bracketY, x - bracketWidth, y + bracketY);
+                s_.line(x - 0.5, y + bracketY, x - page.brackets[static_cast<std::size_t>(g)], y + bracketY);
                 const double drop = usableHeight / kBracketDivisors[static_cast<std::size_t>(g)];
                 s_.lineBy(0, n % 2 == 0 ? drop : -drop);
                 s_.setForeColour(textColour());
@@ -197,20 +196,27 @@ private:
     // columns spread over the width, headings that would run into the one
     // before moved up or down by turns, the 127 rows spread over the height.
     // Where anything would then overlap (seven generations on a page, long
-    // names) the names, and the headings, are made smaller step by step
-    // until every heading and every entry stands clear of the others.
+    // names), the columns are spread by the widths of the names instead, so
+    // that a column whose entries lie less than a line from the previous
+    // column's starts after them; where that does not do either, the names
+    // and the headings are made smaller step by step, until every heading,
+    // every entry and every bracket stands clear of the others.
 
     PageLayout fittedLayout() {
         const double chosen = p_.namefontsize < 8 ? 10 : p_.namefontsize;
         PageLayout page;
         for (double size = chosen;; size -= kSizeStep) {
-            page = layoutFor(size, chosen);
-            if (page.clear || size - kSizeStep < kSmallestNames) break;
+            page = layoutFor(size, chosen, false);
+            if (page.clear) break;
+            // Columns spread by the widths of the names, where the even ones do not do.
+            PageLayout spread = layoutFor(size, chosen, true);
+            if (spread.clear) return spread;
+            if (size - kSizeStep < kSmallestNames) break;
         }
         return page;
     }
 
-    PageLayout layoutFor(double names, double chosen) {
+    PageLayout layoutFor(double names, double chosen, bool spread) {
         PageLayout page;
         page.names = names;
         s_.setBold(false);
@@ -224,7 +230,16 @@ private:
         for (int g = 1; g < generations_; ++g) {
             page.columns[static_cast<std::size_t>(g)] = left() + g * (usableWidth - page.entryWidth) / (generations_ - 1);
         }
+        placeEverything(page, chosen);
+        // Now that the rows' spacing is known: a column whose entries come
+        // nearer the previous column's than a line starts clear of them.
+        if (spread && spreadColumns(page)) placeEverything(page, chosen);
+        return page;
+    }
 
+    // The headings, the rows and the brackets for the page's columns, and
+    // whether everything stands clear.
+    void placeEverything(PageLayout& page, double chosen) {
         std::vector<Box> headings;
         const double firstHeadingSize = chosen > 10 ? static_cast<int>(0.8 * chosen) : 8;
         for (double size = firstHeadingSize;; size -= kSizeStep) {
@@ -234,7 +249,7 @@ private:
         }
         const bool headingsClear = !anyOverlap(headings) && !anyOverlap(headings, {title_});
 
-        s_.setFontSize(names);
+        s_.setFontSize(page.names);
         page.firstRow = page.headingsEnd + s_.textHeight("MMM");
         std::vector<Box> entries = entryBoxes(page);
         if (anyOverlap(entries, headings)) {
@@ -242,8 +257,101 @@ private:
             for (const Box& heading : headings) page.firstRow = std::max(page.firstRow, heading.bottom);
             entries = entryBoxes(page);
         }
-        page.clear = headingsClear && !anyOverlap(entries) && !anyOverlap(entries, headings);
-        return page;
+        const std::vector<Box> brackets = bracketBoxes(page, entries);
+        page.clear = headingsClear && !anyOverlap(entries) && !anyOverlap(entries, headings) &&
+                     !anyOverlap(brackets, entries) && lastColumnFits(page);
+    }
+
+    // The widest entry of each column at the names' size.
+    std::vector<double> columnWidths(const PageLayout& page) {
+        s_.setFontSize(page.names);
+        std::vector<double> widths(static_cast<std::size_t>(generations_), 0);
+        for (int r = 1; r <= kAncestryRows; ++r) {
+            const int n = run_.tables.positionOnRow(r);
+            const int id = run_.tables.at(n);
+            if (id < 1) continue;
+            const int g = n == 1 ? 0 : ancestryGeneration(n);
+            if (g >= generations_) continue;
+            double& w = widths[static_cast<std::size_t>(g)];
+            w = std::max(w, entryWidth(id));
+        }
+        return widths;
+    }
+
+    // Rows between an entry of column g and the nearest of its parents in column g + 1.
+    static int rowsToParents(int g) { return 1 << std::max(0, 5 - g); }
+
+    // Places the columns so that a column whose entries stand less than a
+    // line from the previous column's starts after the widest of those,
+    // the room left over shared out between the columns. False when the
+    // even columns already stand clear.
+    bool spreadColumns(PageLayout& page) {
+        const std::vector<double> widths = columnWidths(page);
+        const double height = s_.textHeight("MMM");
+        const double gap = s_.textWidth("  ");
+        std::vector<double> need(static_cast<std::size_t>(generations_), 0);
+        bool any = false;
+        for (int g = 1; g < generations_; ++g) {
+            if (height <= rowsToParents(g - 1) * page.rowSpan) continue;
+            need[static_cast<std::size_t>(g)] = widths[static_cast<std::size_t>(g - 1)] + gap;
+            any = true;
+        }
+        if (!any) return false;
+        double used = 0;
+        for (double n : need) used += n;
+        const double last = std::max(widths.back(), 0.0);
+        const double spare = std::max(0.0, margins_.usableWidth(s_) - last - used) / (generations_ - 1);
+        for (int g = 1; g < generations_; ++g) {
+            page.columns[static_cast<std::size_t>(g)] =
+                page.columns[static_cast<std::size_t>(g - 1)] + need[static_cast<std::size_t>(g)] + spare;
+        }
+        return true;
+    }
+
+    bool lastColumnFits(const PageLayout& page) {
+        const std::vector<double> widths = columnWidths(page);
+        return page.columns.back() + widths.back() <= left() + margins_.usableWidth(s_) + 1e-9;
+    }
+
+    // The brackets' strokes: from each parent's entry a line back towards
+    // the child and a stroke down or up. The reach back is a share of the
+    // room between the columns, cut short where it would run into the
+    // child's column.
+    std::vector<Box> bracketBoxes(PageLayout& page, const std::vector<Box>& entries) {
+        const std::vector<double> widths = columnWidths(page);
+        s_.setFontSize(page.names);
+        const double usableHeight = margins_.usableHeight(s_);
+        const double usableWidth = margins_.usableWidth(s_);
+        const double bracketY = s_.textHeight("MMM") / 2;
+        const double gap = s_.textWidth(" ");
+        page.brackets.assign(static_cast<std::size_t>(generations_), 0);
+        std::vector<Box> boxes;
+        for (int g = 1; g < generations_; ++g) {
+            const double x = page.columns[static_cast<std::size_t>(g)];
+            const double even = (usableWidth - page.entryWidth) / (generations_ + 2);
+            double reach = even;
+            const auto strokes = [&](double length) {
+                std::vector<Box> out;
+                for (int r = 1; r <= kAncestryRows; ++r) {
+                    const int n = run_.tables.positionOnRow(r);
+                    if (n == 1 || run_.tables.at(n) < 1 || ancestryGeneration(n) != g) continue;
+                    const double y = page.firstRow + r * page.rowSpan + bracketY;
+                    const double drop = usableHeight / kBracketDivisors[static_cast<std::size_t>(g)];
+                    out.push_back(Box{x - length, y, x - 0.5, y});
+                    out.push_back(Box{x - length, n % 2 == 0 ? y : y - drop, x - length, n % 2 == 0 ? y + drop : y});
+                }
+                return out;
+            };
+            std::vector<Box> mine = strokes(reach);
+            if (anyOverlap(mine, entries)) {
+                const double room = x - (page.columns[static_cast<std::size_t>(g - 1)] + widths[static_cast<std::size_t>(g - 1)]);
+                reach = std::max(0.5 + gap / 2, room - gap / 2);
+                mine = strokes(reach);
+            }
+            page.brackets[static_cast<std::size_t>(g)] = reach;
+            boxes.insert(boxes.end(), mine.begin(), mine.end());
+        }
+        return boxes;
     }
 
     // The headings' places at `size` as they are printed (see printHeadings).
@@ -253,6 +361,8 @@ private:
         s_.setItalic(true);
         const double height = s_.textHeight("MMM");
         const double shift = std::max(kHeadingShift, height);
+        // A heading must end a space before the next one starts, or the two read as one word.
+        const double space = s_.textWidth("  ");
         double y = title_.bottom + 1.6 * height;
         double end = 0;
         std::vector<Box> boxes;
@@ -260,7 +370,7 @@ private:
         for (int g = 0; g < generations_; ++g) {
             const double x = page.columns[static_cast<std::size_t>(g)];
             if (g > 0 && end > x) y += g % 2 == 1 ? -shift : shift;
-            end = x + s_.textWidth(kHeadings[static_cast<std::size_t>(g)]);
+            end = x + s_.textWidth(kHeadings[static_cast<std::size_t>(g)]) + space;
             page.headingY.push_back(y);
             boxes.push_back(Box{x, y, end, y + height});
         }

@@ -2,6 +2,7 @@
 
 #include "charts/compact/compact_walk.h"
 #include "database/text.h"
+#include "files/dates/gedcom_date.h"
 
 namespace gorvane {
 
@@ -34,7 +35,7 @@ bool marriageDateShown(const Family& family, const CompactTextOptions& options) 
 
 std::string marriageDatePart(const Family& family, const CompactTextOptions& options) {
     if (!marriageDateShown(family, options)) return " ";
-    const std::string date(trim(family.marriagedate));
+    const std::string date = shownDate(family.marriagedate);
     if (options.symbol == "m") return " " + date + " ";
     return " m " + date + " ";
 }
@@ -48,12 +49,12 @@ std::string compactScreenDates(const Individual& person, const CompactTextOption
 void appendScreenDates(std::string& text, const Individual& person, const CompactTextOptions& options) {
     if (!options.lifeDates) return;
     if (datePresent(person.birthdate)) {
-        text += trim(person.birthdate);
+        text += shownDate(person.birthdate);
         text += '-';
-        if (datePresent(person.deathdate)) text += trim(person.deathdate);
+        if (datePresent(person.deathdate)) text += shownDate(person.deathdate);
     } else if (datePresent(person.deathdate)) {
         text += "d ";
-        text += trim(person.deathdate);
+        text += shownDate(person.deathdate);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "charts/output/printed_dates.h"
 
 #include "database/text.h"
+#include "files/dates/gedcom_date.h"
 
 namespace gorvane {
 
@@ -13,7 +14,7 @@ DateParts printedDateParts(const Individual& p, const Params& params) {
     const std::string deathplace = places ? std::string(trim(p.deathplace)) : std::string();
     DateParts d;
     if (birth) {
-        d.b1 = std::string(trim(p.birthdate));
+        d.b1 = shownDate(p.birthdate);
         if (!birthplace.empty()) {
             d.b2 = " (" + birthplace + ")-";
         } else {
@@ -23,7 +24,7 @@ DateParts printedDateParts(const Individual& p, const Params& params) {
         d.b2 = "(b " + birthplace + ") ";
     }
     if (death) {
-        const std::string date(trim(p.deathdate));
+        const std::string date = shownDate(p.deathdate);
         d.d1 = birth ? date : "d " + date;
         if (!deathplace.empty()) d.d2 = " (" + deathplace + ")";
     } else if (!deathplace.empty()) {

@@ -2,6 +2,7 @@
 #include "interfaces/palette.h"
 #include "charts/traditional/tree_printout.h"
 #include "database/text.h"
+#include "files/dates/gedcom_date.h"
 
 namespace gorvane {
 
@@ -173,7 +174,7 @@ private:
     void printMarriage() {
         const Family& f = ctx_.db.family(cell_.family);
         std::string date;
-        if (params_.on(slot::kShowMarriageDates) && datePresent(f.marriagedate)) date = "m " + std::string(trim(f.marriagedate)) + " ";
+        if (params_.on(slot::kShowMarriageDates) && datePresent(f.marriagedate)) date = "m " + shownDate(f.marriagedate) + " ";
         const std::string note = params_.on(slot::kShowNotes) ? std::string(trim(f.familynote)) : std::string();
         s_.setItalic(true);
         std::string text = date + " " + note;

@@ -63,7 +63,27 @@ bool HebrewEntry::eventFilter(QObject* watched, QEvent* event) {
     const HebrewKeyAction action = hebrewKeyAction(typed[0]);
     switch (action.kind) {
         case HebrewKeyKind::Discard: return true;
-        case HebrewKeyKind::Insert: box_->insert(QString::fromUcs4(&action.letter, 1)); return true;
+        case HebrewKeyKind::Insert: {
+            box_->insert(QString::fromUcs4(&action.letter, 1));
+            // The word just typed into ends in its final letter, whatever key gave it.
+            const int cursor = box_->cursorPosition();
+            const QString before = box_->text();
+            std::u32string letters = before.toStdU32String();
+            const std::size_t at = static_cast<std::size_t>(before.left(cursor).toStdU32String().size());
+            setFinalLetters(letters, at == 0 ? 0 : at - 1);
+            const QString after = QString::fromStdU32String(letters);
+            if (after != before) {
+                // Each changed letter is replaced as an edit of its own, so the
+                // box's undo keeps working; the lengths are the same.
+                for (qsizetype k = 0; k < after.size(); ++k) {
+                    if (after[k] == before[k]) continue;
+                    box_->setSelection(static_cast<int>(k), 1);
+                    box_->insert(QString(after[k]));
+                }
+                box_->setCursorPosition(cursor);
+            }
+            return true;
+        }
         case HebrewKeyKind::Pass: break;
     }
     return false;

@@ -615,6 +615,8 @@ void IndividualForm::save() {
     const bool isNew = id == db.maxindividual + 1;
 
     EditScope edit = session_.beginEdit("");
+    if (linking.placeholder == id) edit.joinLast();  // the link and the person's details are one step
+    linking.placeholder = 0;
     const IndividualFields fields = fieldsFromBoxes();
     const bool stored = storeIndividualFields(db.person(id), fields);
     edit.rename(std::string(isNew ? "New Individual " : "Edit Individual ") + displayName(std::as_const(db).person(id)));
@@ -662,6 +664,7 @@ void IndividualForm::save() {
 
 void IndividualForm::cancel() {
     session_.linking().clearMode();
+    session_.linking().placeholder = 0;
     enableAfterLinking();
     hide();
 }

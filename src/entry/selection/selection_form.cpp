@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -156,8 +157,15 @@ void SelectionForm::enterDetails() {
     EditScope edit = session_.beginEdit(linkEditName(linking.entrymode));
     const SelectionOutcome outcome = enterDetailsNow(session_.database(), linking, familyOnForm());
     session_.finishSelection(outcome);
+    // A new child's form keeps the gender it showed: the child is made so,
+    // so that what is stored is what the form shows even before "O.K.".
+    IndividualForm& form = session_.individualForm();
+    if (outcome.refusal == LinkRefusal::None && outcome.person > 0 && linking.entrymode == EntryMode::NewChild2 &&
+        (form.maleButton()->isChecked() || form.femaleButton()->isChecked()))
+        session_.database().person(outcome.person).sex = form.maleButton()->isChecked() ? "M" : "F";
     edit.finish();
     if (outcome.refusal != LinkRefusal::None || outcome.person == 0) return;
+    linking.placeholder = outcome.person;
     IndividualForm& individual = session_.individualForm();
     const bool newChild = linking.entrymode == EntryMode::NewChild2;
     if (newChild) individual.hide();

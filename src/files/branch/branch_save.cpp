@@ -12,7 +12,7 @@ namespace {
 BranchStep writeBranch(BranchSaveRun& run, int root) {
     const WriteSelection selection =
         branchSelection(run.database, run.selection.people, run.selection.families, !run.request.keepIds);
-    SaveContext context{run.database, run.params, run.prompter, run.dateOrder, run.today};
+    SaveContext context{run.database, run.params, run.prompter, run.dateOrder, run.today, run.askDateOrder};
     SaveRequest request;
     request.kind = SaveKind::Branch;
     request.branch = &selection;

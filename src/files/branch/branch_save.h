@@ -44,6 +44,7 @@ struct BranchSaveRun {
     DateOrder dateOrder = DateOrder::DayFirst;
     std::string today;  // the header date
     BranchSaveHooks hooks;
+    bool askDateOrder = true;  // as SaveContext::askDateOrder
 };
 
 struct BranchStep {

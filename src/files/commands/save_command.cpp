@@ -88,7 +88,7 @@ SaveResult runSave(SaveContext context, const SaveRequest& request) {
     header.originator = originator;
     database.filedate = context.today;
 
-    DateChecker dates(prompter, context.dateOrder);
+    DateChecker dates(prompter, context.dateOrder, context.askDateOrder ? &context.params : nullptr);
     GedcomText gedcom = writeGedcomText(database, selection, header, dates, &prompter);
 
     std::vector<FileReplacement> files;

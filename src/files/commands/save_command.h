@@ -30,6 +30,9 @@ struct SaveContext {
     Prompter& prompter;
     DateOrder dateOrder = DateOrder::DayFirst;  // the user's regional order for numeric dates
     std::string today;                          // the header date, in the user's medium date form
+    // Whether the options' order of numeric dates holds, and an open order is
+    // asked of the user; false: `dateOrder` alone (the command line's).
+    bool askDateOrder = true;
 };
 
 struct SaveRequest {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "database/text.h"
+#include "files/dates/gedcom_date.h"
 
 namespace gorvane {
 
@@ -93,7 +95,8 @@ bool explicitlyMissing(std::string_view text) {
 
 }  // namespace
 
-std::string normaliseDate(std::string_view input, DateOrder order) {
+// The tidying and qualifier words of a date typed freely.
+static std::string normaliseLeniently(std::string_view input, DateOrder order) {
     std::string text(trim(input));
     for (char& c : text) {
         if (c == '.') c = '/';
@@ -161,6 +164,95 @@ std::string normaliseDate(std::string_view input, DateOrder order) {
         }
         if (!cut) return std::string(kDateNotRecognised);
     }
+}
+
+}  // namespace gorvane
+
+namespace gorvane {
+
+namespace {
+
+// One end of a range typed freely: a plain date, without a qualifier.
+std::optional<std::string> rangeEnd(std::string_view text, DateOrder order) {
+    const std::string shown = normaliseLeniently(text, order);
+    const auto date = readGedcomDate(shown);
+    if (!date || date->modifier != DateModifier::Exact) return std::nullopt;
+    return shown;
+}
+
+// "between 12.3.1850 and 1855", "from 3/1850 to 1855", "to 1855".
+std::optional<std::string> normaliseRange(std::string_view input, DateOrder order) {
+    const std::string_view text = trim(input);
+    const std::string up = upper(text);
+    const auto split = [&](std::size_t start, std::string_view joint, std::string_view opening,
+                           std::string_view middle) -> std::optional<std::string> {
+        const std::size_t at = up.find(joint, start);
+        if (at == std::string::npos) return std::nullopt;
+        const auto a = rangeEnd(text.substr(start, at - start), order);
+        const auto b = rangeEnd(text.substr(at + joint.size()), order);
+        if (!a || !b) return std::nullopt;
+        return std::string(opening) + *a + std::string(middle) + *b;
+    };
+    for (const std::string_view bet : {"BETWEEN ", "BET "}) {
+        if (up.starts_with(bet)) return split(bet.size(), " AND ", "Bet ", " and ");
+    }
+    if (up.starts_with("FROM ")) {
+        if (up.find(" TO ") != std::string::npos) return split(5, " TO ", "From ", " to ");
+        if (const auto a = rangeEnd(text.substr(5), order)) return "From " + *a;
+        return std::nullopt;
+    }
+    if (up.starts_with("TO ")) {
+        if (const auto a = rangeEnd(text.substr(3), order)) return "To " + *a;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string normaliseDate(std::string_view input, DateOrder order) {
+    if (const auto date = readGedcomDate(input)) return shownDateText(*date);
+    if (const auto range = normaliseRange(input, order)) return *range;
+    return normaliseLeniently(input, order);
+}
+
+std::string normaliseDateForFile(std::string_view input, DateOrder order) {
+    const std::string shown = normaliseDate(input, order);
+    if (!dateRecognised(shown) || shown == kDateMissing) return shown;
+    if (const auto date = readGedcomDate(shown)) return gedcomDateText(*date);
+    return shown;
+}
+
+bool ambiguousDayMonth(std::string_view text) {
+    // The runs of digits, with what stands between them.
+    struct Run {
+        std::size_t start, end;
+    };
+    std::vector<Run> runs;
+    for (std::size_t k = 0; k < text.size();) {
+        if (text[k] < '0' || text[k] > '9') {
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        runs.push_back({k, end});
+        k = end;
+    }
+    const auto value = [&](const Run& r) { return std::stoi(std::string(text.substr(r.start, r.end - r.start))); };
+    const auto joined = [&](const Run& a, const Run& b) {
+        return b.start == a.end + 1 && std::string_view("/.- ").find(text[a.end]) != std::string_view::npos;
+    };
+    for (std::size_t k = 0; k + 2 < runs.size(); ++k) {
+        const Run& a = runs[k];
+        const Run& b = runs[k + 1];
+        const Run& c = runs[k + 2];
+        if (!joined(a, b) || !joined(b, c)) continue;
+        if (a.end - a.start > 2 || b.end - b.start > 2 || c.end - c.start < 3 || c.end - c.start > 4) continue;
+        const int x = value(a);
+        const int y = value(b);
+        if (x >= 1 && x <= 12 && y >= 1 && y <= 12 && x != y) return true;
+    }
+    return false;
 }
 
 }  // namespace gorvane

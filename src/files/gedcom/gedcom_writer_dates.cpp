@@ -26,11 +26,46 @@ std::string dateCheckMessage(DateKind kind, std::string_view date, std::string_v
     return message;
 }
 
+std::string dateOrderQuestion(std::string_view date) {
+    const std::string text(trim(date));
+    const auto day = readDate(text, DateOrder::DayFirst);
+    const auto month = readDate(text, DateOrder::MonthFirst);
+    std::string question = "Is the day or the month first in numeric dates such as " + text + "?";
+    if (day && month) {
+        question += "\r\n\nYes: the day first (" + formatDayMonthYear(*day) + ")\r\nNo: the month first (" +
+                    formatDayMonthYear(*month) + ")";
+    } else {
+        question += "\r\n\nYes: the day first\r\nNo: the month first";
+    }
+    question += "\r\n\nThe answer is kept in this file's options (\"Numeric dates\" in the Settings menu).";
+    return question;
+}
+
+DateOrder DateChecker::orderFor(std::string_view date) {
+    if (params_ == nullptr) return order_;
+    const int set = static_cast<int>(params_->num(slot::kNumericDateOrder));
+    if (set == 1) return DateOrder::DayFirst;
+    if (set == 2) return DateOrder::MonthFirst;
+    if (!ambiguousDayMonth(date)) return order_;
+    prompter_.busy(false);
+    const MessageAnswer answer =
+        prompter_.message(dateOrderQuestion(date), kDateOrderCaption, MessageIcon::Question, MessageButtons::YesNo);
+    prompter_.busy(true);
+    const DateOrder order = answer == MessageAnswer::No ? DateOrder::MonthFirst : DateOrder::DayFirst;
+    (*params_)[slot::kNumericDateOrder].set(order == DateOrder::DayFirst ? 1.0 : 2.0);
+    return order;
+}
+
+std::string DateChecker::normalised(std::string_view date) {
+    const std::string text(trim(date));
+    return normaliseDateForFile(text, orderFor(text));
+}
+
 std::string_view DateChecker::check(FieldText& field, DateKind kind, std::string_view name, FieldText& notes) {
     if (!datePresent(field)) return {};
-    std::string normalised = normaliseDate(trim(field), order_);
-    if (dateRecognised(normalised)) {
-        field = cutToWidth(normalised, kDateWidth);
+    std::string gedcom = normalised(field);
+    if (dateRecognised(gedcom)) {
+        field = gedcom;
         return field;
     }
     std::string value(trim(field));
@@ -52,9 +87,9 @@ std::string_view DateChecker::check(FieldText& field, DateKind kind, std::string
                 return {};
         }
         if (value.empty()) break;
-        normalised = normaliseDate(value, order_);
-        if (dateRecognised(normalised)) {
-            field = cutToWidth(normalised, kDateWidth);
+        gedcom = normalised(value);
+        if (dateRecognised(gedcom)) {
+            field = gedcom;
             return field;
         }
     }

@@ -58,6 +58,7 @@ inline constexpr int kAncestryShowAlias = 32;
 inline constexpr int kAncestryShowIds = 33;
 inline constexpr int kAncestryShowOtherName = 34;
 inline constexpr int kOtherNameOption = 41;
+inline constexpr int kNumericDateOrder = 42;  // 0 ask once, 1 day first, 2 month first
 inline constexpr int kRepeatSurname = 51;
 inline constexpr int kRepeatAddress = 52;
 inline constexpr int kRepeatPhone = 53;
@@ -129,7 +130,8 @@ inline constexpr std::array<OptionSlot, slot::kCount> kOptionSlots = [] {
         flag(slot::kAncestryShowOtherName, "ancestry: show religious/foreign name", 0),
         unused(35), unused(36), unused(37), unused(38), unused(39), unused(40),
         number(slot::kOtherNameOption, "religious/foreign name option", 0),
-        unused(42), unused(43), unused(44), unused(45), unused(46), unused(47), unused(48), unused(49), unused(50),
+        number(slot::kNumericDateOrder, "numeric date order", 0),
+        unused(43), unused(44), unused(45), unused(46), unused(47), unused(48), unused(49), unused(50),
         repeat(slot::kRepeatSurname, "last surname"),
         repeat(slot::kRepeatAddress, "last address"),
         repeat(slot::kRepeatPhone, "last phone"),

@@ -4,6 +4,7 @@
 
 #include "charts/output/printed_page.h"
 #include "database/text.h"
+#include "files/dates/gedcom_date.h"
 #include "listings/printout/column_listing.h"
 #include "listings/printout/printout_style.h"
 
@@ -24,7 +25,7 @@ std::string trimmed(std::string_view text) { return std::string(trimRight(text))
 bool inTables(const Database& db, int id) { return id >= 1 && id <= db.individualBound(); }
 
 std::string lifeDates(const Individual& person) {
-    return trimmed(person.birthdate) + "-" + trimmed(person.deathdate);
+    return shownDate(person.birthdate) + "-" + shownDate(person.deathdate);
 }
 
 class DetailsPage {
@@ -104,11 +105,11 @@ private:
         labelledLine("Telephone ", person.phone);
         s_.printLine();
 
-        labelledLine("Born", person.birthdate);
+        labelledLine("Born", shownDate(person.birthdate));
         labelledLine("at ", person.birthplace);
         labelledLine("Data Source", person.birthsource);
         s_.printLine();
-        labelledLine("Died", person.deathdate);
+        labelledLine("Died", shownDate(person.deathdate));
         labelledLine("at ", person.deathplace);
         labelledLine("Data Source", person.deathsource);
         s_.printLine();
@@ -185,7 +186,7 @@ private:
 
         tab(kValues);
         label("married on ");
-        value(trimmed(family.marriagedate));
+        value(shownDate(family.marriagedate));
         tab(kValues);
         label("at ");
         value(family.marriageplace);

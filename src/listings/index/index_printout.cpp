@@ -1,6 +1,7 @@
 #include "listings/index/index_printout.h"
 
 #include "database/text.h"
+#include "files/dates/gedcom_date.h"
 #include "listings/printout/printout_style.h"
 
 namespace gorvane {
@@ -10,7 +11,7 @@ namespace {
 // A date field that was never set prints blank.
 std::string printedDate(const std::string& date) {
     if (date.empty() || date.front() == '\0') return {};
-    return std::string(trim(date));
+    return shownDate(date);
 }
 
 IndexPrintResult resultOf(ListingOutcome outcome) {

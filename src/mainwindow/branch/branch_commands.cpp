@@ -43,7 +43,7 @@ BranchRequest requestOf(PickMode mode) {
 BranchSaveRun BranchCommands::run() {
     AppState& state = window_.state();
     BranchSaveRun r{state.database, state.params,    window_.prompter(), requestOf(state.pickmode),
-                    selection_,     state.dateorder, state.today(),      {}};
+                    selection_,     state.dateorder, state.today(),      {},  true};
     r.hooks.hidePickButtons = [this] { window_.showPickButtons(false, false, false); };
     r.hooks.enableCloseDisplay = [this] { window_.setCloseDisplayEnabled(true); };
     return r;

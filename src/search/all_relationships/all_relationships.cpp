@@ -76,9 +76,9 @@ AllRelationships findAllRelationships(const Database& database, const ParentFami
     std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
         const RelationshipLink& a = x.link;
         const RelationshipLink& b = y.link;
+        if (a.group != b.group) return a.group < b.group;
         if (a.generations != b.generations) return a.generations < b.generations;
-        if (a.fartherGenerations != b.fartherGenerations) return a.fartherGenerations < b.fartherGenerations;
-        return a.group < b.group;
+        return a.fartherGenerations < b.fartherGenerations;
     });
 
     // Two routes can give the same words (a step-parent marked in the file

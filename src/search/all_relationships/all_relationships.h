@@ -4,9 +4,10 @@
 // one line in the relationship finder's words, with the path of people it
 // runs through.
 //
-// Nearest first means: the fewest generations in all, then the fewest on
-// the farther person's side, then blood before adopted, foster and step
-// parents, and those before marriage. A marriage counts no generations.
+// The blood links come first, then the links through adopted, foster and
+// step parents, then the links by marriage; within each, nearest first: the
+// fewest generations in all, then the fewest on the farther person's side.
+// A marriage counts no generations.
 #pragma once
 
 #include <cstddef>
