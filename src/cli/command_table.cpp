@@ -7,7 +7,7 @@ namespace gorvane::cli {
 
 namespace {
 
-const std::array<CliCommand, 19> kCommands{{
+const std::array<CliCommand, 20> kCommands{{
     {"stats", "FILE", "", stats},
     {"dump", "FILE", "", dump},
     {"list", "--id|--alpha|--roots FILE", "--id --alpha --roots", list},
@@ -29,7 +29,11 @@ const std::array<CliCommand, 19> kCommands{{
     {"ancestry", "FILE ID", "", ancestry},
     {"print ancestry", "FILE ID --pdf OUT [--generations N] [--title TEXT] [--letter]",
      "--pdf --generations --title --letter"},
-    {"bitmap", "FILE ID OUT.bmp [--page]", "--page"},
+    {"bitmap", "FILE ID OUT.bmp|OUT.png [--page]", "--page"},
+    {"picture",
+     "FILE ID --chart tree|compact|ancestry|fan OUT.png|OUT.svg [--width PX | --dpi N] [--generations N] "
+     "[--look modern|classic] [--full-circle]",
+     "--chart --width --dpi --generations --look --full-circle"},
 }};
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The commands of gorvane-cli. Each takes the arguments after its name and
 // returns the process exit status. What each takes is in the command table
-// (command_table.h); print and bitmap run in gorvane-cli-print.
+// (command_table.h); print, bitmap and picture run in gorvane-cli-print.
 #pragma once
 
 #include <string>
@@ -20,6 +20,7 @@ int addresses(const Args& args);
 int printListing(const Args& args);  // print details, print index, print addresses
 int ancestry(const Args& args);
 int bitmap(const Args& args);
+int picture(const Args& args);  // any chart as a PNG or SVG picture
 int printAncestry(const Args& args);  // print ancestry
 int print(const Args& args);          // print tree, and every other print command through it
 int compact(const Args& args);

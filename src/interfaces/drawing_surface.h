@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "interfaces/palette.h"
+
 namespace gorvane {
 
 enum class LineStyle { Solid = 0, Dotted = 2, DashDot = 3 };
@@ -24,6 +26,12 @@ enum class LineStyle { Solid = 0, Dotted = 2, DashDot = 3 };
 struct TextRun {
     std::string text;
     bool bold = false;
+};
+
+// A point in surface units.
+struct SurfacePoint {
+    double x = 0;
+    double y = 0;
 };
 
 struct FontSpec {
@@ -91,6 +99,39 @@ public:
     // A line in the fore colour and line style; the current position
     // becomes its end point.
     virtual void line(double x1, double y1, double x2, double y2) = 0;
+
+    // Filled shapes (boxes of the modern look, the fan chart's pieces): the
+    // fill and the edge are true colours; the edge is drawn in the line
+    // width. Surfaces without fills draw the outline in the fore colour.
+    virtual void fillPolygon(const std::vector<SurfacePoint>& points, PaletteColour fill, PaletteColour edge) {
+        (void)fill;
+        (void)edge;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const SurfacePoint& a = points[i];
+            const SurfacePoint& b = points[(i + 1) % points.size()];
+            line(a.x, a.y, b.x, b.y);
+        }
+    }
+    // A box whose corners are rounded by `radius` x units (half as many y
+    // units down, so that the corner is round on paper).
+    virtual void fillBox(double x, double y, double width, double height, double radius, PaletteColour fill,
+                         PaletteColour edge) {
+        (void)radius;
+        fillPolygon({{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}}, fill, edge);
+    }
+    // Text centred on (x, y), turned `degrees` clockwise about that point
+    // (as measured on paper). The current position is left as it was.
+    virtual void printTurned(std::string_view text, double x, double y, double degrees) {
+        (void)degrees;
+        const double oldX = currentX();
+        const double oldY = currentY();
+        moveTo(x - textWidth(text) / 2, y - textHeight(text) / 2);
+        print(text);
+        moveTo(oldX, oldY);
+    }
+    // The width of lines and shape edges drawn afterwards, in points; 0
+    // (the default) is the surface's own hairline.
+    virtual void setLineWidth(double points) { (void)points; }
 
     // Starts a printed document; `title` names the job (and the PDF file a
     // printer without a device proposes). False when no job could be

@@ -11,10 +11,12 @@ enum class PickMode : int16_t {
     None = 0,
     FamilyGroup = 1,  // the builder's own step counter is AppState::groupstep
     PrintTree = 21,
+    PrintFan = 23,
     PrintAncestry = 24,
     ShowAncestry = 25,
     ShowCompact = 26,
     PrintCompact = 27,
+    ShowFan = 28,
     ShowTree = 29,
     BranchFromOne = 31,
     BranchKeepIds = 32,

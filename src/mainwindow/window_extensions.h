@@ -33,12 +33,14 @@ enum class MenuPlace {
     SaveCompacted,
     SaveBranch,            // submenu "Save &branch as Gedcom file"
     SaveMultipleBranches,  // submenu "Save &multiple branches as Gedcom file"
+    ExportChartPicture,    // "Export chart as &picture ..."
     Exit,
     // Actions
     ListIds,          // submenu "list &id numbers"
     TraditionalTree,  // submenu "Produce traditional family tree"
     CompactChart,     // submenu "Produce compact &descendants chart"
     AncestryChart,    // submenu "Produce &ancestry chart"
+    FanChart,         // submenu "Produce &fan chart"
     AddIndividual,
     MakeFamilyGroup,
     FindRelationship,

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,6 +55,7 @@ TreeOptionsDialog::TreeOptionsDialog(Params& params, Prompter& prompter, Drawing
     auto* right = new QVBoxLayout;
     right->addWidget(buildAdjustments());
     right->addWidget(buildAncestrySection());
+    right->addWidget(buildLookSection());
     right->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -175,6 +178,30 @@ QWidget* TreeOptionsDialog::buildAncestrySection() {
     return frame;
 }
 
+QWidget* TreeOptionsDialog::buildLookSection() {
+    auto* frame = new QGroupBox(QStringLiteral("Looks and Fan Chart"));
+    auto* grid = new QGridLayout(frame);
+    screenLook_ = new QComboBox;
+    screenLook_->setObjectName(QStringLiteral("screenLook"));
+    screenLook_->addItems({QStringLiteral("Modern"), QStringLiteral("Classic")});
+    printedLook_ = new QComboBox;
+    printedLook_->setObjectName(QStringLiteral("printedLook"));
+    printedLook_->addItems({QStringLiteral("Classic"), QStringLiteral("Modern")});
+    fanGenerations_ = new QSpinBox;
+    fanGenerations_->setObjectName(QStringLiteral("fanGenerations"));
+    fanGenerations_->setRange(4, 8);
+    fanFullCircle_ = new QCheckBox(QStringLiteral("Full circle"));
+    fanFullCircle_->setObjectName(QStringLiteral("fanFullCircle"));
+    grid->addWidget(new QLabel(QStringLiteral("Charts on the screen and as pictures:")), 0, 0);
+    grid->addWidget(screenLook_, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Printed charts:")), 1, 0);
+    grid->addWidget(printedLook_, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Fan chart generations:")), 2, 0);
+    grid->addWidget(fanGenerations_, 2, 1);
+    grid->addWidget(fanFullCircle_, 3, 0, 1, 2);
+    return frame;
+}
+
 void TreeOptionsDialog::fill() {
     const TreeOptionValues v = treeOptionValuesFrom(params_);
     treeGenerations_->setText(qs(v.generations));
@@ -198,6 +225,10 @@ void TreeOptionsDialog::fill() {
     height_->setValue(v.heightAdjustment);
     if (v.symbolChoice >= 1 && v.symbolChoice <= 5) symbols_[static_cast<std::size_t>(v.symbolChoice - 1)]->setChecked(true);
     ownSymbol_->setText(qs(v.ownSymbol));
+    screenLook_->setCurrentIndex(v.screenLook);
+    printedLook_->setCurrentIndex(v.printedLook);
+    fanGenerations_->setValue(v.fanGenerations);
+    fanFullCircle_->setChecked(v.fanFullCircle == 1);
 }
 
 void TreeOptionsDialog::showEvent(QShowEvent* event) {
@@ -234,6 +265,10 @@ TreeOptionValues TreeOptionsDialog::values() const {
     v.ownSymbol = ownSymbol_->text().toStdString();
     v.widthPercent = width_->value();
     v.heightAdjustment = height_->value();
+    v.screenLook = screenLook_->currentIndex();
+    v.printedLook = printedLook_->currentIndex();
+    v.fanGenerations = fanGenerations_->value();
+    v.fanFullCircle = fanFullCircle_->isChecked() ? 1 : 0;
     return v;
 }
 

@@ -16,6 +16,8 @@
 #include "interfaces/prompter.h"
 
 class QCheckBox;
+class QComboBox;
+class QSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,6 +60,7 @@ private:
     QWidget* buildTreeSection();
     QWidget* buildAdjustments();
     QWidget* buildAncestrySection();
+    QWidget* buildLookSection();
     QCheckBox* addBox(int slot, const char* caption, bool estimates);
     void fill();
     void step(SpinField* field, int by, int least, int most);
@@ -72,6 +75,10 @@ private:
     std::size_t boxCount_ = 0;
     SpinField* treeGenerations_ = nullptr;
     SpinField* ancestryGenerations_ = nullptr;
+    QComboBox* screenLook_ = nullptr;
+    QComboBox* printedLook_ = nullptr;
+    QSpinBox* fanGenerations_ = nullptr;
+    QCheckBox* fanFullCircle_ = nullptr;
     std::array<QRadioButton*, 5> symbols_{};
     QLineEdit* ownSymbol_ = nullptr;
     QScrollBar* width_ = nullptr;

@@ -246,6 +246,18 @@ TEST(TreePrintout, HeightCheckQuestionsLowerTheGenerations) {
     }
 }
 
+TEST(TreePrintout, NoPaperQuestionForATreeThatFitsItsPage) {
+    // Two generations on a page that holds two, with up to ten asked for:
+    // the tree has nothing more to leave out, so nothing is asked.
+    Family3 f;
+    PrintRun run;
+    run.surface.height = 20;
+    const TreeOutcome out = run.print(f.b, f.john);
+    EXPECT_EQ(out.result, TreeResult::Printed);
+    for (const auto& m : run.prompter.messages) EXPECT_EQ(m.caption.find("Paper too short"), std::string::npos);
+    EXPECT_TRUE(run.printed("Carl"));
+}
+
 TEST(TreePrintout, EmptyOrCancelledTitlePrintsNothing) {
     for (const std::optional<std::string>& title : {std::optional<std::string>(""), std::optional<std::string>()}) {
         Family3 f;

@@ -89,7 +89,11 @@ int countDark(const QImage& image) {
     return n;
 }
 
-const QColor kGreen(0, 255, 0);
+// The picture's background on the screen: the desktop's (light) base colour.
+QColor desktopBase(const QWidget* picture) {
+    const QColor base = picture->palette().color(QPalette::Base);
+    return base.lightness() >= 128 ? base : QColor(Qt::white);
+}
 const QColor kLightBlueColour(0, 0, 255);
 
 }  // namespace
@@ -133,12 +137,12 @@ TEST(AncestryWindow, DisplayWaitsForANameThenDrawsTheChartWithItsLabels) {
     EXPECT_GT(w.label(3)->y(), w.label(1)->y());  // the mother below
     EXPECT_GT(w.label(4)->x(), w.label(2)->x());
     EXPECT_GT(w.label(1)->width(), 50);
-    // The picture fills the view at least, on its green background.
+    // The picture fills the view at least, on the desktop's background.
     EXPECT_GE(picture->surface().size().width(), picture->viewport()->width());
     EXPECT_GE(picture->surface().size().height(), picture->viewport()->height());
     EXPECT_TRUE(picture->navigation().fitButton()->isVisible());
     const QImage& image = picture->surface().picture();
-    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), kGreen);
+    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), desktopBase(picture));
 }
 
 TEST(AncestryWindow, ClickOnALabelOpensThePopUpForThatAncestor) {
@@ -213,7 +217,7 @@ TEST(AncestryWindow, HighlightedAncestorsShowInLightBlueAndRedrawAfterTagsChange
     EXPECT_GT(countPixels(w.ancestry->picture()->surface().picture(), kLightBlueColour), 0);
 }
 
-TEST(AncestryWindow, SaveAsBitmapWritesARealBmpOnWhiteAndTheGreenComesBack) {
+TEST(AncestryWindow, SaveAsBitmapWritesARealBmpOnWhiteAndTheScreenBackgroundComesBack) {
     AncestryWindow w;
     w.showChartOf(kKit);
     w.state.database.person(kBob).tagflags = kTagHighlight;
@@ -238,9 +242,9 @@ TEST(AncestryWindow, SaveAsBitmapWritesARealBmpOnWhiteAndTheGreenComesBack) {
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), QColor(Qt::white));
     EXPECT_EQ(countPixels(image, kLightBlueColour), 0);  // no highlighting on the saved picture
     EXPECT_GT(countDark(image), 500);  // names, brackets, title and footer
-    // On the screen the green background and the highlighting are back.
+    // On the screen the desktop's background and the highlighting are back.
     const QImage& screen = w.ancestry->picture()->surface().picture();
-    EXPECT_EQ(screen.pixelColor(screen.width() - 2, screen.height() / 2), kGreen);
+    EXPECT_EQ(screen.pixelColor(screen.width() - 2, screen.height() / 2), desktopBase(w.ancestry->picture()));
     EXPECT_GT(countPixels(screen, kLightBlueColour), 0);
     EXPECT_TRUE(w.label(2)->isVisible());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kit.bmp")});
@@ -258,7 +262,7 @@ TEST(AncestryWindow, AFailedBitmapSaveSaysSo) {
     EXPECT_NE(w.prompter.messages.back().text.find("Your chart has NOT been saved to disk"), std::string::npos);
     EXPECT_FALSE(QFile::exists(path));
     const QImage& screen = w.ancestry->picture()->surface().picture();
-    EXPECT_EQ(screen.pixelColor(screen.width() - 2, screen.height() / 2), kGreen);
+    EXPECT_EQ(screen.pixelColor(screen.width() - 2, screen.height() / 2), desktopBase(w.ancestry->picture()));
 }
 
 TEST(AncestryWindow, ABitmapThatCannotBeWrittenLeavesTheOldFileAlone) {

@@ -34,6 +34,38 @@ std::vector<DrawOp> RecordingSurface::lines() const {
     return out;
 }
 
+std::vector<DrawOp> RecordingSurface::shapes() const {
+    std::vector<DrawOp> out;
+    for (const DrawOp& o : ops) {
+        if (o.kind == DrawOpKind::Shape) out.push_back(o);
+    }
+    return out;
+}
+
+void RecordingSurface::fillPolygon(const std::vector<SurfacePoint>& points, PaletteColour fill, PaletteColour edge) {
+    DrawOp o = op(DrawOpKind::Shape);
+    o.points = points;
+    o.fill = fill;
+    o.edge = edge;
+    ops.push_back(std::move(o));
+}
+
+void RecordingSurface::fillBox(double x, double y, double width, double height, double radius, PaletteColour fill,
+                               PaletteColour edge) {
+    fillPolygon({{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}}, fill, edge);
+    ops.back().radius = radius;
+}
+
+void RecordingSurface::printTurned(std::string_view text, double x, double y, double degrees) {
+    DrawOp o = op(DrawOpKind::Text);
+    o.x = x;
+    o.y = y;
+    o.text = std::string(text);
+    o.angle = degrees;
+    o.turned = true;
+    ops.push_back(std::move(o));
+}
+
 std::vector<DrawOp> RecordingSurface::onPage(int page) const {
     std::vector<DrawOp> out;
     for (const DrawOp& o : ops) {

@@ -19,7 +19,7 @@
 
 namespace gorvane {
 
-enum class DrawOpKind { Text, Line, BeginDocument, NewPage, EndDocument, AbortDocument, Clear, SaveImage, Yield };
+enum class DrawOpKind { Text, Line, Shape, BeginDocument, NewPage, EndDocument, AbortDocument, Clear, SaveImage, Yield };
 
 struct DrawOp {
     DrawOpKind kind = DrawOpKind::Text;
@@ -32,6 +32,14 @@ struct DrawOp {
     int colour = 0;
     LineStyle style = LineStyle::Solid;
     int page = 1;
+    // Shape: its corners (a box: the four corners), fill and edge; a box
+    // keeps its corner radius. Turned text: its angle, and (x, y) its centre.
+    std::vector<SurfacePoint> points;
+    PaletteColour fill{};
+    PaletteColour edge{};
+    double radius = 0;
+    double angle = 0;
+    bool turned = false;
 };
 
 class RecordingSurface : public DrawingSurface {
@@ -55,6 +63,7 @@ public:
     // The recorded texts in order, and only those of one page.
     std::vector<DrawOp> texts() const;
     std::vector<DrawOp> lines() const;
+    std::vector<DrawOp> shapes() const;
     std::vector<DrawOp> onPage(int page) const;
 
     double pageWidth() const override { return width; }
@@ -80,6 +89,10 @@ public:
     void print(std::string_view text) override;
     void printLine(std::string_view text = {}) override;
     void line(double x1, double y1, double x2, double y2) override;
+    void fillPolygon(const std::vector<SurfacePoint>& points, PaletteColour fill, PaletteColour edge) override;
+    void fillBox(double x, double y, double width, double height, double radius, PaletteColour fill,
+                 PaletteColour edge) override;
+    void printTurned(std::string_view text, double x, double y, double degrees) override;
     bool beginDocument(std::string_view title) override;
     void newPage() override;
     int pageNumber() const override { return page_; }

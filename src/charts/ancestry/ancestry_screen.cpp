@@ -152,6 +152,15 @@ AncestryExtent measureAncestryRows(const Database& db, const Params& params, con
     return rows(db, params, tables, picture, layout, {}, false);
 }
 
+std::vector<AncestryLabelPlace> ancestryLabelPlaces(const Database& db, const Params& params,
+                                                    const AncestryTables& tables, DrawingSurface& picture,
+                                                    const AncestryLayout& layout) {
+    std::vector<AncestryLabelPlace> places;
+    rows(db, params, tables, picture, layout, [&places](const AncestryLabelPlace& place) { places.push_back(place); },
+         false);
+    return places;
+}
+
 void drawAncestryPicture(const Database& db, const Params& params, const AncestryTables& tables, DrawingSurface& s,
                          const AncestryLayout& layout, const std::function<void(double width, double height)>& fitPicture,
                          const std::function<void(const AncestryLabelPlace&)>& placeLabel) {

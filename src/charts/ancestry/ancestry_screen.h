@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "charts/ancestry/ancestry_tables.h"
 #include "charts/output/chart_memory.h"
@@ -113,5 +114,10 @@ AncestryExtent drawAncestryRows(const Database& db, const Params& params, const 
 // drawing.
 AncestryExtent measureAncestryRows(const Database& db, const Params& params, const AncestryTables& tables,
                                    DrawingSurface& picture, const AncestryLayout& layout);
+
+// Where each name would go, measured in the picture's font without drawing.
+std::vector<AncestryLabelPlace> ancestryLabelPlaces(const Database& db, const Params& params,
+                                                    const AncestryTables& tables, DrawingSurface& picture,
+                                                    const AncestryLayout& layout);
 
 }  // namespace gorvane

@@ -1,5 +1,6 @@
 #include "charts/traditional/traditional_tree.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -42,6 +43,13 @@ void runTree(TreeRun& run, int subject, bool printing, TreeOutcome& outcome) {
         DrawingSurface& s = *run.printer;
         if (!run.params.text(slot::kChartFont).empty()) s.setFontName(run.params.text(slot::kChartFont));
         height = measureTreeHeight(s, run.params);
+        if (!run.shownGenerations && height.perPage >= 2 && height.perPage < maxGenerations) {
+            // The paper question is for a tree that really is deeper than a
+            // page: walk it first, and ask only about generations it has.
+            WalkState probe;
+            const BuiltTree tried = buildTraditionalTree(run.db, run.params, subject, maxGenerations, probe);
+            if (!tried.full && tried.deepest >= 1) maxGenerations = std::min(maxGenerations, tried.deepest);
+        }
         if (checkTreeHeight(height, run.shownGenerations, maxGenerations, run.prompter) == CheckOutcome::Stop) {
             finish(run);
             outcome.result = TreeResult::Stopped;

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, Command> commands{
         {"print", gorvane::cli::print},
         {"bitmap", gorvane::cli::bitmap},
+        {"picture", gorvane::cli::picture},
     };
     const auto found = argc >= 2 ? commands.find(argv[1]) : commands.end();
     if (found == commands.end()) {

@@ -57,6 +57,12 @@ inline constexpr int kAncestryGenerations = 31;
 inline constexpr int kAncestryShowAlias = 32;
 inline constexpr int kAncestryShowIds = 33;
 inline constexpr int kAncestryShowOtherName = 34;
+// Looks and the fan chart: 0 in each is the program's default, so an
+// options file that never set them reads as the defaults.
+inline constexpr int kScreenLook = 35;     // 0 modern, 1 classic
+inline constexpr int kPrintedLook = 36;    // 0 classic, 1 modern
+inline constexpr int kFanGenerations = 37; // 4..8; 0 or out of range: 5
+inline constexpr int kFanFullCircle = 38;  // 1: a full circle, else a half
 inline constexpr int kOtherNameOption = 41;
 inline constexpr int kNumericDateOrder = 42;  // 0 ask once, 1 day first, 2 month first
 inline constexpr int kRepeatSurname = 51;
@@ -128,7 +134,11 @@ inline constexpr std::array<OptionSlot, slot::kCount> kOptionSlots = [] {
         flag(slot::kAncestryShowAlias, "ancestry: show aliases", 0),
         flag(slot::kAncestryShowIds, "ancestry: show IDs", 0),
         flag(slot::kAncestryShowOtherName, "ancestry: show religious/foreign name", 0),
-        unused(35), unused(36), unused(37), unused(38), unused(39), unused(40),
+        number(slot::kScreenLook, "screen chart look", 0, true),
+        number(slot::kPrintedLook, "printed chart look", 0, true),
+        number(slot::kFanGenerations, "fan chart generations", 0, true),
+        flag(slot::kFanFullCircle, "fan chart full circle", 0, true),
+        unused(39), unused(40),
         number(slot::kOtherNameOption, "religious/foreign name option", 0),
         number(slot::kNumericDateOrder, "numeric date order", 0),
         unused(43), unused(44), unused(45), unused(46), unused(47), unused(48), unused(49), unused(50),

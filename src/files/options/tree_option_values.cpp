@@ -1,10 +1,25 @@
 #include "files/options/tree_option_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "files/options/page_setup_values.h"
 
 namespace gorvane {
+
+namespace {
+
+// The fan chart draws 4 to 8 generations, 5 unless the options say otherwise.
+constexpr int kFanLeast = 4;
+constexpr int kFanMost = 8;
+constexpr int kFanUsual = 5;
+
+int fanGenerationsOf(const Params& params) {
+    const double n = params.num(slot::kFanGenerations);
+    return n >= kFanLeast && n <= kFanMost && n == std::floor(n) ? static_cast<int>(n) : kFanUsual;
+}
+
+}  // namespace
 
 namespace {
 
@@ -49,6 +64,10 @@ TreeOptionValues treeOptionValuesFrom(const Params& params) {
     v.symbolChoice = static_cast<int>(params.num(slot::kMarriageSymbolChoice));
     v.ownSymbol = params.marriageSymbol();
     v.ancestryGenerations = params.text(slot::kAncestryGenerations);
+    v.screenLook = params.num(slot::kScreenLook) == 1 ? 1 : 0;
+    v.printedLook = params.num(slot::kPrintedLook) == 1 ? 1 : 0;
+    v.fanGenerations = fanGenerationsOf(params);
+    v.fanFullCircle = params.on(slot::kFanFullCircle) ? 1 : 0;
     return v;
 }
 
@@ -97,6 +116,15 @@ RefreshFlags storeTreeOptions(Params& params, const TreeOptionValues& values) {
     params[slot::kMarriageSymbol].set(choice <= 4 ? std::string(kSymbols[choice - 1]) : values.ownSymbol);
     params[slot::kAncestryGenerations].set(
         std::round(leadingNumber(clampedGenerations(values.ancestryGenerations, 3, 7))));
+    if (params.num(slot::kScreenLook) != values.screenLook) flags.compact = flags.treeGrid = flags.ancestry = true;
+    params[slot::kScreenLook].set(static_cast<double>(values.screenLook));
+    params[slot::kPrintedLook].set(static_cast<double>(values.printedLook));
+    const int fan = std::clamp(values.fanGenerations, kFanLeast, kFanMost);
+    if (fanGenerationsOf(params) != fan || params.on(slot::kFanFullCircle) != (values.fanFullCircle == 1)) {
+        flags.ancestry = true;
+    }
+    params[slot::kFanGenerations].set(static_cast<double>(fan));
+    params[slot::kFanFullCircle].set(values.fanFullCircle == 1 ? 1.0 : 0.0);
     return flags;
 }
 

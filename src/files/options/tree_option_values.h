@@ -31,6 +31,10 @@ struct TreeOptionValues {
     int ancestryAlias = 0;          // 32
     int ancestryIds = 0;            // 33
     int ancestryOtherName = 0;      // 34
+    int screenLook = 0;             // 35: 0 modern, 1 classic
+    int printedLook = 0;            // 36: 0 classic, 1 modern
+    int fanGenerations = 5;         // 37: 4..8
+    int fanFullCircle = 0;          // 38
 };
 
 // The dialog filled from the options in force: boxes ticked when their slot
@@ -56,7 +60,8 @@ struct RefreshFlags {
 // Stores the values (after treeOptionsProblem found nothing) and says which
 // displays need refreshing: repeated surnames or branches the compact chart
 // and the tree grid; dates and notes the compact chart; the ancestry names
-// the ancestry chart.
+// the ancestry chart; the screen's look every chart; the fan's options the
+// fan (counted with the ancestry chart).
 RefreshFlags storeTreeOptions(Params& params, const TreeOptionValues& values);
 
 }  // namespace gorvane

@@ -12,6 +12,8 @@ ProgramCommands::ProgramCommands(MainWindow& window)
       tree_(window, printer_),
       compact_(window, printer_, refresh_),
       ancestry_(window, printer_),
+      fan_(window, printer_),
+      pictureExport_(window, tree_, compact_, ancestry_, fan_),
       tags_(window, refresh_, compact_, tree_),
       settings_(window, printer_, refresh_),
       listings_(window, printer_),
@@ -26,6 +28,7 @@ ProgramCommands::ProgramCommands(MainWindow& window)
     installPrinterSetup(window, printer_);
     registerTreeRefresh(window, tree_, refresh_);
     refresh_.add({DisplayKind::AncestryChart, [this] { return ancestry_.chartShown(); }, [this] { ancestry_.redraw(); }});
+    refresh_.add({DisplayKind::AncestryChart, [this] { return fan_.chartShown(); }, [this] { fan_.redraw(); }});
     // The individual form's "&Print" prints the details page.
     entry_.setDetailsPrintout([this](int id) { listings_.printDetails(id); });
     // An edit may put a chart or the address list on the screen out of date.

@@ -7,6 +7,8 @@
 #include "mainwindow/branch/branch_commands.h"
 #include "mainwindow/charts/ancestry/ancestry_commands.h"
 #include "mainwindow/charts/compact/compact_commands.h"
+#include "mainwindow/charts/fan/fan_commands.h"
+#include "mainwindow/charts/picture_export_command.h"
 #include "mainwindow/charts/tags/tag_commands.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
 #include "mainwindow/edit/undo_commands.h"
@@ -39,6 +41,7 @@ public:
     TreeCommands& tree() { return tree_; }
     CompactCommands& compact() { return compact_; }
     AncestryCommands& ancestry() { return ancestry_; }
+    FanCommands& fan() { return fan_; }
     EntryCommands& entry() { return entry_; }
     UndoCommands& undo() { return undo_; }
 
@@ -48,6 +51,8 @@ private:
     TreeCommands tree_;
     CompactCommands compact_;
     AncestryCommands ancestry_;
+    FanCommands fan_;
+    PictureExportCommand pictureExport_;
     TagCommands tags_;
     SettingsCommands settings_;
     ListingCommands listings_;

@@ -103,6 +103,11 @@ QColor PainterSurface::qcolour(int paletteIndex) {
     return QColor(c.red, c.green, c.blue);
 }
 
+QColor PainterSurface::backgroundFill(int paletteIndex) const {
+    if (desktopBackground_.isValid() && paletteIndex != 15) return desktopBackground_;
+    return qcolour(paletteIndex);
+}
+
 bool PainterSurface::setFontName(std::string_view name) {
     const QString family = qs(name);
     if (family.trimmed().isEmpty() || !QFontDatabase::hasFamily(family)) return false;
@@ -126,7 +131,7 @@ double PainterSurface::textHeight(std::string_view) { return QFontMetricsF(qfont
 double PainterSurface::averageCharWidth() { return QFontMetricsF(qfont(), device_).averageCharWidth() / dotsX(); }
 
 void PainterSurface::print(std::string_view text) {
-    if (hasRightToLeft(text)) {
+    if (!textAsStrings_ && hasRightToLeft(text)) {
         // A piece of a line that runs left to right: spaces at its ends stay
         // on their own sides, its right-to-left words read as one run.
         printLaidOut({{std::string(text), font_.bold}}, Qt::LeftToRight);
@@ -143,7 +148,25 @@ void PainterSurface::print(std::string_view text) {
     x_ += textWidth(text);
 }
 
-void PainterSurface::printRuns(const std::vector<TextRun>& runs) { printLaidOut(runs, Qt::LayoutDirectionAuto); }
+void PainterSurface::printRuns(const std::vector<TextRun>& runs) {
+    if (textAsStrings_) {
+        std::string whole;
+        for (const TextRun& run : runs) whole += run.text;
+        // A line with right-to-left words goes out whole, for the viewer to order.
+        if (hasRightToLeft(whole)) {
+            print(whole);
+            return;
+        }
+        const bool wasBold = font_.bold;
+        for (const TextRun& run : runs) {
+            font_.bold = run.bold;
+            print(run.text);
+        }
+        font_.bold = wasBold;
+        return;
+    }
+    printLaidOut(runs, Qt::LayoutDirectionAuto);
+}
 
 void PainterSurface::printLaidOut(const std::vector<TextRun>& runs, Qt::LayoutDirection direction) {
     QString text;
@@ -186,11 +209,53 @@ void PainterSurface::printLine(std::string_view text) {
     y_ += textHeight(text);
 }
 
+QPen PainterSurface::linePen(const QColor& colour) const {
+    // About half a point wide unless set otherwise, and never thinner than one dot.
+    const double points = lineWidth_ > 0 ? lineWidth_ : 0.5;
+    return QPen(colour, std::max(1.0, device_->logicalDpiX() * points / 72.0), penStyle(style_), Qt::FlatCap,
+                Qt::RoundJoin);
+}
+
+void PainterSurface::fillPolygon(const std::vector<SurfacePoint>& points, PaletteColour fill, PaletteColour edge) {
+    if (!painter_ || points.size() < 3) return;
+    QPolygonF polygon;
+    for (const SurfacePoint& p : points) polygon << toDevice(p.x, p.y);
+    painter_->setPen(linePen(QColor(edge.red, edge.green, edge.blue)));
+    painter_->setBrush(QColor(fill.red, fill.green, fill.blue));
+    painter_->drawPolygon(polygon);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void PainterSurface::fillBox(double x, double y, double width, double height, double radius, PaletteColour fill,
+                             PaletteColour edge) {
+    if (!painter_) return;
+    painter_->setPen(linePen(QColor(edge.red, edge.green, edge.blue)));
+    painter_->setBrush(QColor(fill.red, fill.green, fill.blue));
+    const QRectF box(toDevice(x, y), toDevice(x + width, y + height));
+    const double r = radius * dotsX();
+    painter_->drawRoundedRect(box, r, r);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void PainterSurface::printTurned(std::string_view text, double x, double y, double degrees) {
+    if (!painter_ || text.empty()) return;
+    const QFont f = qfont();
+    const QFontMetricsF metrics(f, device_);
+    const QString wide = qs(text);
+    painter_->save();
+    painter_->translate(toDevice(x, y));
+    painter_->rotate(degrees);
+    painter_->setFont(f);
+    painter_->setPen(qcolour(fore_));
+    // drawText lays a right-to-left name out by itself and keeps it one string.
+    const double width = metrics.horizontalAdvance(wide);
+    painter_->drawText(QPointF(-width / 2, (metrics.ascent() - metrics.descent()) / 2), wide);
+    painter_->restore();
+}
+
 void PainterSurface::line(double x1, double y1, double x2, double y2) {
     if (painter_) {
-        // About half a point wide, and never thinner than one dot.
-        QPen pen(qcolour(fore_), std::max(1.0, device_->logicalDpiX() / 144.0), penStyle(style_), Qt::FlatCap);
-        painter_->setPen(pen);
+        painter_->setPen(linePen(qcolour(fore_)));
         painter_->drawLine(toDevice(x1, y1), toDevice(x2, y2));
     }
     x_ = x2;
@@ -218,7 +283,7 @@ void PainterSurface::clear() {
         // The whole device, whatever scale the painter draws at.
         painter_->save();
         painter_->resetTransform();
-        painter_->fillRect(QRectF(0, 0, device_->width(), device_->height()), qcolour(back_));
+        painter_->fillRect(QRectF(0, 0, device_->width(), device_->height()), backgroundFill(back_));
         painter_->restore();
     }
     resetPosition();

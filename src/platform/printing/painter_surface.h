@@ -56,6 +56,20 @@ public:
     void printRuns(const std::vector<TextRun>& runs) override;
     void printLine(std::string_view text = {}) override;
     void line(double x1, double y1, double x2, double y2) override;
+    void fillPolygon(const std::vector<SurfacePoint>& points, PaletteColour fill, PaletteColour edge) override;
+    void fillBox(double x, double y, double width, double height, double radius, PaletteColour fill,
+                 PaletteColour edge) override;
+    void printTurned(std::string_view text, double x, double y, double degrees) override;
+    void setLineWidth(double points) override { lineWidth_ = points; }
+    // Text goes out as strings in reading order rather than as laid-out
+    // glyphs: an SVG then holds every name as real text, a right-to-left
+    // one in its logical order, which the viewer lays out.
+    void setTextAsStrings(bool on) { textAsStrings_ = on; }
+    // A background of the desktop's colours in place of the chart's own
+    // coloured one (white stays white: a saved picture is on white).
+    void setDesktopBackground(const QColor& colour) { desktopBackground_ = colour; }
+    // What the background index is filled with.
+    QColor backgroundFill(int paletteIndex) const;
     bool beginDocument(std::string_view title) override;
     void newPage() override;
     int pageNumber() const override { return page_; }
@@ -78,6 +92,7 @@ private:
     // Lays the pieces out as one line in `direction` and draws it.
     void printLaidOut(const std::vector<TextRun>& runs, Qt::LayoutDirection direction);
     QPointF toDevice(double x, double y) const;
+    QPen linePen(const QColor& colour) const;
     double dotsX() const;
     double dotsY() const;
 
@@ -87,6 +102,9 @@ private:
     int fore_ = 0;
     int back_ = 15;
     LineStyle style_ = LineStyle::Solid;
+    double lineWidth_ = 0;
+    bool textAsStrings_ = false;
+    QColor desktopBackground_;
     double x_ = 0;
     double y_ = 0;
     int page_ = 1;

@@ -1,5 +1,6 @@
 #include "platform/printing/picture_surface.h"
 
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <algorithm>
@@ -15,7 +16,9 @@ constexpr double kMetresPerInch = 0.0254;
 bool writeBmpFile(const QImage& image, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    QImageWriter writer(&file, "BMP");
+    // A name ending in .png gets a PNG: never a BMP under a PNG's name.
+    const bool png = QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    QImageWriter writer(&file, png ? "PNG" : "BMP");
     if (!writer.write(image)) {
         file.cancelWriting();
         return false;
@@ -57,7 +60,7 @@ void PictureSurface::makeImage(QSize size) {
     const int dotsPerMetre = static_cast<int>(dotsPerInch_ / kMetresPerInch + 0.5);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(qcolour(backColour()));
+    image.fill(backgroundFill(backColour()));
 }
 
 void PictureSurface::resize(QSize size) {
@@ -105,10 +108,10 @@ void PictureSurface::setBackColour(int paletteIndex) {
     if (drawing()) {
         painter_.save();
         painter_.resetTransform();
-        painter_.fillRect(image.rect(), qcolour(paletteIndex));
+        painter_.fillRect(image.rect(), backgroundFill(paletteIndex));
         painter_.restore();
     } else {
-        image.fill(qcolour(paletteIndex));
+        image.fill(backgroundFill(paletteIndex));
     }
 }
 

@@ -67,7 +67,8 @@ private:
 // drawing scaled to fit and centred on it.
 void fitPictureToDrawing(PictureSurface& picture, QSizeF drawing, const QSizeF* pageInches = nullptr);
 
-// Writes `image` as a BMP file to `path` all or nothing.
+// Writes `image` as a BMP file to `path` all or nothing (as a PNG file when
+// the name ends in .png).
 bool writeBmpFile(const QImage& image, const QString& path);
 
 }  // namespace gorvane

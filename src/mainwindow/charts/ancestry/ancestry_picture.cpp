@@ -30,6 +30,10 @@ void NameLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 AncestryPicture::AncestryPicture(QWidget* parent) : ChartView(parent) {
     setObjectName(QStringLiteral("ancestryPicture"));
     surface_ = std::make_unique<PictureSurface>(QSize(1, 1), logicalDpiX());
+    // The chart sits on the desktop's own background (a light one: the
+    // names are drawn in black), not on the picture box's saturated green.
+    const QColor base = palette().color(QPalette::Base);
+    surface_->setDesktopBackground(base.lightness() >= 128 ? base : QColor(Qt::white));
     surface_->setBackColour(kAncestryPictureBackground);
     surface_->setFontSize(kAncestryPictureFontSize);
     for (int p = 1; p <= kLabels; ++p) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/traditional/modern_tree_drawing.h"
+#include "charts/traditional/tree_print_geometry.h"
 #include "charts/traditional/tree_screen.h"
 #include "interfaces/palette.h"
 #include "platform/printing/painter_surface.h"
@@ -17,6 +19,11 @@ namespace {
 // Below this line height on the screen, text cannot be read: the tree is
 // sketched instead.
 constexpr double kLegibleLinePixels = 5;
+// In the modern look: whole names from this line height, initials from the
+// next; below, the boxes alone, until a column is too narrow for a box.
+constexpr double kModernNamesPixels = 7;
+constexpr double kModernInitialsPixels = 3.5;
+constexpr double kModernBoxPixels = 6;
 
 }  // namespace
 
@@ -42,6 +49,7 @@ std::size_t TreeChartView::cellIndex(int g, int c) const {
 void TreeChartView::showTree(const Database& db, const Params& params, const TreeGrid& grid, int subject) {
     db_ = &db;
     params_ = params;
+    subject_ = subject;
     grid_ = grid;
     highlighted_.assign(grid_.cells.size(), 0);
     for (int c = 1; c <= grid_.columns; ++c) {
@@ -107,12 +115,27 @@ TreeCellRange TreeChartView::cellsInSight() const {
                              visible.right() / dotsX() + geometry_.column, visible.bottom() / dotsY());
 }
 
-bool TreeChartView::sketching() const { return geometry_.lineHeight * dotsY() * zoom() < kLegibleLinePixels; }
+bool TreeChartView::sketching() const {
+    if (screenLook(params_) == ChartLook::Modern) return geometry_.column * dotsX() * zoom() < kModernBoxPixels;
+    return geometry_.lineHeight * dotsY() * zoom() < kLegibleLinePixels;
+}
+
+ChartDetail TreeChartView::modernDetail() const {
+    const double line = geometry_.lineHeight * dotsY() * zoom();
+    if (line >= kModernNamesPixels) return ChartDetail::Full;
+    if (line >= kModernInitialsPixels) return ChartDetail::Initials;
+    return ChartDetail::Shapes;
+}
 
 void TreeChartView::drawCells(DrawingSurface& surface, const TreeCellRange& range) {
     if (!db_) return;
     const std::string font = params_.chartFont();
     if (!font.empty()) surface.setFontName(font);
+    if (screenLook(params_) == ChartLook::Modern) {
+        surface.setFontSize(nameFontSize(params_));
+        drawModernTreeCells(*db_, params_, surface, grid_, geometry_, range, subject_, modernDetail());
+        return;
+    }
     const TreeCellContext context{*db_, params_, surface, screenCellStyle(params_)};
     drawTreeCells(context, grid_, geometry_, range, [this](int g, int c) { return cellHighlighted(g, c); });
 }

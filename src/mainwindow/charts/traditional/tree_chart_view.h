@@ -1,6 +1,6 @@
-// The traditional tree on the screen, drawn as on paper: the core's tree
-// drawing (the printout's own cell code) on the window's painter, in a
-// chart view that scrolls and zooms. Only the cells in sight are drawn;
+// The traditional tree on the screen, in the look the options choose: as on
+// paper (the printout's own cell code) or in the modern look's boxes, on the
+// window's painter, in a chart view that scrolls and zooms. Only the cells in sight are drawn;
 // zoomed out too far for text to be read, the tree is sketched in lines and
 // bars instead, so that a tree of tens of thousands of people moves without
 // a stall.
@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "charts/chart/chart.h"
 #include "charts/traditional/tree_drawing.h"
 #include "charts/traditional/tree_grid.h"
 #include "database/tables.h"
@@ -65,6 +66,8 @@ public:
     TreeCellRange cellsInSight() const;
     // Whether the tree is now sketched rather than written out.
     bool sketching() const;
+    // How much each person shows in the modern look at the zoom shown.
+    ChartDetail modernDetail() const;
 
 Q_SIGNALS:
     void cellClickedText(int row, int column, const QString& text);
@@ -88,6 +91,7 @@ private:
     TreeGrid grid_;
     TreeDrawingGeometry geometry_;
     std::vector<uint8_t> highlighted_;
+    int subject_ = 0;
     TreeCellPlace current_;
     TreeCellPlace pressed_;
     std::unique_ptr<PainterSurface> surface_;
