@@ -33,6 +33,7 @@ enum class MenuPlace {
     SaveCompacted,
     SaveBranch,            // submenu "Save &branch as Gedcom file"
     SaveMultipleBranches,  // submenu "Save &multiple branches as Gedcom file"
+    ExportFile,            // "Ex&port ...": a copy, optionally safe to share
     Exit,
     // Actions
     ListIds,          // submenu "list &id numbers"
