@@ -7,7 +7,8 @@
 // no options file, and records marked "RESN privacy" left out unless
 // --keep-private is given. What was left out is said on standard error.
 // With --gedcom7 (or an OUT ending ".gdz", a GEDZIP archive with the media
-// the records point to) the copy is GEDCOM 7.0.
+// the records point to) the copy is GEDCOM 7.0; with --gedcom5 it is
+// GEDCOM 5.5.1, the GEDCOM 7 structures of a file read as 7 converted back.
 #include <filesystem>
 #include <iostream>
 
@@ -38,6 +39,7 @@ int save(const Args& args) {
     bool compact = false;
     bool sharing = false;
     bool gedcom7 = false;
+    bool gedcom5 = false;
     ShareOptions share;
     share.living = LivingPeople::Full;
     DateOrder order = DateOrder::DayFirst;
@@ -61,6 +63,8 @@ int save(const Args& args) {
             share.leaveOutMedia = sharing = true;
         } else if (arg == "--gedcom7") {
             gedcom7 = true;
+        } else if (arg == "--gedcom5") {
+            gedcom5 = true;
         } else if (arg == "--keep-private") {
             share.leaveOutPrivate = false;
         } else if (arg.starts_with("--")) {
@@ -70,7 +74,7 @@ int save(const Args& args) {
         }
     }
     const bool gedzip = files.size() == 2 && files[1].ends_with(".gdz");
-    if (files.size() != 2 || ((sharing || gedcom7 || gedzip) && compact)) {
+    if (files.size() != 2 || ((sharing || gedcom7 || gedcom5 || gedzip) && compact) || (gedcom5 && (gedcom7 || gedzip))) {
         return usageError({"save"});
     }
 
@@ -83,11 +87,12 @@ int save(const Args& args) {
 
     BatchPrompter prompter(files[1], std::cerr);
     SaveContext context{session.database, session.params, prompter, order, todayMediumDate()};
-    if (sharing || gedcom7 || gedzip) {
+    if (sharing || gedcom7 || gedcom5 || gedzip) {
         share.currentYear = currentYear();
         ExportRequest request;
         request.share = share;
         request.gedcom7 = gedcom7;
+        request.gedcom5 = gedcom5;
         request.mediaFolder = std::filesystem::path(files[0]).parent_path().string();
         request.today = todayDate();
         const ExportResult exported = runExport(context, request);

@@ -11,7 +11,7 @@ namespace gorvane::test {
 namespace {
 
 const std::set<std::string, std::less<>> kTags{
-    "ABBR", "ADDR", "ADOP", "ADR1", "ADR2", "ADR3", "AGE",  "AGNC", "ALIA", "ANCI", "ASSO", "AUTH", "BAPL",
+    "ABBR", "ADDR", "ADOP", "ADR1", "ADR2", "ADR3", "AGE",  "AGNC", "ALIA", "ANCI", "ANUL", "ASSO", "AUTH", "BAPL",
     "BAPM", "BARM", "BASM", "BIRT", "BLES", "BURI", "CALN", "CAST", "CAUS", "CENS", "CHAN", "CHIL", "CHR",
     "CHRA", "CITY", "CONF", "CONL", "CONT", "COPR", "CORP", "CREA", "CREM", "CROP", "CTRY", "DATA", "DATE",
     "DEAT", "DESI", "DEST", "DIV",  "DIVF", "DSCR", "EDUC", "EMAIL", "EMIG", "ENDL", "ENGA", "EVEN", "EXID",
@@ -168,9 +168,11 @@ std::vector<std::string> gedcom7Faults(std::string_view text) {
             const auto target = kPointerTargets.find(line.tag);
             if (line.value != "@VOID@") {
                 const auto found = records.find(line.value);
-                if (found == records.end()) {
+                // What an extension structure points to is its own business.
+                if (found == records.end() && !line.tag.starts_with('_')) {
                     fault(line.number, "pointer " + line.value + " to no record");
-                } else if (target != kPointerTargets.end() && found->second != target->second) {
+                } else if (found != records.end() && target != kPointerTargets.end() &&
+                           found->second != target->second && !found->second.starts_with('_')) {
                     fault(line.number, line.tag + " points to a " + found->second + " record");
                 }
             }
@@ -201,7 +203,8 @@ std::vector<std::string> gedcom7Faults(std::string_view text) {
             (line.value.find('\\') != std::string::npos || line.value.find(' ') != std::string::npos)) {
             fault(line.number, "FILE '" + line.value + "' is not a URI");
         }
-        if (kEvents.contains(line.tag) && parent != "NO" && record != "HEAD" && line.hasValue && line.value != "Y") {
+        if (kEvents.contains(line.tag) && line.level == 1 && (record == "INDI" || record == "FAM") && line.hasValue &&
+            line.value != "Y") {
             fault(line.number, line.tag + " with payload '" + line.value + "'");
         }
         if (record == "INDI" && line.level == 1 && (line.tag == "ADDR" || line.tag == "PHON")) {

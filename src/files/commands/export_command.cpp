@@ -7,6 +7,7 @@
 
 #include "files/commands/save_file_name.h"
 #include "files/gedcom/gedcom7/gedzip.h"
+#include "files/gedcom/gedcom7/to_gedcom5.h"
 #include "files/gedcom/gedcom7/to_gedcom7.h"
 #include "files/gedcom/tree/gedcom_tree.h"
 #include "files/gedcom/gedcom_writer.h"
@@ -96,6 +97,12 @@ ExportResult runExport(SaveContext context, const ExportRequest& request) {
             entries.front().bytes = writeGedcomTree(tree);
             shared.text = writeZipArchive(entries);
         } else {
+            shared.text = writeGedcomTree(tree);
+        }
+    } else {
+        GedcomTree tree = parseGedcomTree(shared.text);
+        if (request.gedcom5 || holdsGedcom7Structures(tree)) {
+            convertToGedcom5(tree);
             shared.text = writeGedcomTree(tree);
         }
     }

@@ -17,6 +17,10 @@ namespace gorvane {
 struct ExportRequest {
     ShareOptions share;  // LivingPeople::Full with nothing left out: a plain copy
     bool gedcom7 = false;  // written as GEDCOM 7.0 (see gedcom7/to_gedcom7.h)
+    // Written as GEDCOM 5.5.1 with GEDCOM 7 structures converted back (see
+    // gedcom7/to_gedcom5.h); a GEDCOM 5 export does so anyway whenever the
+    // written file holds structures only GEDCOM 7 has.
+    bool gedcom5 = false;
     // Where relative media paths are found, for a GEDZIP archive (a chosen
     // name ending ".gdz"), which is always GEDCOM 7 and holds the media
     // files the records point to.

@@ -41,7 +41,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
 
     auto* version = new QGroupBox(QStringLiteral("GEDCOM version"), this);
     auto* versionLayout = new QVBoxLayout(version);
-    version5_ = new QRadioButton(QStringLiteral("GEDCOM &5.5.1 (as the program saves)"), version);
+    version5_ = new QRadioButton(QStringLiteral("GEDCOM &5.5.1 (as the program saves; GEDCOM 7 structures converted back)"), version);
     version7_ = new QRadioButton(QStringLiteral("GEDCOM &7.0 (a name ending .gdz adds the media files)"), version);
     version5_->setChecked(true);
     versionLayout->addWidget(version5_);

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "files/gedcom/gedcom7/to_gedcom5.h"
+
 namespace gorvane {
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 // Every tag GEDCOM 7.0 defines.
 const std::set<std::string, std::less<>>& gedcom7Tags() {
     static const std::set<std::string, std::less<>> tags{
-        "ABBR", "ADDR", "ADOP", "ADR1", "ADR2", "ADR3", "AGE",  "AGNC", "ALIA", "ANCI", "ASSO", "AUTH", "BAPL",
+        "ABBR", "ADDR", "ADOP", "ADR1", "ADR2", "ADR3", "AGE",  "AGNC", "ALIA", "ANCI", "ANUL", "ASSO", "AUTH", "BAPL",
         "BAPM", "BARM", "BASM", "BIRT", "BLES", "BURI", "CALN", "CAST", "CAUS", "CENS", "CHAN", "CHIL", "CHR",
         "CHRA", "CITY", "CONF", "CONL", "CONT", "COPR", "CORP", "CREA", "CREM", "CROP", "CTRY", "DATA", "DATE",
         "DEAT", "DESI", "DEST", "DIV",  "DIVF", "DSCR", "EDUC", "EMAIL", "EMIG", "ENDL", "ENGA", "EVEN", "EXID",
@@ -67,10 +69,16 @@ bool oneOf(const std::array<const char*, N>& names, std::string_view word) {
 // date = [calendar D] [[day D] month D] year [D epoch], from words[at].
 bool readDate(const std::vector<std::string>& w, std::size_t& at) {
     std::string calendar = "GREGORIAN";
-    if (at < w.size() && (w[at] == "GREGORIAN" || w[at] == "JULIAN" || w[at] == "FRENCH_R" || w[at] == "HEBREW")) {
+    if (at < w.size() && (w[at] == "GREGORIAN" || w[at] == "JULIAN" || w[at] == "FRENCH_R" || w[at] == "HEBREW" ||
+                          (w[at].size() > 1 && w[at].front() == '_'))) {
         calendar = w[at++];
     }
     const auto isMonth = [&](std::string_view word) {
+        if (word.size() > 1 && word.front() == '_') return true;  // an extension month
+        if (calendar.front() == '_') {
+            if (word == "AND" || word == "TO" || word == "BCE") return false;
+            return std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; });
+        }
         if (calendar == "FRENCH_R") return oneOf(kFrenchMonths, word);
         if (calendar == "HEBREW") return oneOf(kHebrewMonths, word);
         return oneOf(kMonths, word);
@@ -85,7 +93,7 @@ bool readDate(const std::vector<std::string>& w, std::size_t& at) {
     } else {
         return false;
     }
-    if (i < w.size() && w[i] == "BCE") ++i;
+    if (i < w.size() && (w[i] == "BCE" || (w[i].size() > 1 && w[i].front() == '_'))) ++i;
     at = i;
     return true;
 }
@@ -257,9 +265,11 @@ void joinConc(GedcomNode& line) {
 
 class Converter {
 public:
-    explicit Converter(GedcomTree& tree) : tree_(tree) {}
+    Converter(GedcomTree& tree, bool payloadsAsRead) : tree_(tree), payloadsAsRead_(payloadsAsRead) {}
 
     void run(const Gedcom7Date& today) {
+        // Lines kept from a file read as GEDCOM 7 already follow its rules.
+        if (!tree_.records.empty() && saysGedcom7(tree_.records.front())) payloadsAsRead_ = true;
         renameXrefs();
         for (const GedcomNode& record : tree_.records) {
             if (!record.xref.empty()) {
@@ -316,6 +326,7 @@ private:
     }
 
     void convertHeader(GedcomNode& head, const Gedcom7Date& today) {
+        bool gedcSeen = false;
         std::erase_if(head.children, [](const GedcomNode& line) {
             return line.tag == "CHAR" || line.tag == "FILE" || line.tag == "SUBN" || line.tag == "FORM";
         });
@@ -323,6 +334,11 @@ private:
             if (line.tag == "GEDC") {
                 line.children.clear();
                 line.children.push_back(node("VERS", "7.0"));
+                if (gedcSeen) {
+                    line.tag.clear();  // one GEDC, the program's or the file's
+                    continue;
+                }
+                gedcSeen = true;
             } else if (line.tag == "SOUR") {
                 for (GedcomNode& part : line.children) {
                     if (part.tag != "NAME") continue;
@@ -354,6 +370,7 @@ private:
             }
             convertStructure(line, "HEAD");
         }
+        std::erase_if(head.children, [](const GedcomNode& line) { return line.tag.empty(); });
         // GEDC first, as 7 asks.
         std::stable_partition(head.children.begin(), head.children.end(),
                               [](const GedcomNode& line) { return line.tag == "GEDC"; });
@@ -361,7 +378,7 @@ private:
 
     void convertRecord(GedcomNode& record) {
         joinConc(record);
-        convertPayload(record);
+        if (!payloadsAsRead_) convertPayload(record);
         if (record.tag == "INDI") moveAddressToResidence(record);
         if (record.tag == "SUBM" || record.tag == "REPO") liftPhones(record);
         for (GedcomNode& line : record.children) convertStructure(line, record.tag);
@@ -415,11 +432,14 @@ private:
 
     void convertStructure(GedcomNode& line, std::string_view parent) {
         joinConc(line);
-        if (line.tag == "DATE" && parent != "CHAN" && parent != "CREA") {
+        if (line.tag == "DATE" && payloadsAsRead_ && isGedcom7Date(line.value)) {
+            // A date of a file read as GEDCOM 7 is one already (some files
+            // that say 7 are not, and their dates are converted).
+        } else if (line.tag == "DATE" && parent != "CHAN" && parent != "CREA") {
             convertDate(line);
         } else if (line.tag == "DATE") {
             line.value = upper(line.value);
-        } else if (line.tag == "AGE") {
+        } else if (line.tag == "AGE" && !payloadsAsRead_) {
             convertAge(line);
         } else if (line.tag == "NOTE" && line.isPointer()) {
             line.tag = "SNOTE";
@@ -460,7 +480,7 @@ private:
         } else if (line.tag == "LANG") {
             line.value = languageTag(line.value);
         }
-        if (isYesEvent(line.tag) && parent != "NO") {
+        if (isYesEvent(line.tag) && (parent == "INDI" || parent == "FAM")) {
             // 7 allows only "Y": other words go to a note of the event.
             std::string text = line.value;
             while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -468,9 +488,13 @@ private:
             if (!text.empty() && text != "Y") line.children.insert(line.children.begin(), node("NOTE", text));
             line.value = text == "Y" ? text : std::string();
         }
-        if (line.tag == "ASSO" && line.isPointer() && kinds_[line.value] != "INDI") line.tag = "_ASSO";
-        if (line.tag != "DATE" && line.tag != "AGE") convertPayload(line);
-        if (line.isPointer() && line.value != "@VOID@" && !xrefs_.contains(line.value)) line.value = "@VOID@";
+        if (line.tag == "ASSO" && line.isPointer() && line.value != "@VOID@" && kinds_[line.value] != "INDI") {
+            line.tag = "_ASSO";  // 7 links people only to people
+        }
+        if (line.tag != "DATE" && line.tag != "AGE" && !payloadsAsRead_) convertPayload(line);
+        if (line.isPointer() && line.value != "@VOID@" && !xrefs_.contains(line.value) && !payloadsAsRead_) {
+            line.value = "@VOID@";
+        }
         renameTag(line);
         const std::string tag = line.tag;
         for (GedcomNode& under : line.children) convertStructure(under, tag);
@@ -548,13 +572,16 @@ private:
         std::set<std::string> tags;
         for (const GedcomNode& record : tree_.records) collectExtensions(record, tags);
         if (tags.empty() || tree_.records.empty() || tree_.records.front().tag != "HEAD") return;
-        GedcomNode schema = node("SCHMA");
-        for (const std::string& tag : tags) schema.children.push_back(node("TAG", tag + " " + extensionUri(tag)));
         std::vector<GedcomNode>& head = tree_.records.front().children;
-        head.insert(head.begin() + (head.empty() ? 0 : 1), std::move(schema));
+        auto schema = std::find_if(head.begin(), head.end(), [](const GedcomNode& line) { return line.tag == "SCHMA"; });
+        if (schema == head.end()) schema = head.insert(head.begin() + (head.empty() ? 0 : 1), node("SCHMA"));
+        for (const GedcomNode& declared : schema->children) tags.erase(declared.value.substr(0, declared.value.find(' ')));
+        for (const std::string& tag : tags) schema->children.push_back(node("TAG", tag + " " + extensionUri(tag)));
+        if (schema->children.empty()) head.erase(schema);
     }
 
     GedcomTree& tree_;
+    bool payloadsAsRead_ = false;
     std::set<std::string> xrefs_;
     std::map<std::string, std::string> kinds_;  // record tag by xref
     std::vector<GedcomNode> madeRecords_;
@@ -619,8 +646,15 @@ std::string fileUri(std::string_view path) {
         prefix = "file://";
     }
     std::string out = prefix;
-    for (const char c : slashed) {
+    for (std::size_t i = 0; i < slashed.size(); ++i) {
+        const char c = slashed[i];
         const auto u = static_cast<unsigned char>(c);
+        // An escape already made stays as it is.
+        if (c == '%' && i + 2 < slashed.size() && std::isxdigit(static_cast<unsigned char>(slashed[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(slashed[i + 2]))) {
+            out += c;
+            continue;
+        }
         const bool plain = std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/' || c == ':' ||
                            c == '!' || c == '$' || c == '&' || c == '\'' || c == '(' || c == ')' || c == '*' ||
                            c == '+' || c == ',' || c == ';' || c == '=' || c == '@';
@@ -637,6 +671,15 @@ std::string fileUri(std::string_view path) {
 
 std::string extensionUri(std::string_view tag) { return "https://gorvane.invalid/terms/" + std::string(tag); }
 
-void convertToGedcom7(GedcomTree& tree, const Gedcom7Date& today) { Converter(tree).run(today); }
+void convertToGedcom7(GedcomTree& tree, const Gedcom7Date& today, bool payloadsAsRead) {
+    Converter(tree, payloadsAsRead).run(today);
+}
+
+std::string keepGedcom7(std::string text, const Gedcom7Date& today) {
+    GedcomTree tree = parseGedcomTree(text);
+    if (tree.records.empty() || !saysGedcom7(tree.records.front())) return text;
+    convertToGedcom7(tree, today, true);
+    return writeGedcomTree(tree);
+}
 
 }  // namespace gorvane

@@ -31,7 +31,14 @@ namespace gorvane {
 using Gedcom7Date = CalendarDate;
 
 // `today` is the header date when the one written cannot be read.
-void convertToGedcom7(GedcomTree& tree, const Gedcom7Date& today);
+// `payloadsAsRead`: the payloads already follow GEDCOM 7's "@" rules (the
+// lines of a file read as GEDCOM 7) and are left as they are.
+void convertToGedcom7(GedcomTree& tree, const Gedcom7Date& today, bool payloadsAsRead = false);
+
+// A plain save of a file read as GEDCOM 7 stays GEDCOM 7: when the written
+// header has the GEDC of version 7 kept from the file read, the text
+// converted, else as it is.
+std::string keepGedcom7(std::string text, const Gedcom7Date& today);
 
 // Whether a DATE payload is a GEDCOM 7 date value (without a phrase).
 bool isGedcom7Date(std::string_view value);
