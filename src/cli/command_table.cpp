@@ -11,7 +11,10 @@ const std::array<CliCommand, 20> kCommands{{
     {"stats", "FILE", "", stats},
     {"dump", "FILE", "", dump},
     {"list", "--id|--alpha|--roots FILE", "--id --alpha --roots", list},
-    {"save", "IN OUT [--compact] [--day-first|--month-first]", "--compact --day-first --month-first", save},
+    {"save",
+     "IN OUT [--compact] [--day-first|--month-first] [--living exclude|names|full] [--no-notes] [--no-media] "
+     "[--keep-private] [--gedcom7|--gedcom5]",
+     "--compact --day-first --month-first --living --no-notes --no-media --keep-private --gedcom7 --gedcom5", save},
     {"import", "IN OUT.ged [--report] [--day-first|--month-first]", "--report --day-first --month-first",
      importFile},
     {"normalise", "[--day-first|--month-first]", "--day-first --month-first", normalise,

@@ -62,7 +62,8 @@ QString defaultSubmenuCaption(MenuPlace place) {
 // File items that need a file in memory.
 bool isDataFileItem(MenuPlace place) {
     return place == MenuPlace::AppendFile || place == MenuPlace::SaveFile || place == MenuPlace::SaveCompacted ||
-           place == MenuPlace::SaveBranch || place == MenuPlace::SaveMultipleBranches;
+           place == MenuPlace::SaveBranch || place == MenuPlace::SaveMultipleBranches ||
+           place == MenuPlace::ExportFile;
 }
 
 }  // namespace
@@ -313,7 +314,7 @@ void MainWindow::setDataCommandsEnabled(bool on) {
     dataEnabled_ = on;
     menus_->menu(WindowMenu::Actions)->menuAction()->setEnabled(on);
     for (MenuPlace place : {MenuPlace::AppendFile, MenuPlace::SaveFile, MenuPlace::SaveCompacted,
-                            MenuPlace::SaveBranch, MenuPlace::SaveMultipleBranches}) {
+                            MenuPlace::SaveBranch, MenuPlace::SaveMultipleBranches, MenuPlace::ExportFile}) {
         if (QAction* action = menus_->action(place)) action->setEnabled(on);
     }
     updateIconVisibility();

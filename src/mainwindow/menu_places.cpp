@@ -18,7 +18,8 @@ int groupOf(MenuPlace place) {
         case MenuPlace::SaveFile:
         case MenuPlace::SaveCompacted: return 1;
         case MenuPlace::SaveBranch:
-        case MenuPlace::SaveMultipleBranches: return 2;
+        case MenuPlace::SaveMultipleBranches:
+        case MenuPlace::ExportFile: return 2;
         case MenuPlace::Exit: return 3;
         case MenuPlace::ListIds: return 10;
         case MenuPlace::TraditionalTree:

@@ -34,6 +34,7 @@ enum class MenuPlace {
     SaveBranch,            // submenu "Save &branch as Gedcom file"
     SaveMultipleBranches,  // submenu "Save &multiple branches as Gedcom file"
     ExportChartPicture,    // "Export chart as &picture ..."
+    ExportFile,            // "Ex&port ...": a copy, optionally safe to share
     Exit,
     // Actions
     ListIds,          // submenu "list &id numbers"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "files/gedcom/gedcom7/gedzip_open.h"
 #include "files/gedcom/gedcom_reader_line.h"
 #include "files/gedcom/gedcom_structure.h"
 #include "files/gedcom/import/gedcom_import.h"
@@ -46,6 +47,13 @@ ImportOutcome importGedcomFile(const std::string& path, OpenContext context, Loa
     if (!readWholeFile(path, bytes)) {
         prompter.busy(false);
         return cancelled(std::move(outcome), prompter, unreadableReason(path));
+    }
+    if (std::string gedcom, reason; unpackGedzip(bytes, path, gedcom, reason)) {
+        if (!reason.empty()) {
+            prompter.busy(false);
+            return cancelled(std::move(outcome), prompter, reason);
+        }
+        bytes = std::move(gedcom);
     }
     if (const std::string reason = notGedcomReason(bytes, fileNameOnly(path)); !reason.empty()) {
         prompter.busy(false);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "files/commands/hebrew_name_codes.h"
+#include "files/gedcom/gedcom7/gedzip_open.h"
 #include "files/gedcom/gedcom_structure.h"
 #include "files/options/options_companion.h"
 #include "files/storage/mapped_file.h"
@@ -80,7 +81,15 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
         prompter.busy(false);
         return refused(cancelled(std::move(outcome), prompter, unreadableReason(path)), prompter);
     }
-    const std::string_view bytes = file.bytes();
+    std::string_view bytes = file.bytes();
+    std::string unpacked;  // the GEDCOM file of a .gdz archive
+    if (std::string reason; unpackGedzip(bytes, path, unpacked, reason)) {
+        if (!reason.empty()) {
+            prompter.busy(false);
+            return refused(cancelled(std::move(outcome), prompter, reason), prompter);
+        }
+        bytes = unpacked;
+    }
     if (const std::string reason = notGedcomReason(bytes, fileNameOnly(path)); !reason.empty()) {
         prompter.busy(false);
         return refused(cancelled(std::move(outcome), prompter, reason), prompter);
@@ -88,7 +97,7 @@ OpenOutcome loadGedcomFile(const std::string& path, OpenContext context, LoadMod
     Database& db = context.database;
     Database loaded;
     ReadOptions offsets;
-    offsets.doneWith = [&file](std::string_view part) { file.giveBack(part); };
+    if (unpacked.empty()) offsets.doneWith = [&file](std::string_view part) { file.giveBack(part); };
     if (mode == LoadMode::Open) {
         loaded.createEmpty(1, 0);
     } else {

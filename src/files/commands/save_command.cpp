@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "files/dates/today.h"
+#include "files/gedcom/gedcom7/to_gedcom7.h"
 #include "files/gedcom/gedcom_writer.h"
 #include "files/gedcom/gedcom_writer_dates.h"
 #include "files/commands/open_command.h"
@@ -90,6 +92,7 @@ SaveResult runSave(SaveContext context, const SaveRequest& request) {
 
     DateChecker dates(prompter, context.dateOrder, context.askDateOrder ? &context.params : nullptr);
     GedcomText gedcom = writeGedcomText(database, selection, header, dates, &prompter);
+    gedcom.bytes = keepGedcom7(std::move(gedcom.bytes), todayDate());
 
     std::vector<FileReplacement> files;
     if (!chosen->backupPath.empty()) files.push_back({chosen->backupPath, {}, chosen->path});

@@ -13,4 +13,18 @@ std::string todayMediumDate() {
     return mediumDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+CalendarDate todayDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+int currentYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
 }  // namespace gorvane

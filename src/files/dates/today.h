@@ -3,10 +3,18 @@
 
 #include <string>
 
+#include "files/dates/date_reader.h"
+
 namespace gorvane {
 
 // Today in the medium date form ("15-Jun-24"), by the system's clock and
 // time zone.
 std::string todayMediumDate();
+
+// Today by the system's clock and time zone.
+CalendarDate todayDate();
+
+// This year by the system's clock ("2026"), for what counts as recent.
+int currentYear();
 
 }  // namespace gorvane

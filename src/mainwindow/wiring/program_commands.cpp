@@ -24,6 +24,7 @@ ProgramCommands::ProgramCommands(MainWindow& window)
       familyGroup_(window),
       branch_(window),
       import_(window),
+      export_(window),
       undo_(window, entry_, refresh_) {
     installPrinterSetup(window, printer_);
     registerTreeRefresh(window, tree_, refresh_);

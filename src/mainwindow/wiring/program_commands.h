@@ -21,6 +21,7 @@
 #include "mainwindow/settings/display_refresh.h"
 #include "mainwindow/settings/settings_commands.h"
 #include "mainwindow/import/import_menu_command.h"
+#include "mainwindow/export/export_menu_command.h"
 #include "platform/printing/printer_choice.h"
 
 namespace gorvane {
@@ -63,6 +64,7 @@ private:
     FamilyGroupCommands familyGroup_;
     BranchCommands branch_;
     ImportMenuCommand import_;
+    ExportMenuCommand export_;
     UndoCommands undo_;
 };
 

@@ -33,7 +33,7 @@ void readFamily(ImportContext& context, int record, Family& family, FamilyLinks&
         } else if (tag == "DIV") {
             divorce = true;
             context.own(i, LineOwner::Familynote);
-        } else if (tag == "NOTE") {
+        } else if (tag == "NOTE" || tag == "SNOTE") {
             appendText(family.familynote, noteText(context, line.value), " ");
             context.own(i, LineOwner::Familynote);
         }

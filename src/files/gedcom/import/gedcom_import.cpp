@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "files/gedcom/gedcom7/gedcom7_rules.h"
 #include "files/gedcom/import/gedcom_lexer.h"
 #include "files/gedcom/import/import_context.h"
 #include "database/kept/record_snapshot.h"
@@ -38,7 +39,8 @@ ImportReport importGedcom(std::string_view fileBytes, Database& db, const Import
     report.characterSet = std::string(encodingName(decoded.encoding));
     if (!decoded.charset.empty()) report.characterSet += " (declared " + decoded.charset + ")";
 
-    const LexedGedcom gedcom = lexGedcom(decoded.text());
+    report.gedcom7 = declaresGedcom7(decoded.text());
+    const LexedGedcom gedcom = lexGedcom(decoded.text(), report.gedcom7);
     report.malformedLines = gedcom.malformedLines;
     const RecordNumbers numbers = numberRecords(gedcom, offsets.idOffset, offsets.familyOffset, report);
     report.numbersKept = numbers.kept;

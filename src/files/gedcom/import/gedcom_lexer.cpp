@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "files/gedcom/gedcom7/gedcom7_rules.h"
 #include "files/gedcom/line_splitter.h"
 
 namespace gorvane::import {
@@ -54,7 +55,8 @@ bool lexLine(std::string_view raw, GedcomLine& line, std::string_view& xref) {
 
 namespace {
 
-std::string_view unescaped(std::string_view value, std::deque<std::string>& storage) {
+std::string_view unescaped(std::string_view value, std::deque<std::string>& storage, bool gedcom7) {
+    if (gedcom7) return gedcom7Payload(value);
     if (value.find("@@") == std::string_view::npos) return value;
     std::string& out = storage.emplace_back();
     out.reserve(value.size());
@@ -67,7 +69,7 @@ std::string_view unescaped(std::string_view value, std::deque<std::string>& stor
 
 }  // namespace
 
-LexedGedcom lexGedcom(std::string_view text) {
+LexedGedcom lexGedcom(std::string_view text, bool gedcom7) {
     LexedGedcom result;
     std::vector<GedcomLine>& lines = result.lines;
     lines.reserve(text.size() / 14 + 1);
@@ -100,7 +102,7 @@ LexedGedcom lexGedcom(std::string_view text) {
                     joinedLine = static_cast<int>(lines.size()) - 1;
                 }
                 if (!conc) *joined += '\n';
-                *joined += unescaped(line.value, result.storage);
+                *joined += unescaped(line.value, result.storage, gedcom7);
                 target.value = *joined;
             } else {
                 ++result.malformedLines;
@@ -108,7 +110,7 @@ LexedGedcom lexGedcom(std::string_view text) {
             keepRaw(raw, lines.size());
             continue;
         }
-        line.value = unescaped(line.value, result.storage);
+        line.value = unescaped(line.value, result.storage, gedcom7);
         keepRaw(raw, lines.size() + 1);
         if (line.level == 0) {
             result.records.push_back({static_cast<int>(lines.size()), xref, line.tag()});

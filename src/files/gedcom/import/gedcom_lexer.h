@@ -67,7 +67,8 @@ bool lexLine(std::string_view raw, GedcomLine& line, std::string_view& xref);
 
 // The lines and records point into `text` (and into the result's own
 // storage): `text` must outlive the result.
-LexedGedcom lexGedcom(std::string_view text);
+// `gedcom7`: the file is GEDCOM 7, where only a leading "@@" is an escape.
+LexedGedcom lexGedcom(std::string_view text, bool gedcom7 = false);
 
 // Whether a value is a pointer to a record ("@N12@"); "@#D..." escapes are not.
 bool isPointer(std::string_view value);

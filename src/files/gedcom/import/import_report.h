@@ -16,6 +16,7 @@ struct ImportReport {
     int families = 0;  // FAM records kept
     bool numbersKept = false;  // the file's @I<n>@ / @F<n>@ numbers were kept
     std::string characterSet;  // how the bytes were read ("UTF-8", "ANSEL" ...)
+    bool gedcom7 = false;      // the header says GEDCOM 7
 
     int missingPointers = 0;      // pointers to records the file does not have
     int pointersToLeftOut = 0;    // pointers to records not kept (beyond 32767, duplicates)

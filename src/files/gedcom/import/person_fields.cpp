@@ -121,7 +121,7 @@ void readPerson(ImportContext& context, int record, Individual& person, PersonLi
                 person.phone = oneLine(line.value);
                 context.own(i, LineOwner::Phone);
             }
-        } else if (tag == "NOTE") {
+        } else if (tag == "NOTE" || tag == "SNOTE") {
             appendText(person.hiddennote, noteText(context, line.value), " ");
             context.own(i, LineOwner::Note);
         } else if (tag == "ALIA") {

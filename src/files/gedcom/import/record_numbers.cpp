@@ -1,6 +1,7 @@
 #include "files/gedcom/import/record_numbers.h"
 
 #include "database/tables.h"
+#include "files/gedcom/gedcom7/gedcom7_rules.h"
 
 namespace gorvane::import {
 
@@ -60,6 +61,7 @@ void assign(std::vector<NumberedRecord>& records, bool kept, char letter, int of
 
 int resolve(std::string_view pointer, const IdMap<int>& ids, const IdMap<bool>& leftOut, ImportReport& report) {
     if (const auto found = ids.find(pointer); found != ids.end()) return found->second;
+    if (isVoidPointer(pointer)) return 0;  // a link to nobody in the file, not a missing record
     if (leftOut.count(pointer) != 0) {
         ++report.pointersToLeftOut;
     } else {

@@ -1,13 +1,18 @@
 #include "files/gedcom/import/source_text.h"
 
 #include "database/text.h"
+#include "files/gedcom/gedcom7/gedcom7_rules.h"
 
 namespace gorvane::import {
 
 std::string noteText(ImportContext& context, std::string_view value) {
     const std::string_view trimmed = trim(value);
     if (!isPointer(trimmed)) return oneLine(value);
-    const int record = context.pointedRecord(trimmed, "NOTE");
+    if (isVoidPointer(trimmed)) return {};
+    // A GEDCOM 7 shared note is an SNOTE record.
+    const auto found = context.otherRecords.find(trimmed);
+    const bool shared = found != context.otherRecords.end() && context.line(found->second).tag() == "SNOTE";
+    const int record = context.pointedRecord(trimmed, shared ? "SNOTE" : "NOTE");
     return record < 0 ? std::string() : oneLine(context.line(record).value);
 }
 

@@ -191,7 +191,7 @@ void RecordKeeper::storeRecord() {
             if (parts.level == 0) continue;
             if (skipBelow >= 0 && (parts.level < 0 || parts.level > skipBelow)) continue;
             skipBelow = -1;
-            if (parts.level == 1 && headerWritesItself(parts.tag)) {
+            if (parts.level == 1 && headerWritesItself(parts.tag) && !(keepVersion_ && parts.tag == "GEDC")) {
                 skipBelow = 1;
                 continue;
             }

@@ -64,6 +64,9 @@ public:
     void peopleBegin() { peopleBegun_ = true; }
     // The file is one the program wrote (its header says so).
     void ownFile() { ownFile_ = true; }
+    // The header's GEDC structure is kept though a save writes its own: it
+    // says the file is GEDCOM 7, which a save keeps (gedcom7/to_gedcom7.h).
+    void keepGedcomVersion() { keepVersion_ = true; }
     // The first byte of the open record's lines (the text must stay until
     // the record is stored); null when none is open.
     const char* firstPendingByte() const { return open_ && !lines_.empty() ? lines_.front().line.data() : nullptr; }
@@ -103,6 +106,7 @@ private:
     int idOffset_;
     int familyOffset_;
     bool keepHeader_;
+    bool keepVersion_ = false;
     bool numbersFromXrefs_;
     KeptKind kind_ = KeptKind::Other;
     int number_ = 0;
