@@ -81,7 +81,8 @@ TEST(ReadOptions, AnIdListedTwiceIsTaggedOnce) {
 }
 
 TEST(ReadOptions, AcceptsEveryLineEnding) {
-    for (const std::string lineEnd : {"\n", "\r"}) {
+    // LF CR is one line end, as in GEDCOM files: no slot lands one line off.
+    for (const std::string lineEnd : {"\n", "\r", "\n\r"}) {
         OptionsState state;
         ASSERT_TRUE(state.read(optionsFile({{71, "1"}, {27, "+"}}, {"6"}, lineEnd)).applied());
         EXPECT_EQ(state.params.text(27), "+");

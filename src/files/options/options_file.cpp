@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "database/text.h"
+#include "files/gedcom/line_splitter.h"
+#include "files/gedcom/text_encoding.h"
 #include "files/storage/safe_file.h"
 
 namespace gorvane {
@@ -19,78 +21,6 @@ namespace gorvane {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-// ---- character set: the file is UTF-8; an older file in code page 1252 is
-// ---- converted so that the slots always hold UTF-8.
-
-bool validUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        std::size_t extra = 0;
-        unsigned int codePoint = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            codePoint = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            codePoint = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            codePoint = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= bytes.size()) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        if ((extra == 2 && (codePoint < 0x800 || (codePoint >= 0xD800 && codePoint <= 0xDFFF))) ||
-            (extra == 3 && (codePoint < 0x10000 || codePoint > 0x10FFFF))) {
-            return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
-
-std::string fromCodePage1252(std::string_view bytes) {
-    // 0x80..0x9F; the five unassigned bytes keep their own code.
-    static constexpr std::array<unsigned short, 32> high{
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::string out;
-    out.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const unsigned char c = static_cast<unsigned char>(byte);
-        appendUtf8(out, c >= 0x80 && c <= 0x9F ? high[c - 0x80] : c);
-    }
-    return out;
-}
-
-// Lines ended by CR LF, LF or CR; a last line without an ending counts.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
 
 // One ID of a tag list: an integer with spaces around it allowed.
 std::optional<long> readId(std::string_view line) {
@@ -147,7 +77,10 @@ OptionsResult readOptionsFrom(std::istream& in, OptionsContext context) {
     buffer << in.rdbuf();
     std::string content = buffer.str();
     if (content.empty()) return {OptionsOutcome::NotFound, kDataLoadedPrompt};
-    if (!validUtf8(content)) content = fromCodePage1252(content);
+    // The file is UTF-8; an older one in code page 1252 is converted, so
+    // that the slots always hold UTF-8. Lines end as GEDCOM lines do (CR LF,
+    // LF CR, LF or CR), one line end each.
+    if (!isValidUtf8(content)) content = cp1252ToUtf8(content);
 
     const std::vector<std::string_view> lines = splitLines(content);
     if (lines.empty() || lines.front().find(kOptionsMarker) == std::string_view::npos) {
