@@ -7,7 +7,7 @@ namespace gorvane::cli {
 
 namespace {
 
-const std::array<CliCommand, 19> kCommands{{
+const std::array<CliCommand, 20> kCommands{{
     {"stats", "FILE", "", stats},
     {"dump", "FILE", "", dump},
     {"list", "--id|--alpha|--roots FILE", "--id --alpha --roots", list},
@@ -24,6 +24,7 @@ const std::array<CliCommand, 19> kCommands{{
     {"print index", "FILE --pdf OUT [--letter]", "--pdf --letter"},
     {"print addresses", "FILE --pdf OUT [--letter]", "--pdf --letter"},
     {"addresses", "FILE", "", addresses},
+    {"find", "FILE TEXT [--soundex|--dm]", "--soundex --dm", find},
     {"relate", "[--all] FILE A B", "--all", relate},
     {"branch", "FILE OUT ROOT... [--keep-ids]", "--keep-ids", branch},
     {"ancestry", "FILE ID", "", ancestry},
