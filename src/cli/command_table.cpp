@@ -27,6 +27,7 @@ const std::array<CliCommand, 20> kCommands{{
     {"print index", "FILE --pdf OUT [--letter]", "--pdf --letter"},
     {"print addresses", "FILE --pdf OUT [--letter]", "--pdf --letter"},
     {"addresses", "FILE", "", addresses},
+    {"find", "FILE TEXT [--soundex|--dm]", "--soundex --dm", find},
     {"relate", "[--all] FILE A B", "--all", relate},
     {"branch", "FILE OUT ROOT... [--keep-ids]", "--keep-ids", branch},
     {"ancestry", "FILE ID", "", ancestry},

@@ -27,5 +27,6 @@ int compact(const Args& args);
 int relate(const Args& args);
 int branch(const Args& args);
 int importFile(const Args& args);  // import
+int find(const Args& args);
 
 }  // namespace gorvane::cli

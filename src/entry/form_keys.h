@@ -22,10 +22,11 @@ inline constexpr Qt::WindowType kFormWindow = Qt::Dialog;
 // when it can be pressed. True when it was.
 bool pressDefaultOnReturn(QKeyEvent* event, QPushButton* button);
 
-// The form sees its keys before its controls: a text box inside it would
-// otherwise keep Ctrl+A ("select all"), Ctrl+X or Ctrl+C for its own editing
-// while the form gives them commands ("Add Marriage", "Add Child" ...).
-// Call once the form's controls exist; `keys` are the form's own shortcuts.
+// The form sees its keys before its controls, except that a text box keeps
+// the standard editing keys (Ctrl+A select all, Ctrl+C/X/V, Ctrl+Z/Y): the
+// form's commands on them ("Add Marriage", "Add Child" ...) act when the
+// focus is elsewhere, and always through their Alt keys. Call once the
+// form's controls exist; `keys` are the form's own shortcuts.
 void previewFormKeys(QWidget* form, const QList<QKeySequence>& keys);
 
 }  // namespace gorvane

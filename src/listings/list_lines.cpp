@@ -82,16 +82,19 @@ std::string idOrderTagMark(int16_t tagflags) {
 
 std::string idOrderLine(const Database& db, int id) {
     const Individual& p = personOrBlank(db, id);
-    std::string name(trimRight(p.forenames));
-    name += ' ';
-    name += trimRight(p.surname);
+    // No field starts with a blank: a name without forenames is the surname alone.
+    std::string name(trim(p.forenames));
+    const std::string_view surname = trim(p.surname);
+    if (!name.empty() && !surname.empty()) name += ' ';
+    name += surname;
     return std::to_string(id) + " " + cutToWidth(name, kIdOrderNameWidth) + idOrderTagMark(p.tagflags);
 }
 
 std::string alphabeticNameField(const Individual& person, std::size_t width) {
-    std::string name(trimRight(person.surname));
-    name += ' ';
-    name += trimRight(person.forenames);
+    std::string name(trim(person.surname));
+    const std::string_view forenames = trim(person.forenames);
+    if (!name.empty() && !forenames.empty()) name += ' ';
+    name += forenames;
     const std::string field = padToWidth(name, width);
     const std::size_t mark = width >= 6 ? width - 6 : 0;
     switch (person.tagflags & (kTagHighlight | kTagHideDescendants)) {
@@ -159,6 +162,71 @@ bool listControlLess(std::string_view a, std::string_view b) {
 void sortLikeListControl(std::vector<std::string>& lines) {
     std::stable_sort(lines.begin(), lines.end(),
                      [](const std::string& a, const std::string& b) { return listControlLess(a, b); });
+}
+
+namespace {
+
+// A birth date as a number that sorts as the date does: year, month and
+// day, each 0 when not given. Lines without a birth date sort after.
+long birthDateKey(std::string_view line) {
+    constexpr long kNoDate = 100000000;
+    const std::string_view field = afterChars(line, kAlphabeticNameWidth + 1);
+    if (field.substr(0, 2) != "b ") return kNoDate;
+    static constexpr std::string_view kMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    std::size_t at = 2;
+    const std::size_t end = std::min<std::size_t>(field.size(), 2 + kAlphabeticDateWidth);
+    while (at < end) {
+        if (field[at] >= '0' && field[at] <= '9') {
+            int value = 0;
+            std::size_t digits = 0;
+            while (at < end && field[at] >= '0' && field[at] <= '9') {
+                value = value * 10 + (field[at] - '0');
+                ++at;
+                ++digits;
+            }
+            if (digits >= 3) {
+                year = value;
+            } else if (day == 0 && month == 0 && year == 0) {
+                day = value;
+            }
+        } else if (field[at] != ' ') {
+            std::string word;
+            while (at < end && field[at] != ' ' && !(field[at] >= '0' && field[at] <= '9')) {
+                word += static_cast<char>(folded(field[at]) - 'a' + 'A');
+                ++at;
+            }
+            if (word.size() == 3) {
+                if (const auto found = kMonths.find(word); found != std::string_view::npos && found % 3 == 0) {
+                    month = static_cast<int>(found / 3) + 1;
+                }
+            }
+        } else {
+            ++at;
+        }
+    }
+    if (year == 0) return kNoDate - 1;  // a birth date without a year: after the dated ones
+    return static_cast<long>(year) * 10000 + month * 100 + day;
+}
+
+}  // namespace
+
+bool alphabeticLineLess(std::string_view a, std::string_view b) {
+    const std::string_view nameA = a.substr(0, std::min(a.size(), cutToWidth(a, kAlphabeticNameWidth).size()));
+    const std::string_view nameB = b.substr(0, std::min(b.size(), cutToWidth(b, kAlphabeticNameWidth).size()));
+    if (listControlLess(nameA, nameB)) return true;
+    if (listControlLess(nameB, nameA)) return false;
+    const long dateA = birthDateKey(a);
+    const long dateB = birthDateKey(b);
+    if (dateA != dateB) return dateA < dateB;
+    return listControlLess(a, b);
+}
+
+void sortAlphabeticLines(std::vector<std::string>& lines) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const std::string& a, const std::string& b) { return alphabeticLineLess(a, b); });
 }
 
 }  // namespace gorvane

@@ -60,4 +60,11 @@ bool listControlLess(std::string_view a, std::string_view b);
 // Sorts lines as a sorted list control shows them; equal lines keep their order.
 void sortLikeListControl(std::vector<std::string>& lines);
 
+// The alphabetic list's order: by the name field as the list control sorts,
+// then people of the same name by birth date as a date (year, month, day;
+// "b 3 MAR 1856" before "b 12 MAR 1856", a bare year before its dates),
+// those without a birth date after them, then by the rest of the line.
+bool alphabeticLineLess(std::string_view a, std::string_view b);
+void sortAlphabeticLines(std::vector<std::string>& lines);
+
 }  // namespace gorvane

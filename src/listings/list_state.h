@@ -33,6 +33,10 @@ struct ListState {
     // and was offered in parts ("12001 - 24000", "over 24000").
     int idpartchoice = 0;
 
+    // View › "Show &unused ID numbers" cleared: the ID-order list leaves out
+    // the numbers that hold no person. Kept for the whole run.
+    bool hideunusedids = false;
+
     // Partitions back to none and the ID range to the first; the alphabetic
     // range choices are kept for the whole run as the preselected answers.
     void resetForNewDatabase() {

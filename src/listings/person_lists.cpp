@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "listings/list_lines.h"
+#include "database/text.h"
 #include "listings/list_partitions.h"
 
 namespace gorvane {
@@ -38,9 +39,10 @@ struct Filled {
     }
 };
 
-Filled idOrderLines(const Database& db, IdRange range) {
+Filled idOrderLines(const Database& db, IdRange range, bool hideUnused) {
     Filled filled;
     for (int id = range.first; id <= range.last; ++id) {
+        if (hideUnused && !db.isValidPerson(id)) continue;
         if (!filled.add(idOrderLine(db, id))) break;
     }
     return filled;
@@ -50,7 +52,10 @@ Filled alphabeticLines(const Database& db, AlphabeticPartition partition, int ch
     Filled filled;
     for (int id = 1; id <= db.maxindividual; ++id) {
         std::string line = alphabeticLine(db, id);
-        if (!inAlphabeticRange(partition, choice, firstCodePoint(line))) continue;
+        // The range goes by the surname; a person without one is "unknown".
+        const Individual& person = db.person(id);
+        const std::string surname = std::string(trimRight(person.surname)) + " ";
+        if (!inAlphabeticRange(partition, choice, firstCodePoint(surname))) continue;
         if (!filled.add(std::move(line))) break;
     }
     return filled;
@@ -77,7 +82,7 @@ std::vector<std::string> buildIdOrder(const Database& db, ListState& state, Prom
                 range = parts[static_cast<std::size_t>(state.idpartchoice)];
             }
         }
-        Filled filled = idOrderLines(db, range);
+        Filled filled = idOrderLines(db, range, state.hideunusedids);
         if (!filled.overflowed) return std::move(filled.lines);
         if (state.idpartition) {
             overflowed[static_cast<std::size_t>(state.idrangechoice)] = true;
@@ -103,7 +108,7 @@ std::vector<std::string> buildAlphabetic(const Database& db, ListState& state, P
         }
         Filled filled = alphabeticLines(db, state.alphabeticpartition, choice);
         if (!filled.overflowed) {
-            sortLikeListControl(filled.lines);
+            sortAlphabeticLines(filled.lines);
             return std::move(filled.lines);
         }
         switch (state.alphabeticpartition) {
@@ -112,7 +117,7 @@ std::vector<std::string> buildAlphabetic(const Database& db, ListState& state, P
             case AlphabeticPartition::VeryLarge:
                 overflowed[static_cast<std::size_t>(choice)] = true;
                 if (allTrue(overflowed)) {
-                    sortLikeListControl(filled.lines);
+                    sortAlphabeticLines(filled.lines);
                     return std::move(filled.lines);
                 }
                 break;

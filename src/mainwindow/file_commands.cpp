@@ -9,6 +9,8 @@
 #include "files/commands/open_command.h"
 #include "files/options/options_file.h"
 #include "files/commands/save_command.h"
+#include "database/text.h"
+#include "files/commands/dialog_folders.h"
 #include "mainwindow/column_list.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"
@@ -53,13 +55,15 @@ void showLists(MainWindow& window, const ListsShown& shown) {
 
 // Before an open or append: no pick mode, changes offered for saving, no
 // chart on the screen.
-void prepareForLoad(MainWindow& window) {
+// False when the user cancelled at the save-changes prompt.
+bool prepareForLoad(MainWindow& window) {
     AppState& state = window.state();
     window.pressVisibleCancel();
     state.pickmode = PickMode::None;
     window.offerUnsavedWork(true);
-    if (state.database.datachanged) saveChangesPrompt(window);
+    if (state.database.datachanged && !saveChangesPrompt(window)) return false;
     window.closeDisplay();
+    return true;
 }
 
 // After a successful load: fresh list state, the alphabetic list, the
@@ -108,7 +112,7 @@ void runImport(MainWindow& window, LoadMode mode, const std::string* path) {
 
 void runLoad(MainWindow& window, LoadMode mode, const std::string* path) {
     AppState& state = window.state();
-    prepareForLoad(window);
+    if (!prepareForLoad(window)) return;
     const ListsShown before = listsShown(window);
     if (mode == LoadMode::Append) state.pickmode = PickMode::Append;
     OpenContext context = openContext(window);
@@ -141,26 +145,31 @@ void runLoad(MainWindow& window, LoadMode mode, const std::string* path) {
 
 }  // namespace
 
-void saveChangesPrompt(MainWindow& window) {
+bool saveChangesPrompt(MainWindow& window) {
     AppState& state = window.state();
     Prompter& prompter = window.prompter();
     window.setPrompt(qt(texts::kLastChancePrompt));
-    const MessageAnswer answer =
-        prompter.message(texts::kSaveNowText, texts::kSaveNowCaption, MessageIcon::Exclamation, MessageButtons::YesNo);
+    const MessageAnswer answer = prompter.message(texts::kSaveNowText, texts::kSaveNowCaption,
+                                                  MessageIcon::Exclamation, MessageButtons::YesNoCancel);
+    window.setPrompt(qt(texts::kSelectItemPrompt));
+    if (answer == MessageAnswer::Cancel) return false;
     if (answer == MessageAnswer::Yes) {
-        saveFileCommand(window);
+        // The ordinary save, through its dialog: the user sees where the
+        // changes go before the command that asked goes on.
+        saveAsCommand(window);
     } else {
         state.database.datachanged = false;
         window.fileEvent(FileEvent::ChangesDiscarded, std::string());
     }
     window.setPrompt(qt(texts::kSelectItemPrompt));
+    return true;
 }
 
 void newFileCommand(MainWindow& window) {
     AppState& state = window.state();
     window.pressVisibleCancel();
     window.offerUnsavedWork(true);
-    if (state.database.datachanged) saveChangesPrompt(window);
+    if (state.database.datachanged && !saveChangesPrompt(window)) return;
 
     state.memories.clear();
     state.lists.resetForNewDatabase();
@@ -191,7 +200,7 @@ void openFileCommand(MainWindow& window) { runLoad(window, LoadMode::Open, nullp
 void appendFileCommand(MainWindow& window) { runLoad(window, LoadMode::Append, nullptr); }
 
 void importFileCommand(MainWindow& window) {
-    prepareForLoad(window);
+    if (!prepareForLoad(window)) return;
     runImport(window, LoadMode::Open, nullptr);
 }
 
@@ -202,12 +211,20 @@ bool openNamedFile(MainWindow& window, const std::string& path) {
 
 namespace {
 
-bool runSaveOf(MainWindow& window, SaveKind kind) {
+// The file in memory, when it has a name and a folder to save it under.
+std::string fileInMemoryPath(const AppState& state) {
+    const std::string& name = state.database.currentfile;
+    if (state.folders.fileFolder.empty() || name.empty() || containsNoCase(name, "UNTITLED")) return {};
+    return inFolder(state.folders.fileFolder, name);
+}
+
+bool runSaveOf(MainWindow& window, SaveKind kind, const std::string& samePath = {}) {
     AppState& state = window.state();
     window.pressVisibleCancel();
     SaveContext context{state.database, state.params, window.prompter(), state.dateorder, state.today(), true};
     SaveRequest request;
     request.kind = kind;
+    request.samePath = samePath;
     const SaveResult result = runSave(context, request);
     if (result.saved) {
         state.folders.fileInMemoryAt(absolutePath(result.path));
@@ -221,9 +238,31 @@ bool runSaveOf(MainWindow& window, SaveKind kind) {
 }  // namespace
 
 bool saveFileCommand(MainWindow& window) {
+    // A file with a name is saved under it at once; new work goes through
+    // the dialog and the header form.
+    const bool saved = runSaveOf(window, SaveKind::Ordinary, fileInMemoryPath(window.state()));
+    if (!saved) window.state().pickmode = PickMode::None;
+    return saved;
+}
+
+bool saveAsCommand(MainWindow& window) {
     const bool saved = runSaveOf(window, SaveKind::Ordinary);
     if (!saved) window.state().pickmode = PickMode::None;
     return saved;
+}
+
+void headerFormCommand(MainWindow& window) {
+    Database& db = window.state().database;
+    HeaderFields originator{db.originatorname, db.originatoraddress, db.originatorphone};
+    if (!window.prompter().headerForm(originator)) return;
+    if (originator.name == db.originatorname && originator.address == db.originatoraddress &&
+        originator.phone == db.originatorphone) {
+        return;
+    }
+    db.originatorname = originator.name;
+    db.originatoraddress = originator.address;
+    db.originatorphone = originator.phone;
+    db.datachanged = true;
 }
 
 void saveCompactedCommand(MainWindow& window) {
@@ -236,7 +275,7 @@ void saveCompactedCommand(MainWindow& window) {
 
 void exitCommand(MainWindow& window) {
     window.offerUnsavedWork(false);
-    if (window.state().database.datachanged) saveChangesPrompt(window);
+    if (window.state().database.datachanged && !saveChangesPrompt(window)) return;
     const MessageAnswer answer = window.prompter().messageWithDefault(
         texts::kQuitText, texts::kQuitCaption, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
     if (answer != MessageAnswer::Yes) return;

@@ -15,6 +15,7 @@ namespace gorvane {
 
 class AlphabeticLineDelegate;
 class ColumnList;
+class FindBox;
 
 class ListViews : public QWidget {
     Q_OBJECT
@@ -45,7 +46,22 @@ public:
     bool idListShown() const;
     bool alphaListShown() const;
     bool rootListShown() const;
-    bool anyPersonListShown() const { return idListShown() || alphaListShown(); }
+    bool findListShown() const;
+    bool anyPersonListShown() const { return idListShown() || alphaListShown() || findListShown(); }
+
+    // ---- The find box above the lists
+    FindBox* findBox() const { return findBox_; }
+    // Shows the results (alphabetic lines) in place of the person list, the
+    // first of them in hand.
+    void showFindResults(const std::vector<std::string>& lines);
+    // Back to the person list.
+    void endFind();
+    bool findActive() const { return findActive_; }
+    // Moves the line in hand of the results (or of the person list shown)
+    // by `step` lines.
+    void moveCurrentLine(int step);
+    // Enter on the line in hand, as the list's own Enter.
+    void enterCurrentLine();
 
     ColumnList* list(NameSource list) const;
     // Where the alphabetic list has room, it draws a person's name field this
@@ -57,6 +73,11 @@ public:
 Q_SIGNALS:
     void lineClicked(NameSource list, int row, const QString& text);
     void lineDoubleClicked(NameSource list, int row, const QString& text);
+    // Enter on a line of a person list or of the find results.
+    void lineEntered(NameSource list, int row, const QString& text);
+    // The lines of a person list changed (built, brought up to date, a line
+    // added or replaced).
+    void personLinesChanged();
 
 private:
     void connectList(ColumnList* list, NameSource source, bool enterOpens);
@@ -64,7 +85,14 @@ private:
     ColumnList* idList_ = nullptr;
     ColumnList* alphaList_ = nullptr;
     ColumnList* rootList_ = nullptr;
+    ColumnList* findList_ = nullptr;
+    FindBox* findBox_ = nullptr;
     AlphabeticLineDelegate* alphabeticLines_ = nullptr;
+    // The person list asked for (by `currentlist`) and whether one is to show.
+    int shownList_ = 0;
+    bool personListWanted_ = false;
+    bool findActive_ = false;
+    ColumnList* listInHand() const;
 };
 
 }  // namespace gorvane

@@ -3,6 +3,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +20,8 @@
 
 #include "listings/list_lines.h"
 #include "files/options/options_file.h"
+#include "mainwindow/find/find_box.h"
+#include "mainwindow/find/find_controller.h"
 #include "mainwindow/line_prompter.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/menu_places.h"
@@ -61,7 +67,8 @@ QString defaultSubmenuCaption(MenuPlace place) {
 
 // File items that need a file in memory.
 bool isDataFileItem(MenuPlace place) {
-    return place == MenuPlace::AppendFile || place == MenuPlace::SaveFile || place == MenuPlace::SaveCompacted ||
+    return place == MenuPlace::AppendFile || place == MenuPlace::SaveFile || place == MenuPlace::SaveAs ||
+           place == MenuPlace::SaveCompacted || place == MenuPlace::HeaderForm ||
            place == MenuPlace::SaveBranch || place == MenuPlace::SaveMultipleBranches ||
            place == MenuPlace::ExportFile;
 }
@@ -71,7 +78,6 @@ bool isDataFileItem(MenuPlace place) {
 MainWindow::MainWindow(AppState& state, Prompter& prompter, FontService& fonts, QWidget* parent)
     : QMainWindow(parent), state_(state), fonts_(fonts) {
     registerIconResources();
-    setWindowTitle(QStringLiteral("Gorvane"));
     prompter_ = std::make_unique<LinePrompter>(prompter, state_.folders, [this](const std::string& text) {
         if (promptLine_) promptLine_->setText(QString::fromStdString(text));
     });
@@ -123,9 +129,65 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, FontService& fonts, 
     connect(lists_, &ListViews::lineDoubleClicked, this, [this](NameSource source, int row, const QString& text) {
         nameDoubleClicked(NameClick{source, row, -1, text.toStdString(), 0});
     });
+    connect(lists_, &ListViews::lineEntered, this, [this](NameSource source, int row, const QString& text) {
+        nameEntered(NameClick{source, row, -1, text.toStdString(), 0});
+    });
+    find_ = new FindController(state_, *lists_, this);
+    auto* findKey = new QShortcut(QKeySequence::Find, this);
+    connect(findKey, &QShortcut::activated, this, [this] { focusFind(); });
 
     installWindowCommands(*this);
     startUp();
+
+    setAcceptDrops(true);
+    // Edits reach the tables from many places (forms, undo, the journal's
+    // replay): the title looks at the changed flag a few times a second.
+    titleTimer_ = new QTimer(this);
+    connect(titleTimer_, &QTimer::timeout, this, [this] { updateTitle(); });
+    titleTimer_->start(250);
+    updateTitle();
+}
+
+void MainWindow::updateTitle() {
+    const std::string& file = state_.database.currentfile;
+    const QString title =
+        (!dataEnabled_ || file.empty()) ? QStringLiteral("Gorvane")
+                                        : QStringLiteral("Gorvane - ") + QString::fromStdString(file) + QStringLiteral("[*]");
+    if (windowTitle() != title) setWindowTitle(title);
+    setWindowModified(dataEnabled_ && state_.database.datachanged);
+}
+
+void MainWindow::setFileDropHandler(std::function<void(const std::string&)> handler) {
+    fileDropHandler_ = std::move(handler);
+}
+
+namespace {
+
+// The GEDCOM file a drag carries, or "".
+QString droppedGedcom(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return QFileInfo(path).suffix().compare(QStringLiteral("ged"), Qt::CaseInsensitive) == 0 ? path : QString();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (fileDropHandler_ && !state_.printrunning && !droppedGedcom(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedGedcom(event->mimeData());
+    if (path.isEmpty() || !fileDropHandler_) return;
+    event->acceptProposedAction();
+    const std::string file = path.toStdString();
+    // Open after the drop has ended, so that no drag is under way while
+    // the open asks its questions.
+    QTimer::singleShot(0, this, [this, file] { runGuarded([&] { fileDropHandler_(file); }, "Load cancelled "); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -313,7 +375,8 @@ bool MainWindow::dataCommandsEnabled() const { return dataEnabled_; }
 void MainWindow::setDataCommandsEnabled(bool on) {
     dataEnabled_ = on;
     menus_->menu(WindowMenu::Actions)->menuAction()->setEnabled(on);
-    for (MenuPlace place : {MenuPlace::AppendFile, MenuPlace::SaveFile, MenuPlace::SaveCompacted,
+    for (MenuPlace place : {MenuPlace::AppendFile, MenuPlace::SaveFile, MenuPlace::SaveAs, MenuPlace::SaveCompacted,
+                            MenuPlace::HeaderForm,
                             MenuPlace::SaveBranch, MenuPlace::SaveMultipleBranches, MenuPlace::ExportFile}) {
         if (QAction* action = menus_->action(place)) action->setEnabled(on);
     }

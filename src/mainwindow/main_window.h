@@ -45,6 +45,7 @@ class QWidget;
 
 namespace gorvane {
 
+class FindController;
 class ListViews;
 class LinePrompter;
 class MenuPlaces;
@@ -134,6 +135,9 @@ public:
     // ---- Name clicks (from every list, the grid, the labels)
     void nameClicked(const NameClick& click);
     void nameDoubleClicked(const NameClick& click);
+    // Enter on a list line or in the find box: a click while a pick is
+    // pending, else a double-click.
+    void nameEntered(const NameClick& click);
     // The click that last set `currentperson`.
     const NameClick& lastClick() const { return lastClick_; }
     // The individual form's "show person" routine (double-click, Enter,
@@ -188,6 +192,8 @@ public:
     void buildIdOrderList();
     void buildAlphabeticList();
     void buildRootList();
+    // Ctrl+F: the find box, over any chart on the screen.
+    void focusFind();
 
     // ---- Typing held in the data-entry forms
     // Runs before new file, open and append (`replacingData` true) and
@@ -200,6 +206,14 @@ public:
     void addFileListener(std::function<void(FileEvent event, const std::string& path)> listener);
     void fileEvent(FileEvent event, const std::string& path);
 
+    // ---- The title and dropped files
+    // "Gorvane - family.ged*" while there are unsaved changes, "Gorvane -
+    // family.ged" when there are none, "Gorvane" with no file in memory;
+    // kept up to date by itself.
+    void updateTitle();
+    // What a .ged file dropped on the window does (open it).
+    void setFileDropHandler(std::function<void(const std::string& path)> handler);
+
     // ---- Ending the program
     QuickTutor& quickTutor() { return *tutor_; }
     // The command the title bar's close button runs ("E&xit").
@@ -211,6 +225,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildLayout();
@@ -230,6 +246,7 @@ private:
     QLabel* promptLine_ = nullptr;
     WorkArea* work_ = nullptr;
     ListViews* lists_ = nullptr;
+    FindController* find_ = nullptr;
     QLabel* fileLine_ = nullptr;
     std::unique_ptr<MenuPlaces> menus_;
     QHash<QString, QAction*> actionIds_;
@@ -269,6 +286,8 @@ private:
     std::vector<std::function<void(bool)>> unsavedWorkChecks_;
     std::vector<std::function<void(FileEvent, const std::string&)>> fileListeners_;
     bool ended_ = false;
+    QTimer* titleTimer_ = nullptr;
+    std::function<void(const std::string&)> fileDropHandler_;
 };
 
 // Holds the window's commands for as long as a print without its own

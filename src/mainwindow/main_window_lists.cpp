@@ -3,7 +3,9 @@
 
 #include "files/options/options_file.h"
 #include "listings/person_lists.h"
+#include "mainwindow/find/find_box.h"
 #include "mainwindow/list_views.h"
+#include "mainwindow/work_area.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/window_texts.h"
 
@@ -32,6 +34,16 @@ void MainWindow::buildAlphabeticList() {
 void MainWindow::buildRootList() {
     lists_->setLines(NameSource::RootList, gorvane::buildRootList(state_.database));
     lists_->setRootListVisible(true);
+}
+
+void MainWindow::focusFind() {
+    if (work_->overlayShown()) {
+        // A chart on the screen: close it as close display does; a chart
+        // waiting for its pick stays, and the lists come over it.
+        if (!state_.printrunning) closeDisplay();
+        if (work_->overlayShown()) lists_->raise();
+    }
+    lists_->findBox()->focusText();
 }
 
 void MainWindow::closeDisplay() {

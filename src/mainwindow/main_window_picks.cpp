@@ -18,7 +18,7 @@ QString qt(const char* text) { return QString::fromUtf8(text); }
 
 bool isListSource(NameSource source) {
     return source == NameSource::IdList || source == NameSource::AlphaList || source == NameSource::RootList ||
-           source == NameSource::CompactList;
+           source == NameSource::CompactList || source == NameSource::FindList;
 }
 
 // The pick mode a chart item of the pop-up starts.
@@ -129,6 +129,16 @@ void MainWindow::nameDoubleClicked(const NameClick& click) {
     if (individualForm_) runGuarded([&] { individualForm_(id); }, "Processing Cancelled ");
 }
 
+void MainWindow::nameEntered(const NameClick& click) {
+    // Enter completes a pending pick as a click does; otherwise it opens the
+    // form as a double-click does.
+    if (state_.pickmode != PickMode::None) {
+        nameClicked(click);
+    } else {
+        nameDoubleClicked(click);
+    }
+}
+
 void MainWindow::setIndividualFormRoutine(std::function<void(int id)> routine) {
     individualForm_ = std::move(routine);
 }
@@ -192,7 +202,9 @@ std::function<void()> MainWindow::popupCommandFor(PopupItem item) {
             // search then waits for the second.
             self->pressVisibleCancel();
             const NameSource source = self->lastClick_.source;
-            if (source == NameSource::IdList || source == NameSource::AlphaList) self->closeDisplay();
+            if (source == NameSource::IdList || source == NameSource::AlphaList || source == NameSource::FindList) {
+                self->closeDisplay();
+            }
             self->state_.pickmode = PickMode::RelationshipFirst;
             const int first = self->state_.currentperson;
             if (first > 0) self->router_.route(PickMode::RelationshipFirst, first);

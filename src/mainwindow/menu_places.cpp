@@ -16,11 +16,15 @@ int groupOf(MenuPlace place) {
         case MenuPlace::AppendFile:
         case MenuPlace::ImportFile: return 0;
         case MenuPlace::SaveFile:
-        case MenuPlace::SaveCompacted: return 1;
+        case MenuPlace::SaveAs:
+        case MenuPlace::SaveCompacted:
+        case MenuPlace::HeaderForm: return 1;
         case MenuPlace::SaveBranch:
         case MenuPlace::SaveMultipleBranches:
-        case MenuPlace::ExportFile: return 2;
-        case MenuPlace::Exit: return 3;
+        case MenuPlace::ExportFile:
+        case MenuPlace::ExportChartPicture: return 2;
+        case MenuPlace::RecentFiles: return 3;
+        case MenuPlace::Exit: return 4;
         case MenuPlace::ListIds: return 10;
         case MenuPlace::TraditionalTree:
         case MenuPlace::CompactChart:
@@ -49,6 +53,7 @@ int groupOf(MenuPlace place) {
 MenuPlaces::MenuPlaces(QMenuBar* bar, QObject* owner) : owner_(owner) {
     file_ = bar->addMenu(QStringLiteral("&File"));
     edit_ = bar->addMenu(QStringLiteral("&Edit"));
+    view_ = bar->addMenu(QStringLiteral("&View"));
     actions_ = bar->addMenu(QStringLiteral("&Actions"));
     settings_ = bar->addMenu(QStringLiteral("&Settings"));
 }
@@ -58,6 +63,7 @@ QMenu* MenuPlaces::menu(WindowMenu which) const {
         case WindowMenu::File: return file_;
         case WindowMenu::Actions: return actions_;
         case WindowMenu::Edit: return edit_;
+        case WindowMenu::View: return view_;
         case WindowMenu::Settings: return settings_;
         default: return nullptr;
     }

@@ -17,7 +17,7 @@ namespace gorvane {
 
 class MenuPlaces {
 public:
-    // Creates the menus "&File", "&Edit", "&Actions" and "&Settings" on `bar`.
+    // Creates the menus "&File", "&Edit", "&View", "&Actions" and "&Settings" on `bar`.
     MenuPlaces(QMenuBar* bar, QObject* owner);
 
     QMenu* menu(WindowMenu which) const;
@@ -35,6 +35,7 @@ private:
     QObject* owner_;
     QMenu* file_ = nullptr;
     QMenu* edit_ = nullptr;  // Undo and Redo, kept by the undo commands
+    QMenu* view_ = nullptr;  // what the lists show
     QMenu* actions_ = nullptr;
     QMenu* settings_ = nullptr;
     std::map<MenuPlace, QAction*> placed_;

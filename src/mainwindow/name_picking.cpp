@@ -18,7 +18,8 @@ int pickedId(const NameClick& click, const Database& database, bool dataCommands
             const int id = idFromIdOrderLine(click.text);
             return inTable(id, database) ? id : 0;
         }
-        case NameSource::AlphaList: {
+        case NameSource::AlphaList:
+        case NameSource::FindList: {
             const int id = idFromAlphabeticLine(click.text);
             return inTable(id, database) ? id : 0;
         }

@@ -72,4 +72,9 @@ void ToolIconButton::enterEvent(QEnterEvent* event) {
     Q_EMIT hovered();
 }
 
+void ToolIconButton::leaveEvent(QEvent* event) {
+    QToolButton::leaveEvent(event);
+    Q_EMIT left();
+}
+
 }  // namespace gorvane

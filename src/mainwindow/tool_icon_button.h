@@ -25,6 +25,8 @@ Q_SIGNALS:
     void releasedBy(Qt::MouseButton button);
     void doubleClicked();
     void hovered();
+    // The mouse left the icon.
+    void left();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,6 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -57,6 +57,10 @@ ToolIconButton* ToolbarPanel::addIcon(const QString& picture, const QString& sta
     auto* button = new ToolIconButton(picture, statusText, this);
     button->setIconSize(QSize(28, 28));
     connect(button, &ToolIconButton::hovered, this, [this, button] { setHoverStatus(button, button->statusText()); });
+    // The hint is the icon's while the mouse is over it, and goes with the mouse.
+    connect(button, &ToolIconButton::left, this, [this, button] {
+        if (statusControl_ == button) setStatus(QString());
+    });
     button->installEventFilter(this);
     icons_->addWidget(button);
     return button;
@@ -120,7 +124,9 @@ void ToolbarPanel::resizeEvent(QResizeEvent* event) {
 
 bool ToolbarPanel::eventFilter(QObject* watched, QEvent* event) {
     // A control that goes away takes its hover text with it.
-    if (event->type() == QEvent::Hide && watched == statusControl_) setStatus(QString());
+    if ((event->type() == QEvent::Hide || event->type() == QEvent::Leave) && watched == statusControl_) {
+        setStatus(QString());
+    }
     if (event->type() == QEvent::Enter) {
         auto found = buttonStatus_.find(watched);
         if (found != buttonStatus_.end()) {

@@ -8,6 +8,7 @@
 
 #include "files/options/options_file.h"
 #include "mainwindow/file_commands.h"
+#include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/window_texts.h"
 #include "platform/help_texts.h"
@@ -41,10 +42,15 @@ void installFileMenu(MainWindow& w) {
                   [&w] { appendFileCommand(w); });
     w.addMenuItem(MenuPlace::SaveFile, qt("&Save Gedcom file ..."), QKeySequence(Qt::CTRL | Qt::Key_S),
                   [&w] { saveFileCommand(w); });
+    w.addMenuItem(MenuPlace::SaveAs, qt("Save Gedcom file &As ..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                  [&w] { saveAsCommand(w); });
+    w.addMenuItem(MenuPlace::HeaderForm, qt("File &header (your name and address) ..."), QKeySequence(),
+                  [&w] { headerFormCommand(w); });
     w.addMenuItem(MenuPlace::SaveCompacted, qt("Save &Compacted Gedcom file (no gaps)"), QKeySequence(),
                   [&w] { saveCompactedCommand(w); });
     w.addMenuItem(MenuPlace::Exit, qt("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [&w] { exitCommand(w); });
     w.setExitCommand([&w] { exitCommand(w); });
+    w.setFileDropHandler([&w](const std::string& path) { openNamedFile(w, path); });
 }
 
 void installActions(MainWindow& w) {
@@ -58,6 +64,20 @@ void installActions(MainWindow& w) {
     QAction* close = w.addMenuItem(MenuPlace::CloseTreeDisplay, qt("&Close Tree Display"),
                                    QKeySequence(Qt::Key_Delete), [&w] { w.closeDisplay(); });
     close->setEnabled(false);
+}
+
+void installViewMenu(MainWindow& w) {
+    QMenu* view = w.menu(WindowMenu::View);
+    QAction* unused = view->addAction(qt("Show &unused ID numbers"));
+    unused->setObjectName(QStringLiteral("view.unusedids"));
+    unused->setCheckable(true);
+    unused->setChecked(!w.state().lists.hideunusedids);
+    unused->setStatusTip(qt("The ID-order list shows the numbers that hold nobody, each on a line of its own"));
+    w.setActionId(unused, QStringLiteral("view.unusedids"));
+    QObject::connect(unused, &QAction::toggled, &w, [&w](bool shown) {
+        w.state().lists.hideunusedids = !shown;
+        if (w.dataCommandsEnabled() && w.lists().idListShown()) w.buildIdOrderList();
+    });
 }
 
 void installSettings(MainWindow& w) {
@@ -138,6 +158,7 @@ void installToolbar(MainWindow& w) {
 void installWindowCommands(MainWindow& window) {
     installFileMenu(window);
     installActions(window);
+    installViewMenu(window);
     installSettings(window);
     installTutorAndHelp(window);
     installToolbar(window);

@@ -18,7 +18,7 @@ namespace gorvane {
 // saved to a file, or changes thrown away on the user's word.
 enum class FileEvent { Opened, NewFile, Imported, Saved, ChangesDiscarded };
 
-enum class WindowMenu { File, Actions, Settings, QuickTutor, Help, Edit };
+enum class WindowMenu { File, Actions, Settings, QuickTutor, Help, Edit, View };
 
 // Every place in the File, Actions and Settings menus, in menu order. A
 // command added to a place appears in its menu at that place whatever the
@@ -30,11 +30,14 @@ enum class MenuPlace {
     AppendFile,
     ImportFile,  // "&Import GEDCOM from another program ..."
     SaveFile,
+    SaveAs,  // "Save Gedcom file &As ..."
     SaveCompacted,
+    HeaderForm,  // the header form on its own
     SaveBranch,            // submenu "Save &branch as Gedcom file"
     SaveMultipleBranches,  // submenu "Save &multiple branches as Gedcom file"
     ExportChartPicture,    // "Export chart as &picture ..."
     ExportFile,            // "Ex&port ...": a copy, optionally safe to share
+    RecentFiles,           // submenu "Recent &files"
     Exit,
     // Actions
     ListIds,          // submenu "list &id numbers"
@@ -112,6 +115,7 @@ enum class NameSource {
     AlphaList = 3,
     RootList = 4,
     AncestryLabel = 5,
+    FindList = 6,  // the find box's results, in the alphabetic list's lines
 };
 
 // One name click: the list line (or grid cell) and where it was. For an

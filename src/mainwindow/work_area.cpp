@@ -4,7 +4,7 @@
 
 namespace gorvane {
 
-WorkArea::WorkArea(QWidget* background, QWidget* parent) : QWidget(parent) {
+WorkArea::WorkArea(QWidget* background, QWidget* parent) : QWidget(parent), background_(background) {
     grid_ = new QGridLayout(this);
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setSpacing(0);
@@ -20,6 +20,14 @@ void WorkArea::addOverlay(QWidget* widget) {
 void WorkArea::showOverlay(QWidget* widget) {
     widget->show();
     widget->raise();
+}
+
+bool WorkArea::overlayShown() const {
+    for (int i = 0; i < grid_->count(); ++i) {
+        QWidget* widget = grid_->itemAt(i)->widget();
+        if (widget && widget != background_ && !widget->isHidden()) return true;
+    }
+    return false;
 }
 
 }  // namespace gorvane

@@ -18,9 +18,12 @@ public:
     void addOverlay(QWidget* widget);
     // Shows an overlay on top of everything else.
     void showOverlay(QWidget* widget);
+    // Whether a chart widget lies over the lists.
+    bool overlayShown() const;
 
 private:
     QGridLayout* grid_ = nullptr;
+    QWidget* background_ = nullptr;
 };
 
 }  // namespace gorvane

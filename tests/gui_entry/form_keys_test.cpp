@@ -108,23 +108,28 @@ TEST(FormKeys, TheIndividualFormsKeysActWhileItHasTheFocus) {
     for (const std::string& text : warnings.texts) EXPECT_EQ(text.find("Ambiguous shortcut"), std::string::npos) << text;
 }
 
-// The form sees its keys before its boxes: Ctrl+A in a text box is the
-// form's "Add Child" / "Add Marriage", not the box's "select all".
-TEST(FormKeys, TheFormsKeysComeBeforeATextBoxsOwn) {
+// A text box keeps the standard editing keys: Ctrl+A in the place box
+// selects its text. The form's "Add Child" / "Add Marriage" is Ctrl+A away
+// from a text box, and Alt+A anywhere.
+TEST(FormKeys, ATextBoxKeepsTheEditingKeys) {
     KeysHarness h;
     h.family().showFamily(1);
     h.activateFamily();
+    h.family().placeBox()->setText(QStringLiteral("Boston"));
     h.family().placeBox()->setFocus();
     h.press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(h.selection().isVisible());
+    EXPECT_TRUE(h.family().placeBox()->hasSelectedText());
+    h.press(Qt::Key_A, Qt::AltModifier);
     EXPECT_TRUE(h.selection().isVisible());
     EXPECT_EQ(h.selection().windowTitle().toStdString(), "Select New Child");
-    EXPECT_FALSE(h.family().placeBox()->hasSelectedText());
     h.selection().cancelButton()->click();
     h.family().cancelButton()->click();
 
     h.showPerson(7);  // Lone Wolf, with no marriage
     h.activatePerson();
-    h.press(Qt::Key_A, Qt::ControlModifier);
+    h.person().okButton()->setFocus();
+    h.press(Qt::Key_A, Qt::ControlModifier);  // the focus is on no text box here
     EXPECT_TRUE(h.selection().isVisible());
     EXPECT_EQ(h.selection().windowTitle().toStdString(), "Select New Spouse");
 }

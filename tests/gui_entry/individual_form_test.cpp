@@ -168,3 +168,18 @@ TEST(IndividualForm, ANameCutToItsBoxShowsTheWholeTextOnHover) {
     EXPECT_FALSE(h.db().datachanged);
     EXPECT_EQ(wholeFileText(h.db(), 1, KeptField::Forenames), "Clothaire I \"the Old\", King of");
 }
+
+// Tab from the surname reaches Male and Female before the next box; a long
+// place shows from its start.
+TEST(IndividualForm, TabReachesTheSexAndAPlaceShowsItsStart) {
+    EntryHarness h;
+    h.newFile();
+    EXPECT_EQ(h.person().box(IndividualBox::Surname)->nextInFocusChain(), h.person().maleButton());
+    EXPECT_EQ(h.person().maleButton()->nextInFocusChain(), h.person().femaleButton());
+
+    const std::string place = "St Mary the Virgin, Little Snoring, Norfolk, England, United Kingdom";
+    h.type(IndividualBox::BirthPlace, place);
+    const int id = h.addPerson("Ann", "Lee", false);
+    h.showPerson(id);
+    EXPECT_EQ(h.person().box(IndividualBox::BirthPlace)->cursorPosition(), 0);
+}

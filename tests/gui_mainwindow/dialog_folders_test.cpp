@@ -17,13 +17,13 @@ TEST(DialogFolders, SaveOfAFileNamedAtStartUpStartsInItsFolder) {
     ASSERT_TRUE(openNamedFile(*h.window, copy.path));
     h.state.database.datachanged = true;
     h.prompter.saveAnswers.push_back(std::nullopt);
-    h.trigger(MenuPlace::SaveFile);
+    h.trigger(MenuPlace::SaveAs);
 
     ASSERT_EQ(h.prompter.saveRequests.size(), 1u);
     EXPECT_EQ(h.prompter.saveRequests[0].initialName, folderPath(copy) + "/family.ged");
 }
 
-TEST(DialogFolders, PressingSaveOverwritesTheFileInMemoryAfterAsking) {
+TEST(DialogFolders, SaveAsOnTheFileInMemoryOverwritesItAfterAsking) {
     WindowHarness h;
     TempCopy copy(smallFamily());
     ASSERT_TRUE(openNamedFile(*h.window, copy.path));
@@ -31,7 +31,7 @@ TEST(DialogFolders, PressingSaveOverwritesTheFileInMemoryAfterAsking) {
     // The user presses Save on the name the dialog proposes.
     h.prompter.saveAnswers.push_back(folderPath(copy) + "/family.ged");
     h.prompter.messageAnswers.push_back(MessageAnswer::Yes);
-    h.trigger(MenuPlace::SaveFile);
+    h.trigger(MenuPlace::SaveAs);
 
     ASSERT_FALSE(h.prompter.messages.empty());
     EXPECT_EQ(h.prompter.messages[0].caption, "Overwrite Warning");
@@ -70,9 +70,9 @@ TEST(DialogFolders, ASaveElsewhereMovesTheFileInMemory) {
     TempCopy elsewhere(smallFamily(), "unused.ged");
     h.open(copy.path);
     h.prompter.saveAnswers.push_back(elsewhere.file("moved.ged"));
-    h.trigger(MenuPlace::SaveFile);
+    h.trigger(MenuPlace::SaveAs);
     ASSERT_EQ(h.state.database.currentfile, "moved.ged");
-    h.trigger(MenuPlace::SaveFile);  // cancelled
+    h.trigger(MenuPlace::SaveAs);  // cancelled
     ASSERT_EQ(h.prompter.saveRequests.size(), 2u);
     EXPECT_EQ(h.prompter.saveRequests[1].initialName, folderPath(elsewhere) + "/moved.ged");
 }

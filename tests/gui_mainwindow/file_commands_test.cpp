@@ -18,7 +18,7 @@ void expectSaveNowQuestion(const RecordedMessage& message) {
     EXPECT_EQ(message.text, "Data has been changed; Save now? ");
     EXPECT_EQ(message.caption, "SAVE NOW (or lose your changes)!!!");
     EXPECT_EQ(message.icon, MessageIcon::Exclamation);
-    EXPECT_EQ(message.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(message.buttons, MessageButtons::YesNoCancel);
 }
 
 void expectQuitQuestion(const RecordedMessage& message) {
@@ -208,14 +208,14 @@ TEST(NewFile, HandsOverToTheIndividualFormWhenItExists) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST(SaveMenu, OrdinarySaveWritesTheFileAndRenamesTheFileInMemory) {
+TEST(SaveMenu, SaveAsWritesTheFileAndRenamesTheFileInMemory) {
     WindowHarness h;
     TempCopy copy(smallFamily());
     h.open(copy.path);
     h.state.database.datachanged = true;
     const std::string target = copy.file("renamed.ged");
     h.prompter.saveAnswers.push_back(target);
-    h.trigger(MenuPlace::SaveFile);
+    h.trigger(MenuPlace::SaveAs);
 
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(target)));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(copy.file("renamed.gvp"))));
@@ -241,7 +241,7 @@ TEST(SaveMenu, ACancelledDialogSavesNothingAndKeepsTheChanges) {
     WindowHarness h;
     h.open(smallFamily());
     h.state.database.datachanged = true;
-    h.trigger(MenuPlace::SaveFile);  // no file name: the dialog is cancelled
+    h.trigger(MenuPlace::SaveAs);  // no file name: the dialog is cancelled
 
     // The user's own Cancel: said on the prompt line, with no warning box after it.
     EXPECT_TRUE(h.prompter.messages.empty());

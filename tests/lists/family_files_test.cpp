@@ -69,7 +69,7 @@ TEST(SampleFamily, LoadsAndListsItsRootCouples) {
     EXPECT_EQ(alphabetic->size(), 45u);
     EXPECT_EQ((*alphabetic)[2], "ASHDOWN Albert       b Spring 1885 13   ");
     const auto byId = buildIdOrderList(db, state, prompter);
-    EXPECT_EQ((*byId)[43], "44  ");
+    EXPECT_EQ((*byId)[43], "44 ");
 }
 
 TEST(SampleFamily, IsWrittenBackByteForByte) {

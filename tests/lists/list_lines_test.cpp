@@ -24,7 +24,8 @@ TEST(IdOrderLine, NameAndTagMark) {
         {{"John", "Smith", "M", "", "", kTagHideDescendants}, "12 John Smith > "},
         {{"John", "Smith", "M", "", "", kTagHighlight | kTagHideDescendants}, "12 John Smith ****> "},
         {{"John   ", "Smith    "}, "12 John Smith"},
-        {{"", "Smith"}, "12  Smith"},
+        {{"", "Smith"}, "12 Smith"},  // no field starts with a blank
+        {{"  John", "  Smith"}, "12 John Smith"},
         {{"Zoë", "Brontë"}, "12 Zoë Brontë"},
         // forenames 20 + space + surname, cut to 36 characters
         {{"Alexandrina Victoria", "Saxe-Coburg-Gotha-Hanover"}, "12 Alexandrina Victoria Saxe-Coburg-Got"},
@@ -40,8 +41,8 @@ TEST(IdOrderLine, NameAndTagMark) {
 TEST(IdOrderLine, GapAndDeletedPersonShowTheirNumberAlone) {
     Database db = databaseWithRoom(5);
     putPerson(db, 4, {" ", "", "M"});  // deleted: forenames one space, other text empty
-    EXPECT_EQ(idOrderLine(db, 3), "3  ");
-    EXPECT_EQ(idOrderLine(db, 4), "4  ");
+    EXPECT_EQ(idOrderLine(db, 3), "3 ");
+    EXPECT_EQ(idOrderLine(db, 4), "4 ");
     EXPECT_EQ(idFromIdOrderLine(idOrderLine(db, 3)), 3);
 }
 
@@ -64,7 +65,8 @@ TEST(AlphabeticLine, NameFieldWithTagMarks) {
         {{"John", "Smith", "M", "", "", kTagHighlight | kTagHideDescendants}, "Smith John     ****>"},
         {{"John", "Fotheringham-Smythe"}, "Fotheringham-Smythe "},
         {{"John", "Fotheringham-Smythe", "M", "", "", kTagHighlight}, "Fotheringham-S **** "},
-        {{"John", ""}, " John               "},
+        {{"John", ""}, "John                "},  // no surname: the forenames, not a blank
+        {{"", "Smith"}, "Smith               "},
         {{"Zoë", "Brontë"}, "Brontë Zoë          "},
         {{"Zoë", "Brontë", "F", "", "", kTagHighlight}, "Brontë Zoë     **** "},
     };
@@ -106,6 +108,7 @@ TEST(AlphabeticLine, DateColumn) {
         {" ", "1 MAR 1900", "d 1 MAR 1900 "},     // a blank date (unknown partner) is no date
         {" ", " ", "             "},
         {"1900   ", "", "b 1900       "},
+        {" 3 MAR 1856", "", "b 3 MAR 1856 "},  // no blank after "b "
     };
     for (const Case& c : cases) {
         Individual p;
@@ -220,6 +223,23 @@ TEST(ListControlOrder, PaddedNameFieldsSortBySurnameFirst) {
     std::vector<int> order;
     for (const std::string& line : lines) order.push_back(idFromAlphabeticLine(line));
     EXPECT_EQ(order, (std::vector<int>{4, 3, 2, 1}));
+}
+
+TEST(AlphabeticOrder, PeopleOfTheSameNameByBirthDateAsADate) {
+    Database db = databaseWithRoom(6);
+    putPerson(db, 1, {"John", "Smith", "M", "12 MAR 1856"});
+    putPerson(db, 2, {"John", "Smith", "M", "3 MAR 1856"});
+    putPerson(db, 3, {"John", "Smith", "M", "1 JAN 1900"});
+    putPerson(db, 4, {"John", "Smith", "M", "1855"});
+    putPerson(db, 5, {"John", "Smith"});  // no birth date: after the dated
+    putPerson(db, 6, {"Ann", "Smith", "F", "1 JAN 1990"});
+    std::vector<std::string> lines;
+    for (int id = 1; id <= 6; ++id) lines.push_back(alphabeticLine(db, id));
+    sortAlphabeticLines(lines);
+    std::vector<int> order;
+    for (const std::string& line : lines) order.push_back(idFromAlphabeticLine(line));
+    // As text "b 12 MAR 1856" < "b 1855" < "b 1 JAN 1900" < "b 3 MAR 1856".
+    EXPECT_EQ(order, (std::vector<int>{6, 4, 2, 1, 3, 5}));
 }
 
 }  // namespace

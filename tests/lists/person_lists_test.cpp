@@ -166,7 +166,7 @@ TEST(IdOrderList, SmallFileListsEveryIdInOrder) {
     ScriptedPrompter prompter;
     const auto lines = buildIdOrderList(db, state, prompter);
     ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, (std::vector<std::string>{"1 John Smith", "2 Mary Jones **** ", "3  ", "4 Ann Smith"}));
+    EXPECT_EQ(*lines, (std::vector<std::string>{"1 John Smith", "2 Mary Jones **** ", "3 ", "4 Ann Smith"}));
     EXPECT_EQ(state.currentlist, kIdOrderList);
     EXPECT_TRUE(prompter.choices.empty());
     EXPECT_EQ(prompter.lastPrompt(), "Click on an individual or ... select from the menu or toolbar");

@@ -4,6 +4,8 @@
 // asks (the range of a large file's list) is answered with its default.
 // Usage: gorvane-docshots FILE.ged OUT.png [tree|compact|ancestry] [ID]
 //        [--generations N] [--zoom PERCENT] [--right]
+//        gorvane-docshots FILE.ged OUT.png find TEXT
+//   find TEXT         Ctrl+F and TEXT typed into the find box
 //   --generations N   option 11 (the tree's generations) set to N
 //   --zoom PERCENT    the chart zoomed to PERCENT (0: fitted to the window)
 //   --right           the chart scrolled to its right edge
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString chart = positional.size() > 2 ? positional[2] : QStringLiteral("tree");
-    const int id = positional.size() > 3 ? positional[3].toInt() : 1;
+    const int id = positional.size() > 3 && chart != QLatin1String("find") ? positional[3].toInt() : 1;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
@@ -90,6 +92,13 @@ int main(int argc, char** argv) {
     if (!gorvane::openNamedFile(window, positional[0].toStdString())) return 1;
     if (generations > 0) state.params[gorvane::slot::kTreeGenerations].set(generations);
     QTest::qWait(300);
+    if (chart == QLatin1String("find")) {
+        window.activateWindow();
+        window.focusFind();
+        QTest::keyClicks(QApplication::focusWidget(), positional.size() > 3 ? positional[3] : QString());
+        QTest::qWait(500);
+        return window.grab().save(positional[1]) ? 0 : 1;
+    }
     if (chart == QLatin1String("compact")) {
         commands.compact().displayCommand();
     } else if (chart == QLatin1String("ancestry")) {

@@ -165,6 +165,9 @@ void IndividualForm::buildControls() {
     gender_ = new QButtonGroup(this);
     gender_->addButton(male_);
     gender_->addButton(female_);
+    // Tab goes from the name to the sex, as the form reads, then on.
+    QWidget::setTabOrder(box(IndividualBox::Surname), male_);
+    QWidget::setTabOrder(male_, female_);
 
     for (int k = 0; k < kRepeatFieldCount; ++k) {
         auto* button = new QPushButton(QStringLiteral("R"), area);
@@ -196,7 +199,7 @@ void IndividualForm::buildControls() {
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    addMarriage_ = button("Add Marriage", 3800, 5620, 2280, &IndividualForm::addMarriage);
+    addMarriage_ = button("&Add Marriage", 3800, 5620, 2280, &IndividualForm::addMarriage);
     amendMarriage_ = button("Amend Marriage", 3800, 5990, 2280, &IndividualForm::amendMarriage);
     deleteMarriage_ = button("Delete Marriage", 3800, 6360, 2280, &IndividualForm::deleteMarriage);
     reorderMarriages_ = button("Re-order Marriages", 3800, 6730, 2280, &IndividualForm::reorderMarriages);
@@ -371,6 +374,8 @@ void IndividualForm::loadBoxes(const IndividualFields& f, bool setSex) {
     box(IndividualBox::TreeNote)->setText(qt(f.treenote));
     hiddenNote_->setPlainText(qt(f.hiddennote));
     if (setSex) setGender(f.sex);
+    // A long place or note shows from its start, not scrolled to its end.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setCursorPosition(0);
 }
 
 // A name or date the file gave longer than its box holds is kept whole and

@@ -70,15 +70,24 @@ SaveResult runSave(SaveContext context, const SaveRequest& request) {
     SaveResult result;
 
     prompter.prompt(request.kind == SaveKind::Compacted ? kSaveCompactingPrompt : kSavePreparingPrompt);
-    const std::optional<ChosenSaveFile> chosen =
-        chooseSaveFile(prompter, branch ? std::string(kUntitledName) : replaceLastThree(fileInMemory, "ged"));
+    const bool quiet = !branch && !request.samePath.empty() && !isReadOnlyFile(request.samePath);
+    std::optional<ChosenSaveFile> chosen;
+    if (quiet) {
+        chosen = ChosenSaveFile{request.samePath, {}};
+        if (fileState(request.samePath) == FileState::NonEmpty) {
+            chosen->backupPath = replaceLastThree(request.samePath, "bkg");
+            if (chosen->backupPath == chosen->path) chosen->backupPath.clear();
+        }
+    } else {
+        chosen = chooseSaveFile(prompter, branch ? std::string(kUntitledName) : replaceLastThree(fileInMemory, "ged"));
+    }
     if (!chosen) return cancelledByUser(context, result, false);
     result.path = chosen->path;
 
     const WriteSelection selection = selectionFor(database, request);
 
     HeaderFields originator{database.originatorname, database.originatoraddress, database.originatorphone};
-    if (!prompter.headerForm(originator)) return cancelledByUser(context, result, false);
+    if (!quiet && !prompter.headerForm(originator)) return cancelledByUser(context, result, false);
     database.originatorname = originator.name;
     database.originatoraddress = originator.address;
     database.originatorphone = originator.phone;

@@ -39,6 +39,10 @@ struct SaveRequest {
     SaveKind kind = SaveKind::Ordinary;
     // SaveKind::Branch: the branch's people and families (see branchSelection).
     const WriteSelection* branch = nullptr;
+    // An ordinary save straight to the file in memory (the window's Ctrl+S):
+    // no file dialog, no overwrite question and no header form; the old file
+    // still becomes the backup. A read-only file goes through the dialog.
+    std::string samePath;
 };
 
 struct SaveResult {

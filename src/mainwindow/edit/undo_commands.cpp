@@ -72,9 +72,13 @@ void UndoCommands::showTablesAsTheyAre() {
     const Database& db = state.database;
     window_.setFileLine(QString::fromStdString(fileLineText(db.currentfile)));
     ListViews& lists = window_.lists();
-    if (auto lines = buildIdOrderList(db, state.lists, window_.prompter())) lists.setLines(NameSource::IdList, *lines);
+    // Both lists keep where they were scrolled to and the person in hand;
+    // the list on show stays the one on show.
+    const int shown = state.lists.currentlist;
+    if (auto lines = buildIdOrderList(db, state.lists, window_.prompter())) lists.updateLines(NameSource::IdList, *lines);
     if (auto lines = buildAlphabeticList(db, state.lists, window_.prompter()))
-        lists.setLines(NameSource::AlphaList, *lines);
+        lists.updateLines(NameSource::AlphaList, *lines);
+    state.lists.currentlist = shown;
     lists.updateLines(NameSource::RootList, buildRootList(db));
     refresh_.refresh();
 

@@ -42,7 +42,9 @@ void AllRelationshipsCommands::searchFromLast() {
 void AllRelationshipsCommands::fromPopup() {
     window_.pressVisibleCancel();
     const NameSource source = window_.lastClick().source;
-    if (source == NameSource::IdList || source == NameSource::AlphaList) window_.closeDisplay();
+    if (source == NameSource::IdList || source == NameSource::AlphaList || source == NameSource::FindList) {
+        window_.closeDisplay();
+    }
     window_.state().pickmode = PickMode::AllRelationshipsFirst;
     firstPick(window_.state().currentperson);
 }

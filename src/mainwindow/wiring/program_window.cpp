@@ -8,6 +8,7 @@
 #include "mainwindow/edit/journal_keeper.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/recent_files.h"
 #include "mainwindow/wiring/program_commands.h"
 #include "platform/date_order.h"
 
@@ -23,8 +24,9 @@ ProgramWindow::ProgramWindow(std::function<bool()> printerProbe)
     prompter_.hooks.setProgress = [window](int percent) { window->setProgressValue(percent); };
     prompter_.hooks.hideProgress = [window] { window->hideProgressBar(); };
     commands_ = std::make_unique<ProgramCommands>(*window);
-    journal_ = std::make_unique<JournalKeeper>(*window, commands_->undo(),
-                                               journalFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+    const std::string stateFolder = journalFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    journal_ = std::make_unique<JournalKeeper>(*window, commands_->undo(), stateFolder);
+    new RecentFiles(*window, stateFolder + "/recent-files");
 }
 
 // The commands go before the window they are plugged into.

@@ -37,6 +37,11 @@ bool TagCommands::rebuildPersonListLine() {
     const NameClick& click = window_.lastClick();
     const Database& db = window_.state().database;
     const int id = window_.state().currentperson;
+    if (click.source == NameSource::FindList) {
+        // The person's lines in both lists; the results follow the lists.
+        window_.lists().replacePersonLines(id, idOrderLine(db, id), alphabeticLine(db, id));
+        return true;
+    }
     if (click.source != NameSource::IdList && click.source != NameSource::AlphaList) return false;
     ColumnList* list = window_.lists().list(click.source);
     QListWidgetItem* line = list ? list->item(click.row) : nullptr;
