@@ -382,3 +382,54 @@ TEST(AncestryPrintout, APrinterThatWillNotStartSaysWhy) {
     EXPECT_TRUE(run.printer.ops.empty());
     EXPECT_FALSE(run.waiting);
 }
+
+// Seven generations of ordinary names and dates on an A4 page: the names
+// stay as large as the room between the rows allows, the seventh column
+// starting after the widest name of the sixth, so that no bracket of the
+// seventh generation runs through a name of the sixth.
+TEST(AncestryPrintout, SevenGenerationsOfOrdinaryNamesKeepReadableType) {
+    FullAncestry family(6);
+    for (const auto& [position, id] : family.ids) {
+        family.b[id].setForenames("William Henry");
+        family.b[id].setSurname("Stephenson");
+        family.b[id].setBirthdate("ABT 1801");
+        family.b[id].setDeathdate("12 DEC 1899");
+    }
+    family.b.params[slot::kAncestryGenerations].set(7);
+    AncestryPrint run;
+    run.printer.width = 93;
+    run.printer.height = 67;
+    ASSERT_EQ(run.print(family.b, family.subject), PrintOutcome::Printed);
+    const DrawOp name = run.text("William Henry ");
+    EXPECT_GE(name.font.size, 6.0);
+    // The dates in the program's form.
+    EXPECT_TRUE(run.printed(" c 1801-12 Dec 1899"));
+
+    const std::vector<TextBox> boxes = textBoxes(run.printer);
+    for (const DrawOp& line : run.printer.lines()) {
+        const TextBox stroke{std::min(line.x, line.x2), std::min(line.y, line.y2), std::max(line.x, line.x2),
+                             std::max(line.y, line.y2), "line"};
+        for (const TextBox& box : boxes) {
+            const bool crosses = stroke.left < box.right && box.left < stroke.right && stroke.top < box.bottom &&
+                                 box.top < stroke.bottom;
+            ASSERT_FALSE(crosses) << "a bracket at " << line.x << "," << line.y << " runs through \"" << box.text
+                                  << "\" at " << box.left << "," << box.top;
+        }
+    }
+}
+
+// Five generations: each heading ends at least a space before the next.
+TEST(AncestryPrintout, FiveGenerationsKeepTheirHeadingsApart) {
+    FullAncestry family(4);
+    family.b.params[slot::kAncestryGenerations].set(5);
+    AncestryPrint run;
+    ASSERT_EQ(run.print(family.b, family.subject), PrintOutcome::Printed);
+    const char* headings[] = {"Subject", "Parents", "Grandparents", "Gt-grandparents", "Gt-gt-grandparents"};
+    for (int g = 1; g < 5; ++g) {
+        const DrawOp before = run.text(headings[g - 1]);
+        const DrawOp heading = run.text(headings[g]);
+        const double end = before.x + static_cast<double>(charCount(before.text)) * before.font.size / 12;
+        const bool sameLine = std::abs(before.y - heading.y) < before.font.size / 10;
+        if (sameLine) EXPECT_GE(heading.x - end, before.font.size / 12 - 1e-9) << headings[g];
+    }
+}

@@ -102,10 +102,11 @@ TEST(AlphabeticLine, DateColumn) {
     };
     const Case cases[] = {
         {"", "", "             "},
-        {"", "1 MAR 1900", "d 1 MAR 1900 "},
+        {"", "1 MAR 1900", "d 1 Mar 1900 "},  // shown in the program's form
         {"12 Jan 1850", "1 MAR 1900", "b 12 Jan 1850"},
+        {"ABT 1850", "", "b c 1850     "},
         {"Bef 12 Mar 1900", "", "b Bef 12 Mar "},  // cut to 13
-        {" ", "1 MAR 1900", "d 1 MAR 1900 "},     // a blank date (unknown partner) is no date
+        {" ", "1 MAR 1900", "d 1 Mar 1900 "},     // a blank date (unknown partner) is no date
         {" ", " ", "             "},
         {"1900   ", "", "b 1900       "},
         {" 3 MAR 1856", "", "b 3 MAR 1856 "},  // no blank after "b "

@@ -185,7 +185,7 @@ TEST(AlphabeticList, SmallFileIsSortedBySurnameThenForenames) {
     const auto lines = buildAlphabeticList(db, state, prompter);
     ASSERT_TRUE(lines);
     EXPECT_EQ(idsOf(*lines, idFromAlphabeticLine), (std::vector<int>{4, 2, 5, 3, 1}));
-    EXPECT_EQ((*lines)[1], "de Vere Hugh         d 1 MAR 1900  2    ");
+    EXPECT_EQ((*lines)[1], "de Vere Hugh         d 1 Mar 1900  2    ");
     EXPECT_EQ(state.currentlist, kAlphabeticList);
     EXPECT_TRUE(prompter.choices.empty());
     EXPECT_EQ(prompter.busyDepth, 0);

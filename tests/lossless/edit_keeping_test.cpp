@@ -90,7 +90,7 @@ TEST(KeptLines, AChangedDateKeepsTheSourceAndNoteUnderItsEvent) {
     db.person(1).birthdate = "2 jan 1900";
     const Saved saved = save(db);
     EXPECT_EQ(saved.record("0 @I1@ INDI"),
-              (std::vector<std::string>{"0 @I1@ INDI", "1 NAME John /Smith/", "1 SEX M", "1 BIRT", "2 DATE 2 Jan 1900",
+              (std::vector<std::string>{"0 @I1@ INDI", "1 NAME John /Smith/", "1 SEX M", "1 BIRT", "2 DATE 2 JAN 1900",
                                         "2 SOUR @S1@", "3 PAGE p. 12", "2 NOTE born at home", "1 _UID 4F2A"}));
 }
 
@@ -110,7 +110,7 @@ TEST(KeptLines, ANewFieldGoesWhereTheWriterPutsIt) {
     db.person(1).deathdate = "3 MAR 1850";
     EXPECT_EQ(save(db).record("0 @I1@ INDI"),
               (std::vector<std::string>{"0 @I1@ INDI", "1 NAME Ann /Lee/", "1 _UID 77", "1 SEX F", "1 OCCU Weaver",
-                                        "1 BIRT", "2 PLAC Leeds", "1 DEAT", "2 DATE 3 Mar 1850", "2 PLAC York",
+                                        "1 BIRT", "2 PLAC Leeds", "1 DEAT", "2 DATE 3 MAR 1850", "2 PLAC York",
                                         "1 FAMC @F9@"}));
 }
 

@@ -362,7 +362,7 @@ private:
         const double height = s_.textHeight("MMM");
         const double shift = std::max(kHeadingShift, height);
         // A heading must end a space before the next one starts, or the two read as one word.
-        const double space = s_.textWidth("  ");
+        const double space = s_.textWidth(" ");
         double y = title_.bottom + 1.6 * height;
         double end = 0;
         std::vector<Box> boxes;
