@@ -1,13 +1,13 @@
 #include "cli/command_table.h"
 
-#include <array>
 #include <iostream>
 
 namespace gorvane::cli {
 
 namespace {
 
-const std::array<CliCommand, 20> kCommands{{
+// Sized by its rows.
+const CliCommand kCommands[] = {
     {"stats", "FILE", "", stats},
     {"dump", "FILE", "", dump},
     {"list", "--id|--alpha|--roots FILE", "--id --alpha --roots", list},
@@ -38,7 +38,7 @@ const std::array<CliCommand, 20> kCommands{{
      "FILE ID --chart tree|compact|ancestry|fan OUT.png|OUT.svg [--width PX | --dpi N] [--generations N] "
      "[--look modern|classic] [--full-circle]",
      "--chart --width --dpi --generations --look --full-circle"},
-}};
+};
 
 }  // namespace
 
