@@ -1,5 +1,5 @@
 // stats FILE: loads the file as an open does and reports what it holds.
-// Exit status 1 when the load was cancelled.
+// Exit status 1, with the reason on standard error, when the load was cancelled.
 #include <iostream>
 
 #include "cli/cli_load.h"
@@ -14,6 +14,10 @@ int stats(const Args& args) {
     }
     CliSession session;
     const OpenOutcome outcome = openForCli(session, args[0]);
+    if (!outcome.loaded) {
+        std::cerr << loadFailure(outcome) << '\n';
+        return 1;
+    }
     const Database& db = session.database;
     int individuals = 0;
     for (int id = 1; id <= db.maxindividual; ++id) individuals += db.isValidPerson(id) ? 1 : 0;
@@ -24,7 +28,7 @@ int stats(const Args& args) {
               << "maxindividual: " << db.maxindividual << '\n'
               << "maxfamily: " << db.maxfamily << '\n'
               << "prompt: " << outcome.promptLine << '\n';
-    return outcome.loaded ? 0 : 1;
+    return 0;
 }
 
 }  // namespace gorvane::cli

@@ -87,6 +87,31 @@ TEST(OpenCommand, OpensTheChosenFileAndItsOptions) {
     EXPECT_EQ(s.params[51].str(), "");
 }
 
+// What the tables cannot show is reported as the import reports it, in a
+// box the user dismisses; a file whose lines all fit says nothing more.
+TEST(OpenCommand, ReportsWhatIsKeptButNotShown) {
+    std::string lines = "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Ann /Lee/\r\n1 FAMC @F1@\r\n1 FAMC @F2@\r\n0 @F1@ FAM\r\n";
+    for (int k = 1; k <= 21; ++k) lines += "1 CHIL @I" + std::to_string(k) + "@\r\n";
+    test::TempFolder folder;
+    const std::string path = folder.write("many.ged", lines + "0 TRLR\r\n");
+    Session s;
+    const OpenOutcome outcome = loadGedcomFile(path, s.context(), LoadMode::Open);
+    ASSERT_TRUE(outcome.loaded) << outcome.promptLine;
+    EXPECT_EQ(s.db.family(1).childcount, 20);
+    ASSERT_EQ(s.prompter.messages.size(), 1u);
+    EXPECT_EQ(s.prompter.messages[0].caption, "Gedcom file loaded");
+    EXPECT_EQ(s.prompter.messages[0].icon, MessageIcon::Information);
+    const std::string& text = s.prompter.messages[0].text;
+    EXPECT_NE(text.find("children beyond the 20 a family can show: 1, kept in the file\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("parent families after a person's first: 1, kept in the file\n"), std::string::npos) << text;
+
+    Session plain;
+    ASSERT_TRUE(loadGedcomFile(folder.write("few.ged", "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Ann /Lee/\r\n0 TRLR\r\n"),
+                               plain.context(), LoadMode::Open)
+                    .loaded);
+    EXPECT_TRUE(plain.prompter.messages.empty());
+}
+
 TEST(OpenCommand, WithoutAnOptionsFileTheOptionsStayButRepeatValuesAreCleared) {
     test::TempFolder folder;
     const std::string path = folder.write("family.ged", kFamilyFile);

@@ -78,7 +78,8 @@ public:
 
 private:
     std::string_view lexed(std::string_view raw);
-    bool tagIs(std::string_view upperTag) const { return tag_ == upperTag; }
+    bool tagIs(std::string_view upperTag) const { return tag() == upperTag; }
+    std::string_view tag() const { return {tagBuffer_, tagSize_}; }
     void levelZeroLine(std::string_view raw, std::string_view line);
     void headerLine(std::string_view line);
     void recordLine(std::string_view line);
@@ -138,7 +139,8 @@ private:
     // (upper-cased when the file wrote it in lower case).
     int level_ = -1;
     std::string_view xref_;
-    std::string tag_;
+    char tagBuffer_[16] = {};  // tags longer than this are no tag the rules know
+    std::size_t tagSize_ = 0;
     std::string normalised_;  // a line with extra blanks, as "level [ID] tag value"
     bool previousEndsInSpace_ = false;  // the line before, as in the file, ended in a space
     std::string_view currentRaw_;       // the line being read, as in the file
@@ -202,7 +204,7 @@ constexpr std::size_t kGiveBackStep = std::size_t{1} << 19;
 void GedcomLoader::firstPass(std::string_view text) {
     plan_ = planRecordNumbers(text, options_.idOffset, options_.familyOffset);
     keeper_.numberByXrefs(plan_.keepNumbers);
-    if (plan_.faultLine != 0) {
+    if (!plan_.fault.empty()) {
         lineNumber_ = plan_.faultLine;
         fail(plan_.fault);
     }
@@ -237,20 +239,23 @@ std::string_view GedcomLoader::lexed(std::string_view raw) {
     import::GedcomLine parsed;
     if (!import::lexLine(raw, parsed, xref_)) {
         level_ = -1;
-        tag_.clear();
+        tagSize_ = 0;
         return trimmed;
     }
     level_ = parsed.level;
     const std::string_view tag = parsed.tag();
     // Tags are read in upper or lower case, not mixed.
+    tagSize_ = std::min(tag.size(), sizeof tagBuffer_);
     bool lower = true;
-    for (char c : tag) {
+    for (std::size_t i = 0; i < tagSize_; ++i) {
+        const char c = tag[i];
         if (c >= 'A' && c <= 'Z') lower = false;
+        tagBuffer_[i] = c;
     }
-    tag_.assign(tag);
+    if (tag.size() > sizeof tagBuffer_) tagBuffer_[0] = '?';  // matches no rule
     if (lower) {
-        for (char& c : tag_) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        for (std::size_t i = 0; i < tagSize_; ++i) {
+            if (tagBuffer_[i] >= 'a' && tagBuffer_[i] <= 'z') tagBuffer_[i] = static_cast<char>(tagBuffer_[i] - 'a' + 'A');
         }
     }
     std::string_view value = parsed.value;  // its leading blanks matter in CONC

@@ -1,11 +1,11 @@
 #include "files/gedcom/record_plan.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "database/tables.h"
 #include "database/text.h"
 #include "files/gedcom/import/gedcom_lexer.h"
-#include "files/gedcom/line_splitter.h"
 
 namespace gorvane {
 
@@ -13,8 +13,20 @@ namespace {
 
 struct LevelZero {
     std::string_view xref;
-    long long line = 0;
+    long long line = 0;  // where the line begins in the text, until a refusal counts its lines
 };
+
+// The number of the line that begins at `offset`: CR LF and LF CR are one
+// line end.
+long long lineNumberAt(std::string_view text, std::size_t offset) {
+    long long number = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        ++number;
+        if (i + 1 < offset && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != text[i]) ++i;
+    }
+    return number;
+}
 
 bool sameTag(std::string_view tag, std::string_view upperTag) {
     if (tag.size() != upperTag.size()) return false;
@@ -46,76 +58,83 @@ long long valueOf(std::string_view digits) {
     return value;
 }
 
-bool allPlain(const std::vector<LevelZero>& records, char letter) {
-    std::vector<bool> seen(kHighestNumber + 1, false);
-    for (const LevelZero& record : records) {
-        const std::string_view digits = idDigits(record.xref, letter);
-        if (digits.empty()) return false;
-        const long long n = valueOf(digits);
-        if (n == 0 || n > kHighestNumber) continue;  // a free number / the refusal
-        if (seen[static_cast<std::size_t>(n)]) return false;
-        seen[static_cast<std::size_t>(n)] = true;
-    }
-    return true;
-}
-
 struct Numbering {
     char letter;
     int offset;
     const char* what;
 };
 
-// Kept numbers: the IDs' own; a record numbered 0 gets the next free one.
-void keepNumbers(const std::vector<LevelZero>& records, const Numbering& numbering, import::IdMap<int>& free,
-                 int& highest, RecordPlan& plan) {
-    long long top = numbering.offset;
-    for (const LevelZero& record : records) {
-        const std::string_view digits = idDigits(record.xref, numbering.letter);
+// One kind of record numbered by the IDs' own numbers, as far as read.
+struct KeptNumbers {
+    explicit KeptNumbers(const Numbering& n) : numbering(n) {}
+    Numbering numbering;
+    std::vector<bool> seen = std::vector<bool>(kHighestNumber + 1, false);
+    bool plain = true;
+    long long top = 0;
+    std::vector<LevelZero> zeros;  // records numbered 0, for a free number each
+
+    void add(std::string_view xref, long long offset, RecordPlan& plan) {
+        const std::string_view digits = idDigits(xref, numbering.letter);
+        if (digits.empty()) {
+            plain = false;
+            return;
+        }
         const long long n = valueOf(digits);
-        if (n == 0) continue;
-        if (n + numbering.offset > kHighestNumber) {
-            if (plan.faultLine == 0 || record.line < plan.faultLine) {
-                plan.faultLine = record.line;
+        if (n == 0) {
+            zeros.push_back({xref, offset});
+        } else if (n + numbering.offset > kHighestNumber) {
+            if (plan.fault.empty() || offset < plan.faultLine) {
+                plan.faultLine = offset;
                 plan.fault = numberTooHighText(digits, numbering.offset, numbering.what);
             }
-            continue;
+        } else if (seen[static_cast<std::size_t>(n)]) {
+            plain = false;  // a second record of the number: the IDs do not number the records
+        } else {
+            seen[static_cast<std::size_t>(n)] = true;
+            top = std::max(top, n + numbering.offset);
         }
-        if (n + numbering.offset > top) top = n + numbering.offset;
     }
-    for (const LevelZero& record : records) {
-        if (valueOf(idDigits(record.xref, numbering.letter)) != 0 || free.count(record.xref) != 0) continue;
-        ++top;
-        if (top > kHighestNumber) {
-            if (plan.faultLine == 0 || record.line < plan.faultLine) {
-                plan.faultLine = record.line;
-                plan.fault = numberTooHighText(std::to_string(top - numbering.offset), numbering.offset, numbering.what);
+
+    // The free numbers of the records numbered 0.
+    void finish(import::IdMap<int>& free, int& highest, RecordPlan& plan) {
+        top = std::max<long long>(top, numbering.offset);
+        for (const LevelZero& record : zeros) {
+            if (free.count(record.xref) != 0) continue;
+            ++top;
+            if (top > kHighestNumber) {
+                if (plan.fault.empty() || record.line < plan.faultLine) {
+                    plan.faultLine = record.line;
+                    plan.fault = numberTooHighText(std::to_string(top - numbering.offset), numbering.offset, numbering.what);
+                }
+                break;
             }
-            break;
+            free.emplace(record.xref, static_cast<int>(top));
         }
-        free.emplace(record.xref, static_cast<int>(top));
+        highest = static_cast<int>(std::min<long long>(top, kHighestNumber));
     }
-    highest = static_cast<int>(std::min<long long>(top, kHighestNumber));
-}
+};
 
 // New numbers in the order of the file; a repeated ID is left out.
-void numberAnew(const std::vector<LevelZero>& records, const Numbering& numbering, import::IdMap<int>& numbers,
-                int& highest, RecordPlan& plan) {
-    long long next = numbering.offset;
-    numbers.reserve(records.size());
-    for (const LevelZero& record : records) {
-        if (record.xref.empty() || numbers.count(record.xref) != 0) continue;
+struct NewNumbers {
+    explicit NewNumbers(const Numbering& n) : numbering(n), next(n.offset) {}
+    Numbering numbering;
+    long long next;
+    bool full = false;
+
+    void add(std::string_view xref, long long offset, import::IdMap<int>& numbers, RecordPlan& plan) {
+        if (full || xref.empty() || numbers.count(xref) != 0) return;
         ++next;
         if (next > kHighestNumber) {
-            if (plan.faultLine == 0 || record.line < plan.faultLine) {
-                plan.faultLine = record.line;
+            if (plan.fault.empty() || offset < plan.faultLine) {
+                plan.faultLine = offset;
                 plan.fault = numberTooHighText(std::to_string(next - numbering.offset), numbering.offset, numbering.what);
             }
-            break;
+            full = true;
+            return;
         }
-        numbers.emplace(record.xref, static_cast<int>(next));
+        numbers.emplace(xref, static_cast<int>(next));
     }
-    highest = static_cast<int>(std::min<long long>(next, kHighestNumber));
-}
+};
 
 }  // namespace
 
@@ -125,40 +144,79 @@ std::string numberTooHighText(std::string_view digits, int offset, const char* w
     return std::string(what) + " " + number + " is above the highest number allowed, " + std::to_string(kHighestNumber);
 }
 
-RecordPlan planRecordNumbers(std::string_view text, int idOffset, int familyOffset) {
-    std::vector<LevelZero> people;
-    std::vector<LevelZero> families;
-    LineSplitter splitter(text);
-    std::string_view raw;
-    long long lineNumber = 0;
+namespace {
+
+// Where the records end: the trailer's line, or the end of the text.
+std::size_t trailerAt(std::string_view text) {
+    for (std::size_t at = text.find("TRLR"); at != std::string_view::npos; at = text.find("TRLR", at + 4)) {
+        std::size_t start = at;
+        while (start > 0 && text[start - 1] != '\n' && text[start - 1] != '\r') --start;
+        import::GedcomLine line;
+        std::string_view xref;
+        const std::size_t end = text.find_first_of("\r\n", at);
+        const std::string_view raw = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (import::lexLine(raw, line, xref) && line.level == 0 && sameTag(line.tag(), "TRLR")) return start;
+    }
+    return text.size();
+}
+
+// Calls f(xref, offset, person) for each INDI and FAM record before the
+// trailer, in file order. Records with an ID are found by their "@": a
+// level-0 line holds one after its level and blanks. (A record without an
+// ID cannot be pointed to; the reader leaves it out whatever the plan.)
+template <typename F>
+void forEachRecord(std::string_view text, F f) {
+    const std::size_t end = trailerAt(text);
     import::GedcomLine line;
     std::string_view xref;
-    while (splitter.next(raw)) {
-        ++lineNumber;
-        // Only level-0 lines matter: a quick look at the first character.
-        std::size_t first = 0;
-        while (first < raw.size() && (raw[first] == ' ' || raw[first] == '\t')) ++first;
-        if (first < raw.size() && raw[first] != '0' && raw[first] != '\xEF') continue;
-        if (!import::lexLine(raw, line, xref) || line.level != 0) continue;
+    for (std::size_t at = text.find('@'); at < end; at = text.find('@', at + 1)) {
+        std::size_t start = at;
+        while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t')) --start;
+        if (start == 0 || text[start - 1] != '0') continue;
+        --start;
+        while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t')) --start;
+        if (start > 0 && text[start - 1] != '\n' && text[start - 1] != '\r') continue;
+        std::size_t stop = text.find_first_of("\r\n", at);
+        if (stop == std::string_view::npos) stop = text.size();
+        if (!import::lexLine(text.substr(start, stop - start), line, xref) || line.level != 0) continue;
         const std::string_view tag = line.tag();
-        if (sameTag(tag, "TRLR")) break;
-        if (sameTag(tag, "INDI")) {
-            people.push_back({xref, lineNumber});
-        } else if (sameTag(tag, "FAM")) {
-            families.push_back({xref, lineNumber});
-        }
+        const bool person = sameTag(tag, "INDI");
+        if (person || sameTag(tag, "FAM")) f(xref, static_cast<long long>(start), person);
+        at = stop;
     }
-    RecordPlan plan;
-    plan.keepNumbers = allPlain(people, 'I') && allPlain(families, 'F');
+}
+
+}  // namespace
+
+RecordPlan planRecordNumbers(std::string_view text, int idOffset, int familyOffset) {
     const Numbering individuals{'I', idOffset, "individual number"};
     const Numbering familyNumbers{'F', familyOffset, "family number"};
+    RecordPlan plan;
+    KeptNumbers keptPeople(individuals);
+    KeptNumbers keptFamilies(familyNumbers);
+    forEachRecord(text, [&](std::string_view xref, long long offset, bool person) {
+        (person ? keptPeople : keptFamilies).add(xref, offset, plan);
+    });
+    plan.keepNumbers = keptPeople.plain && keptFamilies.plain;
     if (plan.keepNumbers) {
-        keepNumbers(people, individuals, plan.individuals, plan.highestId, plan);
-        keepNumbers(families, familyNumbers, plan.families, plan.highestFamily, plan);
+        keptPeople.finish(plan.individuals, plan.highestId, plan);
+        keptFamilies.finish(plan.families, plan.highestFamily, plan);
     } else {
-        numberAnew(people, individuals, plan.individuals, plan.highestId, plan);
-        numberAnew(families, familyNumbers, plan.families, plan.highestFamily, plan);
+        // The file's IDs do not number its records: a second pass numbers them.
+        plan.fault.clear();
+        NewNumbers newPeople(individuals);
+        NewNumbers newFamilies(familyNumbers);
+        forEachRecord(text, [&](std::string_view xref, long long offset, bool person) {
+            if (person) {
+                newPeople.add(xref, offset, plan.individuals, plan);
+            } else {
+                newFamilies.add(xref, offset, plan.families, plan);
+            }
+        });
+        plan.highestId = static_cast<int>(std::min<long long>(newPeople.next, kHighestNumber));
+        plan.highestFamily = static_cast<int>(std::min<long long>(newFamilies.next, kHighestNumber));
     }
+    if (!plan.fault.empty()) plan.faultLine = lineNumberAt(text, static_cast<std::size_t>(plan.faultLine));
     return plan;
 }
 

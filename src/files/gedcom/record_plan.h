@@ -29,8 +29,8 @@ struct RecordPlan {
     import::IdMap<int> families;
     int highestId = 0;  // the highest numbers the load will give, offsets included
     int highestFamily = 0;
-    long long faultLine = 0;  // the line of a record numbered past the limit, or 0
-    std::string fault;        // what is said of it
+    long long faultLine = 0;  // the line of a record numbered past the limit
+    std::string fault;        // what is said of it; "" when none is
 };
 
 RecordPlan planRecordNumbers(std::string_view text, int idOffset, int familyOffset);

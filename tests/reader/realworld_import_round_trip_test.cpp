@@ -1,0 +1,93 @@
+// Every real-world file imported, saved and opened again should give the
+// tables the import gave: Open should read what a save of an import wrote
+// as the import read it. Open and the import share the lexer, the record
+// numbering and the name rule, but not yet every field rule (how several
+// NOTE lines and shared NOTE records join into the note, how citations join
+// into a source field, a second NAME as the alias, RESI addresses, several
+// occupations), so 59 of the files still differ: the test stays disabled
+// until those rules are one (run it with --gtest_also_run_disabled_tests).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/commands/import_command.h"
+#include "files/commands/open_command.h"
+#include "files/commands/save_command.h"
+#include "files/gedcom/database_dump.h"
+#include "realworld_expectations.h"
+#include "support/fake_fonts.h"
+#include "support/realworld_files.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+#include "support/test_paths.h"
+
+namespace gorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ImportSession {
+    Database database;
+    Params params;
+    EntryOptions entry;
+    test::FakeFonts fonts;
+    test::ScriptedPrompter prompter;
+
+    ImportSession() { setProgramDefaults(params, fonts, entry); }
+    OpenContext context() { return OpenContext{database, params, entry, fonts, prompter}; }
+};
+
+// The first lines of the two dumps that differ; the file state is left aside.
+std::string firstDumpDifferences(const std::string& before, const std::string& after) {
+    const auto lines = [](const std::string& dump) {
+        std::vector<std::string> out;
+        std::istringstream in(dump);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("file.", 0) != 0) out.push_back(line);
+        }
+        return out;
+    };
+    const std::vector<std::string> a = lines(before);
+    const std::vector<std::string> b = lines(after);
+    std::string differences;
+    int shown = 0;
+    for (std::size_t k = 0; k < std::max(a.size(), b.size()) && shown < 6; ++k) {
+        const std::string left = k < a.size() ? a[k] : "(none)";
+        const std::string right = k < b.size() ? b[k] : "(none)";
+        if (left == right) continue;
+        differences += "  imported " + left + "\n  reopened " + right + "\n";
+        ++shown;
+    }
+    return differences;
+}
+
+class RealWorldImportRoundTrip : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RealWorldImportRoundTrip, DISABLED_ImportSaveOpenKeepsTheTables) {
+    const std::string& relative = GetParam();
+    if (test::notGedcomFiles().count(relative)) GTEST_SKIP() << "not a GEDCOM file";
+    ImportSession first;
+    const ImportOutcome imported = importGedcomFile(test::realworldPath(relative), first.context(), LoadMode::Open);
+    ASSERT_TRUE(imported.imported) << imported.promptLine;
+
+    test::TempFolder folder;
+    const std::string path = folder.file(fs::path(relative).filename().string());
+    first.prompter.saveAnswers = {path};
+    const SaveResult saved =
+        runSave(SaveContext{first.database, first.params, first.prompter, DateOrder::DayFirst, "01-Jan-01"}, SaveRequest{});
+    ASSERT_TRUE(saved.saved) << saved.error;
+
+    ImportSession second;
+    const OpenOutcome reopened = loadGedcomFile(path, second.context(), LoadMode::Open);
+    ASSERT_TRUE(reopened.loaded) << reopened.promptLine;
+    EXPECT_EQ(firstDumpDifferences(dumpDatabase(first.database), dumpDatabase(second.database)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, RealWorldImportRoundTrip, ::testing::ValuesIn(test::realworldFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return test::caseName(info.param); });
+
+}  // namespace
+}  // namespace gorvane
