@@ -9,4 +9,11 @@ namespace gorvane {
 // time zone.
 std::string todayMediumDate();
 
+// Now as a GEDCOM header gives it: "14 DEC 2026" and "13:45:07".
+struct GedcomStamp {
+    std::string date;
+    std::string time;
+};
+GedcomStamp gedcomStampNow();
+
 }  // namespace gorvane

@@ -4,8 +4,8 @@
 // stores its lines in their compact form: a line whose value is what its
 // field now holds keeps only its head, a pointer keeps what it points to.
 //
-// Records of kinds the tables do not hold are kept whole. The header keeps
-// only the lines a save does not write itself. Pointers are resolved when
+// Records of kinds the tables do not hold are kept whole, and so are the
+// header's lines under "0 HEAD". Pointers are resolved when
 // the load ends, against the records of the same file.
 #pragma once
 
