@@ -150,6 +150,31 @@ TEST(EditDiff, AnEditedNoteRewritesOnlyThatNote) {
     EXPECT_EQ(d.added, Lines{"1 NOTE Sixteenth president."});
 }
 
+TEST(EditDiff, ANoteBetweenOthersIsRewrittenAloneAndTheOthersKeepTheirLineBreaks) {
+    const std::string text =
+        "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n0 @P1@ INDI\n1 NAME Ann /Smith/\n1 NOTE First note,\n2 CONT on two lines\n"
+        "1 NOTE Second\n1 NOTE @N1@\n0 @N1@ NOTE Shared\n1 CONC  text\n0 TRLR\n";
+    Database db;
+    db.createEmpty(0, 0);
+    import::importGedcom(text, db);
+    ASSERT_EQ(std::string(db.person(1).hiddennote), "First note, on two lines Second Shared text");
+    test::ScriptedPrompter prompter;
+    DateChecker dates(prompter, DateOrder::DayFirst);
+    const auto saved = [&] {
+        return bodyOf(writeGedcomText(db, ordinarySelection(db), GedcomHeader{"14 DEC 2026", "x.ged", {}}, dates).bytes);
+    };
+    const std::vector<std::string> before = saved();
+    db.person(1).hiddennote = "First note, on two lines Middle one Shared text";
+    Diff d = diff(before, saved());
+    EXPECT_EQ(d.removed, Lines{"1 NOTE Second"});
+    EXPECT_EQ(d.added, Lines{"1 NOTE Middle one"});
+    // A new note at the start goes before the others.
+    db.person(1).hiddennote = "Zero. First note, on two lines Second Shared text";
+    d = diff(before, saved());
+    EXPECT_EQ(d.removed, Lines{});
+    EXPECT_EQ(d.added, Lines{"1 NOTE Zero."});
+}
+
 TEST(EditDiff, AChangedDateWritesOnlyItsOwnLine) {
     RealFile file("djeffrey/pres2020.ged");
     const int abraham = file.find("Abraham", "Lincoln");

@@ -404,7 +404,7 @@ TEST_F(SaveCommand, ABranchSaveLeavesTheFileInMemoryAsItWas) {
     EXPECT_EQ(db.currentfile, "old.ged");
     EXPECT_TRUE(db.datachanged);
     const std::string written = test::readAll(folder.file("ann.ged"));
-    EXPECT_NE(written.find("1 FILE " + folder.file("ann.GED") + "\r\n"), std::string::npos);
+    EXPECT_NE(written.find("1 FILE ann.ged\r\n"), std::string::npos);  // the file written, without its folder
     EXPECT_NE(written.find("0 @I1@ INDI\r\n1 NAME Ann /SMITH/"), std::string::npos);
     const std::vector<std::string> options = test::splitLines(test::readAll(folder.file("ann.gvp")));
     EXPECT_EQ(options.back(), "1");  // the whole database's tags, under the IDs in memory

@@ -37,7 +37,8 @@ constexpr std::string_view kCharMarker = "1 CHAR \x01";
 std::string writeHeader(std::string& text, const GedcomHeader& header, const KeptWriteContext& kept) {
     GedcomLines out(text);
     out.line("0 HEAD");
-    const bool ownSubmitter = kept.db.kept.submitterRecord() < 0;
+    const long submitter = kept.db.kept.submitterRecord();
+    const bool ownSubmitter = submitter < 0 || !kept.xrefs.writesRecord(static_cast<std::size_t>(submitter));
     const auto own = [&](std::string_view tag) {
         if (tag == "SOUR") {
             out.line("1 SOUR GOR");
@@ -52,7 +53,6 @@ std::string writeHeader(std::string& text, const GedcomHeader& header, const Kep
         } else if (tag == "CHAR") {
             out.line(kCharMarker);
         } else if (tag == "SUBM") {
-            const long submitter = kept.db.kept.submitterRecord();
             out.line("1 SUBM ", ownSubmitter ? std::string(kSubmitterXref)
                                              : kept.xrefs.recordXref(static_cast<std::size_t>(submitter)));
         } else if (tag == "FILE") {
@@ -69,7 +69,11 @@ std::string writeHeader(std::string& text, const GedcomHeader& header, const Kep
     } else {
         charset = writeKeptHeader(out, kept, ownSubmitter, own);
     }
-    if (ownSubmitter) {
+    // The submitter right after the header, where every reader of the
+    // program's files finds it.
+    if (!ownSubmitter) {
+        writeKeptSubmitter(out, kept, static_cast<std::size_t>(submitter), header.originator);
+    } else {
         out.line("0 @SUBM@ SUBM");
         out.line("1 NAME ", escapeAt(header.originator.name));
         out.line("1 ADDR ", escapeAt(header.originator.address));
@@ -135,12 +139,8 @@ GedcomText writeGedcomText(Database& database, const WriteSelection& selection, 
     // that came before the file's people come before them again.
     const auto keptRecords = [&](bool beforePeople) {
         for (std::size_t index = 0; index < database.kept.recordCount(); ++index) {
-            if (!xrefs.writesRecord(index) || database.kept.beforePeople(index) != beforePeople) continue;
-            if (static_cast<long>(index) == database.kept.submitterRecord()) {
-                writeKeptSubmitter(out, kept, index, header.originator);
-            } else {
-                writeKeptRecord(out, kept, index);
-            }
+            if (static_cast<long>(index) == database.kept.submitterRecord() || !xrefs.writesRecord(index)) continue;
+            if (database.kept.beforePeople(index) == beforePeople) writeKeptRecord(out, kept, index);
         }
     };
     keptRecords(true);
