@@ -1,11 +1,16 @@
 #include "editing/journal.h"
 
+#include "files/commands/open_command.h"
+#include "files/gedcom/import/gedcom_import.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gorvane {
@@ -25,6 +30,36 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 std::string reasonOf(int error) { return std::strerror(error); }
+
+// Makes the folder and every missing folder above it readable by the user
+// alone (0700), whatever the umask: the journals hold the family's data.
+// The journal folder itself is made the user's alone even when it was
+// there before; other folders that already exist are left as they are.
+bool makePrivateFolders(const std::filesystem::path& folder, std::string& reason) {
+    std::vector<std::filesystem::path> missing;
+    std::error_code error;
+    for (std::filesystem::path at = folder; !at.empty() && !std::filesystem::exists(at, error);
+         at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+            reason = reasonOf(errno);
+            return false;
+        }
+        if (::chmod(it->c_str(), 0700) != 0) {
+            reason = reasonOf(errno);
+            return false;
+        }
+    }
+    if (!std::filesystem::is_directory(folder, error)) {
+        reason = error ? error.message() : reasonOf(ENOTDIR);
+        return false;
+    }
+    if (missing.empty()) ::chmod(folder.c_str(), 0700);
+    return true;
+}
 
 }  // namespace
 
@@ -77,6 +112,16 @@ int unsavedChangeCount(const JournalContents& contents) {
     return done;
 }
 
+bool rebuildImportedTables(const JournalHeader& header, Database& db) {
+    if (header.start != JournalStart::Imported) return false;
+    db = Database{};
+    db.createEmpty(0, 0);
+    import::importGedcom(header.importedBytes, db);
+    db.currentfile = std::string(kUntitledFile);
+    db.datachanged = true;
+    return true;
+}
+
 void replayJournal(const JournalContents& contents, Database& db, EditHistory& history) {
     const KeptLines fromFile = db.kept;  // an edit may take a record's lines away and a later one give them back
     for (const JournalEntry& entry : contents.entries) {
@@ -115,10 +160,7 @@ bool JournalFile::append(HistoryStep step, const Edit* edit, const Database& db,
                          std::string& reason) {
     if (path_.empty() || failed_) return true;
     if (fd_ < 0) {
-        std::error_code error;
-        std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
-        if (error) {
-            reason = error.message();
+        if (!makePrivateFolders(std::filesystem::path(path_).parent_path(), reason)) {
             failed_ = true;
             return false;
         }

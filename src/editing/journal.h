@@ -28,6 +28,11 @@ void removeSetAsideJournals(const std::string& folder);
 
 // The number of changes the journal's steps leave unsaved.
 int unsavedChangeCount(const JournalContents& contents);
+// The tables an imported session began with: the journal's copy of the
+// imported file, imported again into `db` (as untitled work, unsaved).
+// False when the journal's work did not begin with an import.
+bool rebuildImportedTables(const JournalHeader& header, Database& db);
+
 // Replays the steps into tables that hold the journal's file as loaded:
 // each edit goes into the history, undoable.
 void replayJournal(const JournalContents& contents, Database& db, EditHistory& history);

@@ -211,6 +211,14 @@ std::string journalHeaderText(const JournalHeader& header) {
     putText(out, header.filePath);
     putText(out, header.fileHash);
     out += '\n';
+    if (header.start == JournalStart::Imported) {
+        // The bytes are checked by their hash: a torn line is a damaged heading.
+        out += "import";
+        putText(out, header.importedPath);
+        putText(out, contentHash(header.importedBytes));
+        putText(out, header.importedBytes);
+        out += '\n';
+    }
     return out;
 }
 
@@ -256,7 +264,7 @@ JournalContents parseJournal(std::string_view text) {
     };
     const auto magic = nextLine();
     const auto file = nextLine();
-    if (!magic || *magic != kJournalMagic || !file) {
+    if (!magic || (*magic != kJournalMagic && *magic != kFirstJournalMagic) || !file) {
         contents.fault = "it is not a journal this program can read";
         return contents;
     }
@@ -268,6 +276,19 @@ JournalContents parseJournal(std::string_view text) {
             contents.fault = "its heading is damaged";
             return contents;
         }
+    }
+    if (*magic == kJournalMagic && text.starts_with("import ")) {
+        const auto line = nextLine();
+        Words w(line.value_or(std::string_view()));
+        std::string hash;
+        JournalHeader& header = contents.header;
+        w.word();
+        if (!line || !w.text(header.importedPath) || !w.text(hash) || !w.text(header.importedBytes) || !w.done() ||
+            hash != contentHash(header.importedBytes)) {
+            contents.fault = "its heading is damaged";
+            return contents;
+        }
+        header.start = JournalStart::Imported;
     }
     while (!text.empty()) {
         const char* entryStart = text.data();

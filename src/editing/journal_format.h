@@ -23,11 +23,23 @@
 
 namespace gorvane {
 
-inline constexpr std::string_view kJournalMagic = "gorvane-journal 1";
+// Journals of the first form (no line saying how the work began) read as
+// work on an opened file or untitled work.
+inline constexpr std::string_view kJournalMagic = "gorvane-journal 2";
+inline constexpr std::string_view kFirstJournalMagic = "gorvane-journal 1";
+
+// How the tables the steps start from were made.
+enum class JournalStart {
+    Loaded,    // the family file opened (its path and hash), or empty tables for untitled work
+    Imported,  // a file from another program imported: its bytes are in the journal
+};
 
 struct JournalHeader {
     std::string filePath;  // the family file's absolute path; "" for untitled work
     std::string fileHash;  // hash of the file's content as it was loaded; "" for untitled work
+    JournalStart start = JournalStart::Loaded;
+    std::string importedPath{};   // the imported file, for the user's information
+    std::string importedBytes{};  // the imported file's bytes, to import again at a restore
 };
 
 struct JournalEntry {

@@ -98,7 +98,7 @@ void runImport(MainWindow& window, LoadMode mode, const std::string* path) {
                             "Append " + fileNameOnly(outcome.path));
     } else {
         state.history.clear(false);  // an import is new work, not yet saved
-        window.fileEvent(FileEvent::Imported, std::string());
+        window.fileEvent(FileEvent::Imported, absolutePath(outcome.path));
     }
     state.lists.resetForNewDatabase();
     state.memories.clear();

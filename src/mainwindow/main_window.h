@@ -202,7 +202,8 @@ public:
     void offerUnsavedWork(bool replacingData);
 
     // ---- What became of the family file (the journal of unsaved edits
-    // listens). `path`: the file's absolute path ("" for untitled work).
+    // listens). `path`: the file's absolute path ("" for untitled work;
+    // for an import, the imported file's).
     void addFileListener(std::function<void(FileEvent event, const std::string& path)> listener);
     void fileEvent(FileEvent event, const std::string& path);
 

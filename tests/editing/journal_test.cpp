@@ -6,10 +6,14 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 
 #include "editing/edit_scope.h"
 #include "editing/journal.h"
 #include "files/gedcom/database_dump.h"
+#include "files/gedcom/import/gedcom_import.h"
+#include "support/file_bytes.h"
+#include "support/test_paths.h"
 #include "support/temp_folder.h"
 #include "undo_support.h"
 
@@ -199,6 +203,109 @@ TEST(Journal, AnAppendComesBackAsTheRecordsItAdded) {
     EXPECT_EQ(got, expected);
     ASSERT_TRUE(again.undo(restored));
     EXPECT_EQ(restored.maxindividual, loadedFamily().maxindividual);
+}
+
+// The tables the import makes of a file.
+Database imported(const std::string& bytes) {
+    Database db;
+    db.createEmpty(0, 0);
+    import::importGedcom(bytes, db);
+    db.currentfile = "untitled.ged";  // as the import command leaves it
+    db.datachanged = true;
+    return db;
+}
+
+TEST(Journal, AnImportedSessionComesBackFromTheFileTheJournalHolds) {
+    const std::string bytes = test::readAll(test::realworldPath("findmypast/Harry_Potter.ged"));
+    ASSERT_FALSE(bytes.empty());
+    Database db = imported(bytes);
+    const KeptLines fromFile = db.kept;
+    EditHistory history;
+    JournalHeader header;
+    header.start = JournalStart::Imported;
+    header.importedPath = "/home/user/Downloads/Harry_Potter.ged";
+    header.importedBytes = bytes;
+    std::string text = journalHeaderText(header);
+    history.onStep = [&](HistoryStep step, const Edit* edit) { text += journalEntryText(step, 9, edit, db, fromFile); };
+    std::mt19937 pick(12);
+    for (int k = 0; k < 12; ++k) {
+        const test::EditKind& kind = editKinds()[pick() % editKinds().size()];
+        if (std::string(kind.name) != "append") kind.make(db, history, pick);
+    }
+    ASSERT_GT(history.doneCount(), 0u);
+    const std::string expected = stateOf(db);
+
+    const JournalContents contents = parseJournal(text);
+    ASSERT_TRUE(contents.readable) << contents.fault;
+    EXPECT_EQ(contents.header.start, JournalStart::Imported);
+    EXPECT_EQ(contents.header.importedPath, "/home/user/Downloads/Harry_Potter.ged");
+    Database restored;
+    ASSERT_TRUE(rebuildImportedTables(contents.header, restored));
+    EXPECT_EQ(restored.currentfile, "untitled.ged");
+    EditHistory again;
+    again.clear(false);
+    replayJournal(contents, restored, again);
+    EXPECT_EQ(stateOf(restored), expected);
+
+    // A heading cut short or changed is not taken for the file.
+    std::string damaged = text;
+    damaged[text.find("import") + 200] ^= 0x01;
+    EXPECT_FALSE(parseJournal(damaged).readable);
+}
+
+TEST(Journal, AJournalOfTheFirstFormStillReads) {
+    const Recorded r = recordHistory(5);
+    std::string old = r.text;
+    ASSERT_EQ(old.rfind(kJournalMagic, 0), 0u);
+    old.replace(0, kJournalMagic.size(), kFirstJournalMagic);
+    const JournalContents contents = parseJournal(old);
+    ASSERT_TRUE(contents.readable) << contents.fault;
+    EXPECT_EQ(contents.header.start, JournalStart::Loaded);
+    EXPECT_EQ(contents.entries.size(), 5u);
+    EXPECT_EQ(replayed(contents), r.states.back());
+    Database untouched;
+    EXPECT_FALSE(rebuildImportedTables(contents.header, untouched));
+}
+
+TEST(JournalFile, TheFolderIsTheUsersAloneWhateverTheUmask) {
+    for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{0277}}) {
+        test::TempFolder folder;
+        const std::string state = folder.file("state");
+        const std::string path = journalPathFor(state + "/gorvane", "");
+        Database db = loadedFamily();
+        EditHistory history;
+        JournalFile journal;
+        journal.begin(path, {}, db.kept);
+        std::string reason;
+        bool written = false;
+        history.onStep = [&](HistoryStep step, const Edit* edit) { written = journal.append(step, edit, db, 5, reason); };
+        const mode_t before = ::umask(mask);
+        std::mt19937 pick(4);
+        editKinds()[1].make(db, history, pick);
+        ::umask(before);
+        EXPECT_TRUE(written) << reason;
+        for (const std::string& made : {state, state + "/gorvane"}) {
+            struct stat info {};
+            ASSERT_EQ(::stat(made.c_str(), &info), 0) << made;
+            EXPECT_EQ(info.st_mode & 07777, 0700u) << made << " under umask " << mask;
+        }
+    }
+    // A journal folder left open to others by an earlier version is closed.
+    test::TempFolder folder;
+    const std::string journals = folder.file("gorvane");
+    ASSERT_EQ(::mkdir(journals.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(journals.c_str(), 0755), 0);
+    Database db = loadedFamily();
+    EditHistory history;
+    JournalFile journal;
+    journal.begin(journalPathFor(journals, ""), {}, db.kept);
+    std::string reason;
+    history.onStep = [&](HistoryStep step, const Edit* edit) { EXPECT_TRUE(journal.append(step, edit, db, 5, reason)) << reason; };
+    std::mt19937 pick(4);
+    editKinds()[1].make(db, history, pick);
+    struct stat info {};
+    ASSERT_EQ(::stat(journals.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
 }
 
 TEST(JournalFile, StepsGoToDiskAndTheJournalGoesWithTheWork) {

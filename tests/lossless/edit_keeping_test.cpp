@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/linking.h"
+#include "codes/program_version.h"
 #include "files/gedcom/gedcom_reader.h"
 #include "files/gedcom/gedcom_writer.h"
 #include "files/gedcom/kept/whole_text.h"
@@ -126,10 +127,11 @@ TEST(KeptLines, TextsCutByTheTablesAreWrittenWholeUntilChanged) {
     EXPECT_TRUE(saved.has(name));
     EXPECT_TRUE(saved.has(date));
 
+    // Only the surname changes: the forenames the field holds cut stay whole.
     db.person(1).surname = "FRANCS";
     EXPECT_EQ(wholeFileText(db, 1, KeptField::Forenames), "");  // the name is being changed
     saved = save(db);
-    EXPECT_TRUE(saved.has("1 NAME Clothaire I \"the Old /FRANCS/"));
+    EXPECT_TRUE(saved.has("1 NAME Clothaire I \"the Old\", King of /FRANCS/"));
     EXPECT_TRUE(saved.has(date));
 }
 
@@ -251,7 +253,7 @@ TEST(KeptLines, AtSignsAndCharacterSet) {
     Database db = opened(gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 SEX M", "1 EMAIL a@@b.org", "1 OCCU Smith @@ forge"}));
     EXPECT_EQ(db.person(1).occupation, "Smith @ forge");
     Saved saved = save(db);
-    EXPECT_TRUE(saved.has("1 CHAR IBMPC"));
+    EXPECT_TRUE(saved.has("1 CHAR UTF-8"));  // the file's own: ASCII reads the same under it
     EXPECT_TRUE(saved.has("1 EMAIL a@@b.org"));
     EXPECT_TRUE(saved.has("1 OCCU Smith @@ forge"));
 
@@ -288,16 +290,26 @@ TEST(KeptLines, TheHeaderKeepsWhatTheSaveDoesNotWriteAndTheSubmitterItsOtherLine
     EXPECT_TRUE(saved.has("1 COPR Mine"));
     EXPECT_TRUE(saved.has("2 FORM Town, County"));
     EXPECT_FALSE(saved.has("2 VERS 3"));
-    EXPECT_EQ(saved.record("0 @SUBM@ SUBM"), (std::vector<std::string>{"0 @SUBM@ SUBM", "1 NAME Jo Bloggs", "1 ADDR 1 Lane",
-                                                                       "2 CONT Town", "1 EMAIL jo@@example.org"}));
-    EXPECT_TRUE(saved.has("1 SUBM @SUBM@"));
+    // The submitter keeps its number and its lines; the header's lines stay in their order.
+    EXPECT_EQ(saved.record("0 @U1@ SUBM"), (std::vector<std::string>{"0 @U1@ SUBM", "1 NAME Jo Bloggs", "1 ADDR 1 Lane",
+                                                                     "2 CONT Town", "1 EMAIL jo@@example.org"}));
+    EXPECT_FALSE(saved.has("0 @SUBM@ SUBM"));
+    EXPECT_EQ(saved.record("0 HEAD"),
+              (std::vector<std::string>{"0 HEAD", "1 SOUR GOR", "2 VERS " + std::string(programVersion()), "2 NAME GORVANE",
+                                        "3 ADDR Gorvane Software, 7 Orchard Row, Little Harlow, Essex CM17 0QX, England",
+                                        "1 SUBM @U1@", "1 COPR Mine", "1 PLAC", "2 FORM Town, County", "1 CHAR ANSI",
+                                        "1 DATE 13-Dec-26", "1 FILE TEST.GED", "1 GEDC", "2 VERS 5.5.1",
+                                        "2 FORM LINEAGE-LINKED"}));
 
     db.originatorname = "Jo Smith";
     db.originatorphone = "0123";
     saved = save(db);
-    EXPECT_EQ(saved.record("0 @SUBM@ SUBM"),
-              (std::vector<std::string>{"0 @SUBM@ SUBM", "1 NAME Jo Smith", "1 ADDR 1 Lane", "2 CONT Town", "2 PHON 0123",
+    EXPECT_EQ(saved.record("0 @U1@ SUBM"),
+              (std::vector<std::string>{"0 @U1@ SUBM", "1 NAME Jo Smith", "1 ADDR 1 Lane", "2 CONT Town", "2 PHON 0123",
                                         "1 EMAIL jo@@example.org"}));
+    // An emptied field takes its lines away: none is written empty.
+    db.originatorname = "";
+    EXPECT_FALSE(save(db).has("1 NAME"));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using test::ScriptedPrompter;
 
 GedcomHeader testHeader() {
     GedcomHeader header;
-    header.date = "01-Feb-03";
+    header.date = "1 FEB 2003";
     header.fileName = "family.GED";
     header.originator = {"A. Writer", "2 Low Road, Leeds", "0113 496 0999"};
     return header;
@@ -55,12 +55,13 @@ const std::vector<std::string> kHeader = {
     "2 NAME GORVANE",
     "3 ADDR Gorvane Software, 7 Orchard Row, Little Harlow, Essex CM17 0QX, England",
     "1 DEST PAF",
-    "1 DATE 01-Feb-03",
+    "1 DATE 1 FEB 2003",
     "1 CHAR IBMPC",
     "1 SUBM @SUBM@",
     "1 FILE family.GED",
     "1 GEDC",
-    "2 VERS 5",
+    "2 VERS 5.5.1",
+    "2 FORM LINEAGE-LINKED",
     "0 @SUBM@ SUBM",
     "1 NAME A. Writer",
     "1 ADDR 2 Low Road, Leeds",

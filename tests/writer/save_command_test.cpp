@@ -36,7 +36,7 @@ protected:
     }
 
     SaveResult run(SaveKind kind = SaveKind::Ordinary, const WriteSelection* branch = nullptr) {
-        SaveContext context{db, params, prompter, DateOrder::DayFirst, kToday};
+        SaveContext context{db, params, prompter, DateOrder::DayFirst, kToday, true, {"9 MAR 2024", "14:05:09"}};
         SaveRequest request;
         request.kind = kind;
         request.branch = branch;
@@ -97,15 +97,15 @@ TEST_F(SaveCommand, AnOrdinarySaveWritesTheFileAndItsOptionsFile) {
     EXPECT_EQ(result.fileLine, "Gedcom format file new.ged now in memory");
     EXPECT_EQ(db.currentfile, "new.ged");
     EXPECT_FALSE(db.datachanged);
-    EXPECT_EQ(db.filedate, kToday);
+    EXPECT_EQ(db.filedate, "9 MAR 2024");  // as the file reads back
     EXPECT_EQ(db.originatorname, "New Name");
     EXPECT_EQ(db.originatoraddress, "3 New Road");
     EXPECT_EQ(prompter.busyDepth, 0);
     EXPECT_TRUE(prompter.messages.empty());
 
     const std::string written = test::readAll(path);
-    EXPECT_NE(written.find("1 DATE 09-Mar-24\r\n"), std::string::npos);
-    EXPECT_NE(written.find("1 FILE old.GED\r\n"), std::string::npos);  // the file in memory when the save began
+    EXPECT_NE(written.find("1 DATE 9 MAR 2024\r\n2 TIME 14:05:09\r\n"), std::string::npos);
+    EXPECT_NE(written.find("1 FILE new.ged\r\n"), std::string::npos);  // the file written
     EXPECT_NE(written.find("0 @SUBM@ SUBM\r\n1 NAME New Name\r\n1 ADDR 3 New Road\r\n2 PHON 0123\r\n"),
               std::string::npos);
     EXPECT_EQ(test::readAll(folder.file("new.gvp")), optionsText(db, params));
@@ -406,7 +406,7 @@ TEST_F(SaveCommand, ABranchSaveLeavesTheFileInMemoryAsItWas) {
     EXPECT_EQ(db.currentfile, "old.ged");
     EXPECT_TRUE(db.datachanged);
     const std::string written = test::readAll(folder.file("ann.ged"));
-    EXPECT_NE(written.find("1 FILE " + folder.file("ann.GED") + "\r\n"), std::string::npos);
+    EXPECT_NE(written.find("1 FILE ann.ged\r\n"), std::string::npos);  // the file written, without its folder
     EXPECT_NE(written.find("0 @I1@ INDI\r\n1 NAME Ann /SMITH/"), std::string::npos);
     const std::vector<std::string> options = test::splitLines(test::readAll(folder.file("ann.gvp")));
     EXPECT_EQ(options.back(), "1");  // the whole database's tags, under the IDs in memory

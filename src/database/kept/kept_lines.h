@@ -2,8 +2,7 @@
 // that a save can write back everything the file held: each individual's
 // and family's own lines (kept_record.h), every record of a kind the tables
 // do not hold (sources, notes, repositories, media, submitters, custom
-// records), in file order, and the header's lines that a save does not
-// write itself.
+// records), in file order, and the header's lines.
 //
 // Records created in the program have no kept lines and are written as the
 // writer writes them. A load stores its records here and never changes
@@ -44,6 +43,14 @@ struct KeptOriginator {
     std::string phone;
 };
 
+// How the file's bytes were laid out, for a save to lay them out alike:
+// its line end and whether it began with a byte-order mark. A file the
+// program makes itself has CR LF and no mark.
+struct FileLayout {
+    std::string lineEnd = "\r\n";
+    bool byteOrderMark = false;
+};
+
 class KeptLines {
 public:
     bool empty() const { return people_.empty() && families_.empty() && records_.empty() && header_ == nullptr; }
@@ -60,11 +67,12 @@ public:
     // Whether the record came before the file's first individual: a save
     // writes it there again, so that it reads back as it did.
     bool beforePeople(std::size_t index) const { return records_[index].beforePeople; }
-    // The header's lines a save does not write itself, or null.
+    // The header's lines under "0 HEAD", or null.
     const std::uint8_t* header() const { return header_; }
     // The index of the record the header names as its submitter; -1 when none.
     long submitterRecord() const { return submitter_; }
     const KeptOriginator& originator() const { return originator_; }
+    const FileLayout& layout() const { return layout_; }
     const HeadTable& heads() const { return *heads_; }
     KeptRecordReader reader(const std::uint8_t* record) const { return KeptRecordReader(record, *heads_); }
 
@@ -81,6 +89,7 @@ public:
     std::size_t addRecord(const std::uint8_t* lines, bool beforePeople);
     void setHeader(const std::uint8_t* lines) { header_ = lines; }
     void setSubmitter(long record, KeptOriginator originator);
+    void setLayout(FileLayout layout) { layout_ = std::move(layout); }
     // Keeps the slab whose texts the snapshots name alive as long as this.
     void keepSlab(std::shared_ptr<const TextSlab> slab);
     // Room for texts a snapshot needs copied (a field not in a slab).
@@ -127,6 +136,7 @@ private:
     const std::uint8_t* header_ = nullptr;
     long submitter_ = -1;
     KeptOriginator originator_;
+    FileLayout layout_;
     std::shared_ptr<HeadTable> heads_ = std::make_shared<HeadTable>();
     // The bytes are shared with copies of the store and never change.
     std::vector<std::shared_ptr<const TextSlab>> slabs_;   // the tables' slabs snapshots name

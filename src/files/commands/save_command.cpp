@@ -93,11 +93,14 @@ SaveResult runSave(SaveContext context, const SaveRequest& request) {
     database.originatorphone = originator.phone;
     prompter.busy(true);
 
+    // The header names the file written and when; the file date is what
+    // the file reads back with.
     GedcomHeader header;
-    header.date = context.today;
-    header.fileName = headerFileName(branch ? chosen->path : fileInMemory);
+    header.date = context.stamp.date;
+    header.time = context.stamp.time;
+    header.fileName = fileNameOnly(chosen->path);
     header.originator = originator;
-    database.filedate = context.today;
+    database.filedate = header.date;
 
     DateChecker dates(prompter, context.dateOrder, context.askDateOrder ? &context.params : nullptr);
     GedcomText gedcom = writeGedcomText(database, selection, header, dates, &prompter);

@@ -17,6 +17,7 @@
 #include "database/tables.h"
 #include "files/dates/date_reader.h"
 #include "files/options/params.h"
+#include "files/dates/today.h"
 #include "interfaces/prompter.h"
 #include "files/gedcom/write_selection.h"
 
@@ -29,10 +30,11 @@ struct SaveContext {
     Params& params;
     Prompter& prompter;
     DateOrder dateOrder = DateOrder::DayFirst;  // the user's regional order for numeric dates
-    std::string today;                          // the header date, in the user's medium date form
+    std::string today;                          // today in the user's medium date form
     // Whether the options' order of numeric dates holds, and an open order is
     // asked of the user; false: `dateOrder` alone (the command line's).
     bool askDateOrder = true;
+    GedcomStamp stamp = gedcomStampNow();       // the header's DATE and TIME
 };
 
 struct SaveRequest {

@@ -17,4 +17,11 @@ CalendarDate todayDate();
 // This year by the system's clock ("2026"), for what counts as recent.
 int currentYear();
 
+// Now as a GEDCOM header gives it: "14 DEC 2026" and "13:45:07".
+struct GedcomStamp {
+    std::string date;
+    std::string time;
+};
+GedcomStamp gedcomStampNow();
+
 }  // namespace gorvane

@@ -11,6 +11,7 @@
 #include "database/text.h"
 #include "database/kept/record_snapshot.h"
 #include "files/gedcom/gedcom_reader_line.h"
+#include "files/gedcom/kept/file_layout.h"
 #include "files/gedcom/kept/record_keeper.h"
 #include "files/gedcom/import/gedcom_lexer.h"
 #include "files/gedcom/kept/line_parts.h"
@@ -879,6 +880,9 @@ LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptio
     loader.markUnknownSexes();
     loader.coverReferences();
     snapshotLoadedRecords(db, options.idOffset + 1, options.familyOffset + 1);
+    if (!options.appending && options.idOffset == 0 && options.familyOffset == 0) {
+        db.kept.setLayout(fileLayoutOf(fileBytes, decoded.text()));
+    }
     outcome.linesWithoutLevel = loader.linesWithoutLevel();
     outcome.report.malformedLines = outcome.linesWithoutLevel;
     outcome.report.numbersKept = loader.numbersKept();

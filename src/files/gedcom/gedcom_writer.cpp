@@ -9,6 +9,7 @@
 #include "files/gedcom/gedcom_writer_records.h"
 #include "files/gedcom/gedcom_writer_text.h"
 #include "files/gedcom/gedcom_writer_encoding.h"
+#include "files/gedcom/kept/file_layout.h"
 #include "files/gedcom/kept/kept_line_text.h"
 #include "files/gedcom/kept/kept_record_writer.h"
 #include "files/gedcom/kept/save_xrefs.h"
@@ -25,35 +26,74 @@ constexpr std::string_view kMakerAddress = "Gorvane Software, 7 Orchard Row, Lit
 constexpr std::size_t kBytesPerPerson = 320;
 constexpr std::size_t kBytesPerFamily = 160;
 
-// Both character set lines have the same length, so the one written first
-// can be swapped for the other once the whole text is known.
-constexpr std::string_view kCharUtf8 = "1 CHAR UTF-8";
-constexpr std::string_view kCharIbmpc = "1 CHAR IBMPC";
-static_assert(kCharUtf8.size() == kCharIbmpc.size());
+// The character set line is written as this marker and made what the
+// text needs once the whole text is known.
+constexpr std::string_view kCharMarker = "1 CHAR \x01";
 
-// The header the writer writes, then the lines of the file's own header it
-// does not write itself, then the submitter: the file's, with the
-// originator's changes, or the writer's own.
-void writeHeader(std::string& text, const GedcomHeader& header, const KeptWriteContext& kept) {
+// The header: the file's, in its own order, with the program's own lines
+// (SOUR, DATE and TIME, CHAR, FILE, GEDC) in place of the file's; a file
+// the program makes itself gets the program's own header. Returns the
+// character set the file declared ("" when none).
+std::string writeHeader(std::string& text, const GedcomHeader& header, const KeptWriteContext& kept) {
     GedcomLines out(text);
     out.line("0 HEAD");
-    out.line("1 SOUR GOR");
-    out.line("2 VERS ", programVersion());
-    out.line("2 NAME GORVANE");
-    out.line("3 ADDR ", kMakerAddress);
-    out.line("1 DEST PAF");
-    out.line("1 DATE ", header.date);
-    out.line(kCharUtf8);
-    out.line("1 SUBM @SUBM@");
-    out.line("1 FILE ", header.fileName);
-    out.line("1 GEDC");
-    out.line("2 VERS 5");
-    writeKeptHeaderLines(out, kept);
-    if (writeKeptSubmitter(out, kept, header.originator)) return;
-    out.line("0 @SUBM@ SUBM");
-    out.line("1 NAME ", escapeAt(header.originator.name));
-    out.line("1 ADDR ", escapeAt(header.originator.address));
-    out.line("2 PHON ", escapeAt(header.originator.phone));
+    const long submitter = kept.db.kept.submitterRecord();
+    const bool ownSubmitter = submitter < 0 || !kept.xrefs.writesRecord(static_cast<std::size_t>(submitter));
+    const auto own = [&](std::string_view tag) {
+        if (tag == "SOUR") {
+            out.line("1 SOUR GOR");
+            out.line("2 VERS ", programVersion());
+            out.line("2 NAME GORVANE");
+            out.line("3 ADDR ", kMakerAddress);
+        } else if (tag == "DEST") {
+            out.line("1 DEST PAF");
+        } else if (tag == "DATE") {
+            out.line("1 DATE ", header.date);
+            if (!header.time.empty()) out.line("2 TIME ", header.time);
+        } else if (tag == "CHAR") {
+            out.line(kCharMarker);
+        } else if (tag == "SUBM") {
+            out.line("1 SUBM ", ownSubmitter ? std::string(kSubmitterXref)
+                                             : kept.xrefs.recordXref(static_cast<std::size_t>(submitter)));
+        } else if (tag == "FILE") {
+            out.line("1 FILE ", header.fileName);
+        } else if (tag == "GEDC") {
+            out.line("1 GEDC");
+            out.line("2 VERS 5.5.1");
+            out.line("2 FORM LINEAGE-LINKED");
+        }
+    };
+    std::string charset;
+    if (kept.db.kept.header() == nullptr) {
+        for (std::string_view tag : {"SOUR", "DEST", "DATE", "CHAR", "SUBM", "FILE", "GEDC"}) own(tag);
+    } else {
+        charset = writeKeptHeader(out, kept, ownSubmitter, own);
+    }
+    // The submitter right after the header, where every reader of the
+    // program's files finds it.
+    if (!ownSubmitter) {
+        writeKeptSubmitter(out, kept, static_cast<std::size_t>(submitter), header.originator);
+    } else {
+        out.line("0 @SUBM@ SUBM");
+        out.line("1 NAME ", escapeAt(header.originator.name));
+        out.line("1 ADDR ", escapeAt(header.originator.address));
+        out.line("2 PHON ", escapeAt(header.originator.phone));
+    }
+    return charset;
+}
+
+// The character set a text is written under: UTF-8 for a text beyond
+// ASCII (other programs read "IBMPC" as Latin-1) or one that begins with a
+// byte-order mark; for an ASCII text the file's own, where ASCII reads the
+// same under it, else "IBMPC", as the program always wrote.
+std::string_view characterSet(bool ascii, std::string_view declared, const FileLayout& layout) {
+    if (!ascii || layout.byteOrderMark) return "UTF-8";
+    const std::string name = upper(declared);
+    for (std::string_view same : {"ASCII", "ANSEL", "UTF-8", "UTF8", "IBMPC", "ANSI", "IBM WINDOWS", "WINDOWS-1252",
+                                  "CP1252", "ISO-8859-1", "LATIN1", "MACINTOSH"}) {
+        if (name == same) return declared;
+    }
+    return "IBMPC";
 }
 
 }  // namespace
@@ -93,7 +133,7 @@ GedcomText writeGedcomText(Database& database, const WriteSelection& selection, 
     const bool ordinary = !selection.branch && selection.personNumbers.empty() && selection.familyNumbers.empty();
     const SaveXrefs xrefs(database, selection, ordinary);
     KeptWriteContext kept{database, selection, xrefs, dates};
-    writeHeader(text, header, kept);
+    const std::string declared = writeHeader(text, header, kept);
     GedcomLines out(text);
     // The records the tables do not hold, in the order of their files: those
     // that came before the file's people come before them again.
@@ -129,10 +169,13 @@ GedcomText writeGedcomText(Database& database, const WriteSelection& selection, 
     keptRecords(false);
     out.line("0 TRLR");
 
-    // Other programs read "IBMPC" as Latin-1: a text beyond ASCII is
-    // written as UTF-8, which they all read.
-    result.ibmpc = isAscii(text);
-    if (result.ibmpc) text.replace(text.find(kCharUtf8), kCharUtf8.size(), kCharIbmpc);
+    const FileLayout& layout = database.kept.layout();
+    const std::string_view charset = characterSet(isAscii(text), declared, layout);
+    result.ibmpc = charset == "IBMPC";
+    const std::size_t marker = text.find(kCharMarker);
+    if (marker != std::string::npos) text.replace(marker + kCharMarker.size() - 1, 1, charset);
+    // The file's own line ends and byte-order mark.
+    applyLayout(text, layout);
     return result;
 }
 

@@ -13,12 +13,17 @@ namespace gorvane {
 
 namespace {
 
-std::string hashOfFile(const std::string& path) {
+std::string bytesOfFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::string();
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    return contentHash(bytes.str());
+    return bytes.str();
+}
+
+std::string hashOfFile(const std::string& path) {
+    if (!std::ifstream(path, std::ios::binary)) return std::string();
+    return contentHash(bytesOfFile(path));
 }
 
 QString timeText(std::time_t time) {
@@ -38,11 +43,7 @@ void JournalKeeper::fileEvent(FileEvent event, const std::string& path) {
     switch (event) {
         case FileEvent::Opened: beginFor(path, true); break;
         case FileEvent::NewFile: beginFor(std::string(), false); break;
-        case FileEvent::Imported:
-            // The journal could not rebuild an imported file: nothing is kept.
-            journal_.remove();
-            journal_.begin(std::string(), {}, {});
-            break;
+        case FileEvent::Imported: beginForImport(path); break;
         case FileEvent::Saved:
             journal_.remove();
             beginFor(path, false);
@@ -60,6 +61,18 @@ void JournalKeeper::beginFor(const std::string& absolutePath, bool offer) {
     journal_.begin(path, JournalHeader{absolutePath, hash}, db.kept);
 }
 
+// Imported work is untitled work whose journal holds the imported file,
+// so that a restore can import it again, whatever became of the file.
+void JournalKeeper::beginForImport(const std::string& importedPath) {
+    const std::string path = journalPathFor(folder_, std::string());
+    if (journal_.path() != path) journal_.remove();
+    JournalHeader header;
+    header.start = JournalStart::Imported;
+    header.importedPath = importedPath;
+    header.importedBytes = bytesOfFile(importedPath);
+    journal_.begin(path, std::move(header), window_.state().database.kept);
+}
+
 void JournalKeeper::offerUntitledWork() {
     const std::string path = journalPathFor(folder_, std::string());
     JournalContents contents;
@@ -67,10 +80,15 @@ void JournalKeeper::offerUntitledWork() {
     AppState& state = window_.state();
     Database before = std::move(state.database);
     state.database = Database{};
-    state.database.createEmpty(0, 0);
-    state.database.currentfile = "untitled.ged";
-    state.history.clear(true);
-    if (!offerRestore(path, "untitled.ged", std::string(), true)) {
+    // Imported work starts from the imported file, which is not yet saved.
+    const bool imported = contents.readable && rebuildImportedTables(contents.header, state.database);
+    if (!imported) {
+        state.database.createEmpty(0, 0);
+        state.database.currentfile = "untitled.ged";
+    }
+    state.history.clear(!imported);
+    const std::string shownName = imported ? fileNameOnly(contents.header.importedPath) + " (imported)" : "untitled.ged";
+    if (!offerRestore(path, shownName, std::string(), true)) {
         state.database = std::move(before);  // no file in memory, as before
         return;
     }

@@ -21,13 +21,15 @@ public:
     // `folder`: where the journals live (journalFolder()).
     JournalKeeper(MainWindow& window, UndoCommands& undo, std::string folder);
 
-    // At a start without a file: untitled work left by a session that ended.
+    // At a start without a file: untitled or imported work left by a
+    // session that ended.
     void offerUntitledWork();
 
 private:
     void fileEvent(FileEvent event, const std::string& path);
     void stepTaken(HistoryStep step, const Edit* edit);
     void beginFor(const std::string& absolutePath, bool offerRestore);
+    void beginForImport(const std::string& importedPath);
     // True when the journal's edits were replayed into the tables.
     bool offerRestore(const std::string& journalPath, const std::string& fileName, const std::string& fileHash,
                       bool untitled);

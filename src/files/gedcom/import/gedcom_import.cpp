@@ -11,6 +11,7 @@
 #include "files/gedcom/import/import_keeping.h"
 #include "files/gedcom/import/import_links.h"
 #include "files/gedcom/import/record_numbers.h"
+#include "files/gedcom/kept/file_layout.h"
 #include "files/gedcom/text_encoding.h"
 
 namespace gorvane::import {
@@ -89,6 +90,7 @@ ImportReport importGedcom(std::string_view fileBytes, Database& db, const Import
     // Every line of the file is kept, for the save to write back.
     keepImportedLines(context, offsets.idOffset, offsets.familyOffset, fresh, db);
     snapshotLoadedRecords(db, offsets.idOffset + 1, offsets.familyOffset + 1);
+    if (fresh) db.kept.setLayout(fileLayoutOf(fileBytes, decoded.text()));
     return report;
 }
 

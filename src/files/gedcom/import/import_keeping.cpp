@@ -41,7 +41,6 @@ void keepImportedLines(const ImportContext& context, int idOffset, int familyOff
 
     db.kept.expectBytes(gedcom.raw.size() * 8);
     RecordKeeper keeper(db, idOffset, familyOffset, keepHeader, false);
-    if (context.report.gedcom7) keeper.keepGedcomVersion();
     for (const TopRecord& record : gedcom.records) {
         if (record.tag == "HEAD") {
             if (trim(childValue(gedcom, record.line, "SOUR")) == "GOR") keeper.ownFile();

@@ -307,6 +307,265 @@ void rewriteEvent(Node& root, LineOwner event, std::string_view eventText, const
 
 bool blank(std::string_view text) { return trim(text).empty(); }
 
+// ---- Names
+
+bool isGivenPiece(std::string_view tag) { return tag == "GIVN" || tag == "NPFX" || tag == "NSFX"; }
+bool isSurnamePiece(std::string_view tag) { return tag == "SURN" || tag == "SPFX"; }
+
+// The name's line rewritten for the parts the user changed, the others
+// written whole as the file held them (a surname longer than the field
+// holds stays whole while only the forenames change). The name pieces under
+// it follow the changed parts; other lines under it stay. False when the
+// record has no name line of its own to rewrite.
+bool rewriteName(Node& root, const Individual& person, const FieldSnapshot& snapshot, bool forenamesChanged,
+                 bool surnameChanged) {
+    auto name = std::find_if(root.children.begin(), root.children.end(), [](const Node& node) {
+        return node.owner == LineOwner::Name && !node.drop && !node.noLevel && tagOf(node) == "NAME";
+    });
+    if (name == root.children.end()) return false;
+    const std::string_view value = std::string_view(name->text).substr(std::min(name->text.size(), std::size_t{5}));
+    const std::size_t open = value.find('/');
+    if (open == std::string_view::npos) return false;  // no surname part to keep: the writer's form
+    const std::size_t close = value.find('/', open + 1);
+    const std::string_view fileGiven = value.substr(0, open);
+    const std::string_view fileSurname = value.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
+    const std::string_view fileAfter = close == std::string_view::npos ? std::string_view() : value.substr(close + 1);
+    std::string text = "NAME ";
+    if (forenamesChanged) {
+        text += escapeAt(trimRight(person.forenames));
+        text += ' ';
+    } else {
+        text += fileGiven;
+    }
+    text += '/';
+    if (surnameChanged) {
+        text += escapeAt(upperName(trimRight(person.surname)));
+    } else {
+        text += fileSurname;
+    }
+    if (close != std::string_view::npos) text += '/';
+    // What follows the surname ("Jr") went into the forenames as read: new
+    // forenames bring it themselves.
+    const bool afterInForenames = !trim(fileAfter).empty() && trimRight(snapshot.value(KeptField::Forenames)).ends_with(trim(fileAfter));
+    if (!(forenamesChanged && afterInForenames)) text += fileAfter;
+    if (surnameChanged && close == std::string_view::npos) text += '/';
+    name->text = std::move(text);
+    bool hadGiven = false;
+    bool hadSurname = false;
+    for (Node& piece : name->children) {
+        if (piece.owner != LineOwner::Name || piece.drop) continue;
+        const std::string_view tag = tagOf(piece);
+        if ((forenamesChanged && isGivenPiece(tag)) || (surnameChanged && isSurnamePiece(tag))) {
+            hadGiven = hadGiven || tag == "GIVN";
+            hadSurname = hadSurname || tag == "SURN";
+            piece.drop = true;
+        }
+    }
+    const int pieceLevel = name->level + 1;
+    if (hadGiven && !blank(person.forenames)) {
+        name->children.insert(name->children.begin(), programNode(pieceLevel, "GIVN " + escapeAt(trim(person.forenames)), LineOwner::Name));
+    }
+    if (hadSurname && !blank(person.surname)) {
+        name->children.insert(name->children.begin() + (hadGiven && !blank(person.forenames) ? 1 : 0),
+                              programNode(pieceLevel, "SURN " + escapeAt(trim(person.surname)), LineOwner::Name));
+    }
+    return true;
+}
+
+// ---- Notes
+
+// A note's lines in the writer's layout, at `level` ("NOTE" and its CONT
+// and CONC lines under it).
+Node noteNodeAt(int level, std::string_view text, LineOwner owner) {
+    Node node = noteNode(text, owner);
+    node.level = level;
+    for (Node& child : node.children) child.level = level + 1;
+    return node;
+}
+
+// One note the hidden note was read from: a NOTE line with its own text, or
+// one pointing to a shared note record.
+struct NotePlace {
+    Node* parent = nullptr;
+    std::size_t index = 0;  // among the parent's children
+    std::string text;       // what it gave the hidden note
+};
+
+// A note structure's text as a load joins it: the value, CONT lines after a
+// line break, CONC lines straight on, every line break then one space.
+std::string noteStructureText(std::string_view value, const std::vector<std::pair<std::string_view, std::string_view>>& more) {
+    std::string text(value);
+    for (const auto& [tag, piece] : more) {
+        if (tag == "CONT") text += '\n';
+        text += piece;
+    }
+    std::string out(trim(text));
+    for (char& c : out) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    std::string unescaped;
+    unescaped.reserve(out.size());
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        unescaped += out[k];
+        if (out[k] == '@' && k + 1 < out.size() && out[k + 1] == '@') ++k;
+    }
+    return unescaped;
+}
+
+std::pair<std::string_view, std::string_view> tagAndValue(std::string_view text) {
+    const std::size_t space = text.find(' ');
+    if (space == std::string_view::npos) return {text, {}};
+    return {text.substr(0, space), text.substr(space + 1)};
+}
+
+// The text of the shared note record a NOTE line points to.
+std::string sharedNoteText(const KeptWriteContext& c, LineTarget target) {
+    if (target.kind != TargetKind::Record || target.value >= c.db.kept.recordCount()) return {};
+    const std::vector<RenderedLine> lines =
+        renderKeptLines(c.db.kept, c.db.kept.record(target.value), FieldSnapshot(), c.xrefs, "@");
+    if (lines.empty()) return {};
+    const auto [tag, value] = tagAndValue(tagAndValue(lines.front().text).second);
+    if (tag != "NOTE") return {};
+    std::vector<std::pair<std::string_view, std::string_view>> more;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        if (lines[k].level != 1) continue;
+        const auto [moreTag, moreValue] = tagAndValue(lines[k].text);
+        if (moreTag == "CONT" || moreTag == "CONC") more.emplace_back(moreTag, moreValue);
+    }
+    return noteStructureText(value, more);
+}
+
+void collectNotes(const KeptWriteContext& c, Node& parent, std::vector<NotePlace>& places) {
+    for (std::size_t k = 0; k < parent.children.size(); ++k) {
+        Node& node = parent.children[k];
+        if (node.drop) continue;
+        if (node.owner == LineOwner::Note && tagOf(node) == "NOTE") {
+            NotePlace place{&parent, k, {}};
+            const std::string_view value = tagAndValue(node.text).second;
+            if (node.target.kind != TargetKind::None) {
+                place.text = sharedNoteText(c, node.target);
+            } else {
+                std::vector<std::pair<std::string_view, std::string_view>> more;
+                for (const Node& child : node.children) {
+                    const auto [tag, piece] = tagAndValue(child.text);
+                    if (child.owner == LineOwner::Note && (tag == "CONT" || tag == "CONC")) more.emplace_back(tag, piece);
+                }
+                place.text = noteStructureText(value, more);
+            }
+            places.push_back(std::move(place));
+            continue;
+        }
+        collectNotes(c, node, places);
+    }
+}
+
+// Where `text` begins with `piece` followed by its end or a space: the
+// length taken, with the space; npos otherwise.
+std::size_t takesFront(std::string_view text, std::string_view piece) {
+    if (!text.starts_with(piece)) return std::string_view::npos;
+    if (text.size() == piece.size()) return piece.size();
+    return text[piece.size()] == ' ' ? piece.size() + 1 : std::string_view::npos;
+}
+
+std::size_t takesBack(std::string_view text, std::string_view piece) {
+    if (!text.ends_with(piece)) return std::string_view::npos;
+    if (text.size() == piece.size()) return piece.size();
+    return text[text.size() - piece.size() - 1] == ' ' ? piece.size() + 1 : std::string_view::npos;
+}
+
+// The note fields mapped onto the NOTE lines they came from: a new tree
+// note is a NOTE line of its own, before the others; in the hidden note,
+// the notes at its start and end that are as they were keep their lines
+// (shared note records and all), and only the notes between are rewritten.
+// False when the notes the record holds do not give the hidden note as read
+// (the caller then writes the note whole).
+bool rewriteNotes(Node& root, const KeptWriteContext& c, const Individual& person, const FieldSnapshot& snapshot) {
+    if (!trim(snapshot.value(KeptField::Treenote)).empty()) return false;
+    std::vector<NotePlace> places;
+    collectNotes(c, root, places);
+    std::vector<std::size_t> pieces;  // the places that gave the hidden note something
+    std::string joined;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        if (places[k].text.empty()) continue;
+        if (!joined.empty()) joined += ' ';
+        joined += places[k].text;
+        pieces.push_back(k);
+    }
+    const std::string_view asRead = trim(snapshot.value(KeptField::Hiddennote));
+    if (joined != asRead) return false;
+
+    struct Change {
+        NotePlace place;
+        bool insertBefore = false;  // a new note before the place's node
+        bool insertAfter = false;   // a new note after it
+        std::optional<std::string> text;  // the node's new text (empty: dropped)
+    };
+    std::vector<Change> changes;
+    const std::string hidden = oneLine(trim(person.hiddennote));
+    if (hidden != asRead) {
+        std::string_view rest = hidden;
+        std::size_t front = 0;
+        while (front < pieces.size()) {
+            const std::size_t taken = takesFront(rest, places[pieces[front]].text);
+            if (taken == std::string_view::npos) break;
+            rest.remove_prefix(taken);
+            ++front;
+        }
+        std::size_t back = 0;
+        while (front + back < pieces.size()) {
+            const std::size_t taken = takesBack(rest, places[pieces[pieces.size() - 1 - back]].text);
+            if (taken == std::string_view::npos) break;
+            rest.remove_suffix(taken);
+            ++back;
+        }
+        const std::string middle(trim(rest));
+        if (front + back < pieces.size()) {
+            for (std::size_t k = front; k + back < pieces.size(); ++k) {
+                Change change{places[pieces[k]], false, false, std::string()};
+                if (k == front) change.text = middle;
+                changes.push_back(std::move(change));
+            }
+        } else if (!middle.empty()) {
+            if (front > 0) {
+                changes.push_back(Change{places[pieces[front - 1]], false, true, middle});
+            } else if (!pieces.empty()) {
+                changes.push_back(Change{places[pieces[front]], true, false, middle});
+            } else {
+                insertRanked(root, {noteNode(middle, LineOwner::Note)}, individualRank("NOTE"), individualRank);
+            }
+        }
+    }
+    // Only one change inserts a node (a note new between those kept), so
+    // the places of the others stay where they were.
+    for (Change& change : changes) {
+        std::vector<Node>& siblings = change.place.parent->children;
+        Node& node = siblings[change.place.index];
+        const int level = node.level;
+        if (change.insertBefore || change.insertAfter) {
+            const std::size_t at = change.place.index + (change.insertAfter ? 1 : 0);
+            siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), noteNodeAt(level, *change.text, LineOwner::Note));
+        } else if (change.text && !change.text->empty()) {
+            node = noteNodeAt(level, *change.text, LineOwner::Note);
+        } else {
+            node.drop = true;
+        }
+    }
+    // The tree note, "/", as a note of its own before the others.
+    const std::string tree = oneLine(trim(person.treenote));
+    if (!tree.empty()) {
+        const auto first = std::find_if(root.children.begin(), root.children.end(), [](const Node& node) {
+            return node.owner == LineOwner::Note && !node.drop && tagOf(node) == "NOTE";
+        });
+        Node note = noteNode(tree + "/", LineOwner::Note);
+        if (first != root.children.end()) {
+            root.children.insert(first, std::move(note));
+        } else {
+            insertRanked(root, {std::move(note)}, individualRank("NOTE"), individualRank);
+        }
+    }
+    return true;
+}
+
 // The first branch person's parent family is not in the branch file.
 void dropParentLines(std::vector<RenderedLine>& lines) {
     for (RenderedLine& line : lines) {
@@ -358,7 +617,7 @@ void writeKeptIndividual(GedcomLines& out, KeptWriteContext& c, int id) {
         if (!value.empty()) replacement.push_back(programNode(1, std::string(tag) + escapeAt(value), owner));
         rewriteField(root, owner, std::move(replacement), individualRank(tagOf(tag)), individualRank);
     };
-    if (nameChanged) {
+    if (nameChanged && !rewriteName(root, person, snapshot, changed(KeptField::Forenames), changed(KeptField::Surname))) {
         rewriteField(root, LineOwner::Name, {programNode(1, "NAME " + escapeAt(writtenName(person)), LineOwner::Name)},
                      individualRank("NAME"), individualRank);
     }
@@ -403,7 +662,7 @@ void writeKeptIndividual(GedcomLines& out, KeptWriteContext& c, int id) {
     rewriteEvent(root, LineOwner::Burial, "BURI ",
                  {{LineOwner::Burialplace, "PLAC ", eventText(person.burialplace), changed(KeptField::Burialplace)}},
                  individualRank);
-    if (noteChanged) {
+    if (noteChanged && !rewriteNotes(root, c, person, snapshot)) {
         std::string note(trim(person.treenote));
         if (!note.empty()) note += '/';
         note += trim(person.hiddennote);
@@ -469,36 +728,98 @@ void writeKeptRecord(GedcomLines& out, const KeptWriteContext& c, std::size_t in
     streamLines(out, renderKeptLines(kept, kept.record(index), FieldSnapshot(), c.xrefs, c.xrefs.recordXref(index)));
 }
 
-void writeKeptHeaderLines(GedcomLines& out, const KeptWriteContext& c) {
-    const KeptLines& kept = c.db.kept;
-    if (kept.header() == nullptr) return;
-    streamLines(out, renderKeptLines(kept, kept.header(), FieldSnapshot(), c.xrefs, {}));
+bool headerLineOfTheSave(std::string_view tag) {
+    return tag == "SOUR" || tag == "DATE" || tag == "CHAR" || tag == "FILE" || tag == "GEDC";
 }
 
-bool writeKeptSubmitter(GedcomLines& out, const KeptWriteContext& c, const HeaderFields& originator) {
+std::string writeKeptHeader(GedcomLines& out, const KeptWriteContext& c, bool ownSubmitter,
+                            const std::function<void(std::string_view tag)>& own) {
+    static constexpr std::string_view kOwnTags[] = {"SOUR", "DATE", "CHAR", "SUBM", "FILE", "GEDC"};
     const KeptLines& kept = c.db.kept;
-    const long index = kept.submitterRecord();
-    if (index < 0) return false;
+    std::vector<RenderedLine> lines;
+    if (kept.header() != nullptr) lines = renderKeptLines(kept, kept.header(), FieldSnapshot(), c.xrefs, {});
+    // A GEDCOM 7 file keeps its version lines: the save writes it as GEDCOM 7.
+    bool gedcom7 = false;
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+        if (lines[k].level == 1 && tagOf(lines[k].text) == "GEDC" && lines[k + 1].level == 2 &&
+            lines[k + 1].text.starts_with("VERS 7")) {
+            gedcom7 = true;
+        }
+    }
+    const auto ofTheSave = [&](std::string_view tag) {
+        if (gedcom7 && tag == "GEDC") return false;
+        return headerLineOfTheSave(tag) || (ownSubmitter && tag == "SUBM");
+    };
+    std::vector<std::string_view> written;
+    const auto writeOwn = [&](std::string_view tag) {
+        if (std::find(written.begin(), written.end(), tag) != written.end()) return;
+        written.push_back(tag);
+        own(tag);
+    };
+    // The program that wrote the file comes first, as GEDCOM has it.
+    const bool hasSource = std::any_of(lines.begin(), lines.end(), [](const RenderedLine& line) {
+        return line.level == 1 && tagOf(line.text) == "SOUR";
+    });
+    if (!hasSource) writeOwn("SOUR");
+    const bool namesSubmitter = std::any_of(lines.begin(), lines.end(), [](const RenderedLine& line) {
+        return line.level == 1 && tagOf(line.text) == "SUBM" && !line.drop;
+    });
+    std::string charset;
+    std::vector<RenderedLine> kept1;
+    kept1.reserve(lines.size());
+    bool skipping = false;  // under a line the save writes itself
+    for (RenderedLine& line : lines) {
+        if (line.level == 1) {
+            const std::string_view tag = tagOf(line.text);
+            skipping = ofTheSave(tag);
+            if (tag == "CHAR" && charset.empty()) charset = trim(std::string_view(line.text).substr(tag.size()));
+            if (skipping) {
+                streamLines(out, kept1);
+                kept1.clear();
+                writeOwn(tag);
+                continue;
+            }
+        } else if (skipping && (line.level == kNoLevel || line.level > 1)) {
+            continue;
+        }
+        skipping = false;
+        kept1.push_back(std::move(line));
+    }
+    streamLines(out, kept1);
+    for (std::string_view tag : kOwnTags) {
+        if (ofTheSave(tag) || (tag == "SUBM" && !namesSubmitter)) writeOwn(tag);
+    }
+    return charset;
+}
+
+void writeKeptSubmitter(GedcomLines& out, const KeptWriteContext& c, std::size_t index,
+                        const HeaderFields& originator) {
+    const KeptLines& kept = c.db.kept;
     const std::vector<RenderedLine> lines =
-        renderKeptLines(kept, kept.record(static_cast<std::size_t>(index)), FieldSnapshot(), c.xrefs, kSubmitterXref);
+        renderKeptLines(kept, kept.record(index), FieldSnapshot(), c.xrefs, c.xrefs.recordXref(index));
     const KeptOriginator& asRead = kept.originator();
     const bool nameChanged = originator.name != asRead.name;
     const bool addressChanged = originator.address != asRead.address;
     const bool phoneChanged = originator.phone != asRead.phone;
     if (!nameChanged && !addressChanged && !phoneChanged) {
         streamLines(out, lines);
-        return true;
+        return;
     }
     Node root = buildTree(lines);
     const auto rank = [](std::string_view tag) { return tag == "NAME" ? 1 : tag == "ADDR" ? 2 : 0; };
-    if (nameChanged) {
-        rewriteField(root, LineOwner::OriginatorName, {programNode(1, "NAME " + escapeAt(originator.name), LineOwner::OriginatorName)}, 1, rank);
-    }
+    // A field emptied takes its line away: no empty line is written.
+    const auto lineOf = [](std::string_view head, const std::string& value, LineOwner owner, int level) {
+        std::vector<Node> nodes;
+        if (!trim(value).empty()) nodes.push_back(programNode(level, std::string(head) + escapeAt(value), owner));
+        return nodes;
+    };
+    if (nameChanged) rewriteField(root, LineOwner::OriginatorName, lineOf("NAME ", originator.name, LineOwner::OriginatorName, 1), 1, rank);
     if (addressChanged) {
-        rewriteField(root, LineOwner::OriginatorAddress,
-                     {programNode(1, "ADDR " + escapeAt(originator.address), LineOwner::OriginatorAddress)}, 2, rank);
+        rewriteField(root, LineOwner::OriginatorAddress, lineOf("ADDR ", originator.address, LineOwner::OriginatorAddress, 1), 2, rank);
     }
-    if (phoneChanged) {
+    if (phoneChanged && trim(originator.phone).empty()) {
+        dropOwned(root, LineOwner::OriginatorPhone);
+    } else if (phoneChanged) {
         std::vector<Node> replacement{programNode(2, "PHON " + escapeAt(originator.phone), LineOwner::OriginatorPhone)};
         if (!replaceOwned(root, LineOwner::OriginatorPhone, 2, replacement)) {
             auto address = std::find_if(root.children.begin(), root.children.end(),
@@ -511,7 +832,6 @@ bool writeKeptSubmitter(GedcomLines& out, const KeptWriteContext& c, const Heade
         }
     }
     printNode(out, root);
-    return true;
 }
 
 }  // namespace gorvane

@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "database/tables.h"
 #include "files/gedcom/gedcom_writer_dates.h"
@@ -31,11 +34,23 @@ void writeKeptFamily(GedcomLines& out, KeptWriteContext& context, int f);
 // A record the tables do not hold, as it was read.
 void writeKeptRecord(GedcomLines& out, const KeptWriteContext& context, std::size_t index);
 
-// The header's lines that a save does not write itself, after its own.
-void writeKeptHeaderLines(GedcomLines& out, const KeptWriteContext& context);
+// The header lines whose text a save gives itself: its own program (SOUR),
+// the date, the character set, the file's name and the GEDCOM form.
+bool headerLineOfTheSave(std::string_view tag);
 
-// The submitter record, from the file's submitter with the originator's
-// changes; false when the file had none (the writer then writes its own).
-bool writeKeptSubmitter(GedcomLines& out, const KeptWriteContext& context, const HeaderFields& originator);
+// The file's header, in its own order, with every line of the save's own
+// (headerLineOfTheSave) written by `own(tag)` in place of the file's (and
+// of everything under it); `own` is called once for each such tag, for
+// those the file lacks after the file's lines (and for SUBM when the file
+// names no submitter). `ownSubmitter`: the save
+// writes its own submitter, so the file's SUBM line is the save's too.
+// Returns the file's "1 CHAR" value ("" when none).
+std::string writeKeptHeader(GedcomLines& out, const KeptWriteContext& context, bool ownSubmitter,
+                            const std::function<void(std::string_view tag)>& own);
+
+// The submitter record, from the file's submitter (kept record `index`)
+// with the originator's changes.
+void writeKeptSubmitter(GedcomLines& out, const KeptWriteContext& context, std::size_t index,
+                        const HeaderFields& originator);
 
 }  // namespace gorvane

@@ -23,12 +23,6 @@ int canonicalNumber(std::string_view xref, char kind) {
     return number <= kHighestNumber ? static_cast<int>(number) : 0;
 }
 
-// The header lines every save writes itself, with everything under them.
-bool headerWritesItself(std::string_view tag) {
-    return tag == "SOUR" || tag == "DEST" || tag == "DATE" || tag == "CHAR" || tag == "SUBM" || tag == "FILE" ||
-           tag == "GEDC";
-}
-
 // The name pieces under a NAME line: they go with the name.
 bool isNamePiece(std::string_view tag) {
     return tag == "GIVN" || tag == "SURN" || tag == "NPFX" || tag == "NSFX" || tag == "SPFX";
@@ -184,18 +178,10 @@ void RecordKeeper::storeRecord() {
     encoder_.clear();
     pendingTargets_.clear();
     pendingXrefs_.clear();
-    int skipBelow = -1;  // the header's lines under a line the save writes itself
     for (std::size_t k = 0; k < lines_.size(); ++k) {
-        if (kind_ == KeptKind::Header) {
-            const LineParts& parts = lines_[k].parts;
-            if (parts.level == 0) continue;
-            if (skipBelow >= 0 && (parts.level < 0 || parts.level > skipBelow)) continue;
-            skipBelow = -1;
-            if (parts.level == 1 && headerWritesItself(parts.tag) && !(keepVersion_ && parts.tag == "GEDC")) {
-                skipBelow = 1;
-                continue;
-            }
-        }
+        // The header's own line is the writer's; a save changes what it must
+        // of the lines under it (kept_record_writer.h).
+        if (kind_ == KeptKind::Header && lines_[k].parts.level == 0) continue;
         if (noteTemplate_ && k > noteFirst_ && k <= noteLast_) continue;
         encodeLine(lines_[k], k);
     }

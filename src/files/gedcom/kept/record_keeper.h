@@ -4,8 +4,8 @@
 // stores its lines in their compact form: a line whose value is what its
 // field now holds keeps only its head, a pointer keeps what it points to.
 //
-// Records of kinds the tables do not hold are kept whole. The header keeps
-// only the lines a save does not write itself. Pointers are resolved when
+// Records of kinds the tables do not hold are kept whole, and so are the
+// header's lines under "0 HEAD". Pointers are resolved when
 // the load ends, against the records of the same file.
 #pragma once
 
@@ -64,9 +64,6 @@ public:
     void peopleBegin() { peopleBegun_ = true; }
     // The file is one the program wrote (its header says so).
     void ownFile() { ownFile_ = true; }
-    // The header's GEDC structure is kept though a save writes its own: it
-    // says the file is GEDCOM 7, which a save keeps (gedcom7/to_gedcom7.h).
-    void keepGedcomVersion() { keepVersion_ = true; }
     // The first byte of the open record's lines (the text must stay until
     // the record is stored); null when none is open.
     const char* firstPendingByte() const { return open_ && !lines_.empty() ? lines_.front().line.data() : nullptr; }
@@ -106,7 +103,6 @@ private:
     int idOffset_;
     int familyOffset_;
     bool keepHeader_;
-    bool keepVersion_ = false;
     bool numbersFromXrefs_;
     KeptKind kind_ = KeptKind::Other;
     int number_ = 0;

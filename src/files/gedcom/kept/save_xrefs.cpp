@@ -94,8 +94,10 @@ void SaveXrefs::chooseRecordXrefs(const Database& db, const std::vector<bool>& w
     for (int f : selection_.families) {
         if (const int n = selection_.familyNumber(f); n > 0 && n <= kHighestNumber) familyNumbers[static_cast<std::size_t>(n)] = true;
     }
+    // "@SUBM@" is the writer's own submitter's when the file named none.
+    const bool ownSubmitter = kept.submitterRecord() < 0;
     const auto taken = [&](const std::string& key) {
-        if (key == kSubmitterXref) return true;
+        if (ownSubmitter && key == kSubmitterXref) return true;
         if (key.size() < 4 || key.front() != '@' || key.back() != '@' || key[2] == '0') return false;
         if (key[1] != 'I' && key[1] != 'F') return false;
         long number = 0;
@@ -110,10 +112,6 @@ void SaveXrefs::chooseRecordXrefs(const Database& db, const std::vector<bool>& w
     int fresh = 0;
     for (std::size_t index = 0; index < kept.recordCount(); ++index) {
         if (!written[index]) continue;
-        if (static_cast<long>(index) == kept.submitterRecord()) {
-            recordXrefs_[index] = std::string(kSubmitterXref);
-            continue;
-        }
         KeptRecordReader reader = kept.reader(kept.record(index));
         KeptLine first;
         if (!reader.next(first) || first.form != LineForm::Record || first.xref.empty()) {

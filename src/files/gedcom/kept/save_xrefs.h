@@ -1,7 +1,8 @@
 // The xrefs one save writes for the records a file held: individuals and
-// families under the numbers of the selection, the header's submitter as
-// "@SUBM@", every other kept record under its own xref unless another
-// record of the save already has it. A pointer to a person or family the
+// families under the numbers of the selection, every other kept record
+// (the header's submitter too) under its own xref unless another record of
+// the save already has it; "@SUBM@" is the writer's own submitter's when
+// the file had none. A pointer to a person or family the
 // selection gives no number (a branch or compacted save leaves it out), to
 // a person the save leaves out (deleted), or to a kept record the save
 // does not write is left out with its line, and
@@ -19,7 +20,7 @@
 
 namespace gorvane {
 
-inline constexpr std::string_view kSubmitterXref = "@SUBM@";
+inline constexpr std::string_view kSubmitterXref = "@SUBM@";  // the writer's own submitter
 
 class SaveXrefs {
 public:
