@@ -97,7 +97,9 @@ TEST(CommandTable, TheReadmeTableNamesEveryCommandAndOption) {
 TEST(CommandTable, AWrongCommandLineShowsItsOwnRow) {
     const ProgramRun run = runProgram(quoted(GORVANE_CLI_PATH) + " save only-one.ged 2>&1");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "usage: gorvane-cli save IN OUT [--compact] [--day-first|--month-first]\n");
+    EXPECT_EQ(run.out,
+              "usage: gorvane-cli save IN OUT [--compact] [--day-first|--month-first] [--living exclude|names|full] "
+              "[--no-notes] [--no-media] [--keep-private] [--gedcom7|--gedcom5]\n");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "files/gedcom/gedcom7/gedcom7_rules.h"
 #include "files/gedcom/gedcom7/gedzip.h"
 #include "files/gedcom/import/gedcom_import.h"
+#include "files/gedcom/import/import_report.h"
 #include "support/fake_fonts.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompter.h"
@@ -69,6 +70,11 @@ TEST(ReadGedcom7, ThePairedGedcom7FilesReadWithoutMissingPointers) {
         EXPECT_TRUE(imported.report.gedcom7) << entry.path();
         EXPECT_EQ(imported.report.missingPointers, 0) << entry.path();
     }
+}
+
+TEST(ReadGedcom7, TheReportSaysTheFileIsGedcom7) {
+    EXPECT_NE(import::reportText(importFile("gedcom70/voidptr.ged").report).find("GEDCOM 7 file, saved as GEDCOM 7\n"),
+              std::string::npos);
 }
 
 TEST(ReadGedcom7, TheFirstMarriageOfARemarriedCoupleIsTheOneShown) {

@@ -82,39 +82,56 @@ TEST(ConvertToGedcom7, TheRulesOfTheVersionAreApplied) {
     }
 }
 
-// Every real-world GEDCOM 5 file, read as the import reads it and exported
-// as GEDCOM 7, passes the strict validator.
+// A GEDCOM file read as the import reads it and exported as GEDCOM 7.
+std::string exportedAsGedcom7(const std::string& path) {
+    Database db;
+    db.createEmpty(0, 0);
+    import::importGedcom(test::readAll(path), db);
+    db.currentfile = "family.ged";
+    const test::TempFolder folder;
+    Params params;
+    test::ScriptedPrompter prompter;
+    prompter.saveAnswers.push_back(folder.file("out.ged"));
+    SaveContext context{db, params, prompter, DateOrder::DayFirst, "14-Dec-26"};
+    ExportRequest request;
+    request.share.living = LivingPeople::Full;
+    request.share.leaveOutPrivate = false;
+    request.gedcom7 = true;
+    request.today = kToday;
+    EXPECT_TRUE(runExport(context, request).saved) << path;
+    return test::readAll(folder.file("out.ged"));
+}
+
+// Every real-world GEDCOM 5 file, and every GEDCOM 5.5.1 file of the
+// conversion pairs, exported as GEDCOM 7 passes the strict validator.
 TEST(ConvertToGedcom7, EveryRealWorldFileExportsAsValidGedcom7) {
+    std::vector<std::string> paths;
+    for (const std::string& relative : test::realworldFiles()) paths.push_back(test::realworldPath(relative));
+    for (const auto& entry : fs::directory_iterator(test::dataPath("gedcom7/gedcom7code/5"))) {
+        paths.push_back(entry.path().string());
+    }
     std::map<std::string, int> faultKinds;
-    int files = 0;
-    for (const std::string& relative : test::realworldFiles()) {
-        Database db;
-        db.createEmpty(0, 0);
-        import::importGedcom(test::readAll(test::realworldPath(relative)), db);
-        db.currentfile = "family.ged";
-        const test::TempFolder folder;
-        Params params;
-        test::ScriptedPrompter prompter;
-        prompter.saveAnswers.push_back(folder.file("out.ged"));
-        SaveContext context{db, params, prompter, DateOrder::DayFirst, "14-Dec-26"};
-        ExportRequest request;
-        request.share.living = LivingPeople::Full;
-        request.share.leaveOutPrivate = false;
-        request.gedcom7 = true;
-        request.today = kToday;
-        ASSERT_TRUE(runExport(context, request).saved) << relative;
-        const std::vector<std::string> faults = test::gedcom7Faults(test::readAll(folder.file("out.ged")));
+    for (const std::string& path : paths) {
+        const std::vector<std::string> faults = test::gedcom7Faults(exportedAsGedcom7(path));
         for (const std::string& fault : faults) {
             std::string kind = fault.substr(fault.find(": ") + 2);
             kind = kind.substr(0, kind.find_first_of("'0123456789@"));
             ++faultKinds[kind];
         }
-        EXPECT_EQ(faults.size(), 0u) << relative << "\n" << joined(std::vector<std::string>(
-                                                                    faults.begin(), faults.begin() + std::min<std::size_t>(faults.size(), 10)));
-        ++files;
+        EXPECT_EQ(faults.size(), 0u) << path << "\n"
+                                     << joined(std::vector<std::string>(
+                                            faults.begin(), faults.begin() + std::min<std::size_t>(faults.size(), 10)));
     }
-    EXPECT_GT(files, 0);
+    EXPECT_GT(paths.size(), 80u);
     for (const auto& [kind, count] : faultKinds) std::cout << "fault " << count << " x " << kind << "\n";
+}
+
+TEST(ConvertToGedcom7, RelationsBecomeRoles) {
+    const std::string text = exportedAsGedcom7(test::dataPath("gedcom7/gedcom7code/5/rela_1.ged"));
+    for (const char* expected : {"2 ROLE NGHBR\r\n3 PHRASE neighbor\r\n", "2 ROLE OTHER\r\n3 PHRASE land-lord\r\n",
+                                 "2 ROLE FRIEND\r\n2 NOTE This person"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin\n" << text;
+    }
 }
 
 TEST(ExportGedzip, TheArchiveHoldsTheFileAndTheMediaItPointsTo) {

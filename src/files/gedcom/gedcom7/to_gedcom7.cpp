@@ -294,6 +294,8 @@ public:
         declareExtensions();
     }
 
+    void convertHeaderOnly(const Gedcom7Date& today) { convertHeader(tree_.records.front(), today); }
+
 private:
     // GEDCOM 7 xrefs are capitals, figures and "_": others get such a
     // name, and every pointer to them follows.
@@ -471,9 +473,19 @@ private:
                 if (under.tag == "TYPE") under.tag = "MEDI";
             }
         } else if (line.tag == "RELA" && parent == "ASSO") {
+            // A role 7 names keeps the word as its phrase unless they agree.
+            static const std::map<std::string, std::string, std::less<>> roles{
+                {"CHILD", "CHIL"}, {"CLERGY", "CLERGY"}, {"FATHER", "FATH"}, {"FRIEND", "FRIEND"},
+                {"GODPARENT", "GODP"}, {"GODFATHER", "GODP"}, {"GODMOTHER", "GODP"}, {"HUSBAND", "HUSB"},
+                {"MOTHER", "MOTH"}, {"MULTIPLE", "MULTIPLE"}, {"NEIGHBOR", "NGHBR"}, {"NEIGHBOUR", "NGHBR"},
+                {"OFFICIATOR", "OFFICIATOR"}, {"PARENT", "PARENT"}, {"SPOUSE", "SPOU"}, {"WIFE", "WIFE"},
+                {"WITNESS", "WITN"}};
             line.tag = "ROLE";
-            line.children.insert(line.children.begin(), node("PHRASE", line.value));
-            line.value = "OTHER";
+            const auto role = roles.find(upper(line.value));
+            if (role == roles.end() || role->second != upper(line.value)) {
+                line.children.insert(line.children.begin(), node("PHRASE", line.value));
+            }
+            line.value = role == roles.end() ? std::string("OTHER") : role->second;
         } else if (line.tag == "SEX") {
             const std::string sex = upper(line.value);
             line.value = sex == "M" || sex == "F" || sex == "X" ? sex : "U";
@@ -678,7 +690,11 @@ void convertToGedcom7(GedcomTree& tree, const Gedcom7Date& today, bool payloadsA
 std::string keepGedcom7(std::string text, const Gedcom7Date& today) {
     GedcomTree tree = parseGedcomTree(text);
     if (tree.records.empty() || !saysGedcom7(tree.records.front())) return text;
-    convertToGedcom7(tree, today, true);
+    // Only the header is the program's: the records are written as read.
+    GedcomTree header;
+    header.records.push_back(std::move(tree.records.front()));
+    Converter(header, true).convertHeaderOnly(today);
+    tree.records.front() = std::move(header.records.front());
     return writeGedcomTree(tree);
 }
 

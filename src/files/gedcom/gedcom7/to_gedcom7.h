@@ -36,8 +36,9 @@ using Gedcom7Date = CalendarDate;
 void convertToGedcom7(GedcomTree& tree, const Gedcom7Date& today, bool payloadsAsRead = false);
 
 // A plain save of a file read as GEDCOM 7 stays GEDCOM 7: when the written
-// header has the GEDC of version 7 kept from the file read, the text
-// converted, else as it is.
+// header has the GEDC of version 7 kept from the file read, the header is
+// made a GEDCOM 7 header and the records are left as the writer wrote them
+// (as read, bar what the user changed); else the text is as it is.
 std::string keepGedcom7(std::string text, const Gedcom7Date& today);
 
 // Whether a DATE payload is a GEDCOM 7 date value (without a phrase).

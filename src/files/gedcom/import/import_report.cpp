@@ -39,6 +39,7 @@ std::string reportText(const ImportReport& report) {
     std::string text = "people " + std::to_string(report.people) + "\n";
     text += "families " + std::to_string(report.families) + "\n";
     text += "character set " + report.characterSet + "\n";
+    if (report.gedcom7) text += "GEDCOM 7 file, saved as GEDCOM 7\n";
     text += report.numbersKept ? "record numbers kept from the file\n"
                                : "record numbers given anew, in the order of the file\n";
     for (const Kind& kind : notShownKinds(report)) {
