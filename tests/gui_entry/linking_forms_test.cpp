@@ -71,7 +71,7 @@ TEST(Marriages, WithAPlaceholderPartner) {
     EXPECT_EQ(h.db().family(1).husband(), 5);
     EXPECT_EQ(h.db().family(1).wife(), 3);
     EXPECT_LINKS_BOTH_WAYS(h.db());
-    EXPECT_EQ(h.listLines(NameSource::IdList).back(), "5 ? ");
+    EXPECT_EQ(h.listLines(NameSource::IdList).back(), "5 ?");
     EXPECT_EQ(h.state.currentperson, 5);
 }
 

@@ -36,12 +36,12 @@ public:
     UndoCommands* undo = nullptr;  // owned by the window
 };
 
-TEST(UndoWindow, TheEditMenuSitsBetweenFileAndActions) {
+TEST(UndoWindow, TheEditMenuFollowsFile) {
     UndoHarness h;
     QStringList titles;
     for (QAction* menu : h.window->menuBar()->actions()) titles << menu->text();
-    ASSERT_GE(titles.size(), 3);
-    EXPECT_EQ(titles.mid(0, 3), QStringList({"&File", "&Edit", "&Actions"}));
+    ASSERT_GE(titles.size(), 4);
+    EXPECT_EQ(titles.mid(0, 4), QStringList({"&File", "&Edit", "&View", "&Actions"}));
     EXPECT_EQ(h.undoItem()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_TRUE(h.redoItem()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
     EXPECT_TRUE(h.redoItem()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));

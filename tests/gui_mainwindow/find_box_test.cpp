@@ -69,8 +69,14 @@ TEST_F(FindBoxTest, ByIdYearAndSound) {
 
 TEST_F(FindBoxTest, CtrlFPutsTheCaretInTheBox) {
     h.window->activateWindow();
-    QTest::keyClick(h.window.get(), Qt::Key_F, Qt::ControlModifier);
-    EXPECT_TRUE(edit()->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        QApplication::processEvents();
+        return QApplication::activeWindow() == h.window.get();
+    }));
+    QWidget* alpha = h.list(NameSource::AlphaList);
+    alpha->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(alpha, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), edit());
 }
 
 TEST_F(FindBoxTest, UpDownAndEnterOpenTheFormWithNoPickPending) {

@@ -67,7 +67,7 @@ TEST(Menus, CaptionsAndShortcuts) {
 
     QStringList bar;
     for (QAction* menu : h.window->menuBar()->actions()) bar << menu->text();
-    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&Actions", "&Settings", "&QuickTutor", "&Help"}));
+    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Actions", "&Settings", "&QuickTutor", "&Help"}));
     EXPECT_FALSE(h.window->menu(WindowMenu::QuickTutor)->actions().isEmpty());
     EXPECT_FALSE(h.window->menu(WindowMenu::Help)->actions().isEmpty());
 }

@@ -11,6 +11,7 @@
 //   --right           the chart scrolled to its right edge
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include "mainwindow/charts/traditional/tree_chart_view.h"
 #include "mainwindow/column_list.h"
 #include "mainwindow/file_commands.h"
+#include "mainwindow/find/find_box.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/wiring/program_commands.h"
@@ -95,7 +97,8 @@ int main(int argc, char** argv) {
     if (chart == QLatin1String("find")) {
         window.activateWindow();
         window.focusFind();
-        QTest::keyClicks(QApplication::focusWidget(), positional.size() > 3 ? positional[3] : QString());
+        // Without a window manager the window may not be active: type into the box itself.
+        QTest::keyClicks(window.lists().findBox()->edit(), positional.size() > 3 ? positional[3] : QString());
         QTest::qWait(500);
         return window.grab().save(positional[1]) ? 0 : 1;
     }

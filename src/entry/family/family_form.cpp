@@ -107,10 +107,10 @@ void FamilyForm::buildControls() {
     };
     showHusband_ = button("Show Details", 4700, 500, 1250, [this] { showPartner(false); });
     showWife_ = button("Show Details", 4700, 920, 1250, [this] { showPartner(true); });
-    addChild_ = button("&Add Child", 4000, 3440, 1900, [this] { addChild(); });
+    addChild_ = button("Add Child", 4000, 3440, 1900, [this] { addChild(); });
     deleteChild_ = button("Delete Child", 4000, 3810, 1900, [this] { deleteChild(); });
     reorderChildren_ = button("Re-order Children", 4000, 4180, 1900, [this] { reorderChildren(); });
-    showChild_ = button("Show &Child's details", 50, 5400, 3800, [this] { showChildButton(); });
+    showChild_ = button("Show Child's details", 50, 5400, 3800, [this] { showChildButton(); });
     ok_ = button("O.K.", 50, 5880, 1100, [this] { save(); });
     cancel_ = button("Cancel", 1250, 5880, 1100, [this] { cancel(); });
     ok_->setDefault(true);
@@ -141,6 +141,9 @@ void FamilyForm::installKeys() {
     key(QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] { deleteChild(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { reorderChildren(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_C), this, [this] { showChildButton(); });
+    // The same from a text box, whose Ctrl+A and Ctrl+C are its own.
+    key(QKeySequence(Qt::ALT | Qt::Key_A), this, [this] { addChild(); });
+    key(QKeySequence(Qt::ALT | Qt::Key_C), this, [this] { showChildButton(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_G), children_, [this] {
         if (children_->currentRow() >= 0) showChildOfLine(children_->currentRow());
     });
@@ -225,8 +228,8 @@ void FamilyForm::activated() {
 void FamilyForm::setChildButtons(bool childJustAdded) {
     const int lines = children_->count();
     if (lines > 0) {
-        showChild_->setText(lines == 1 ? (childJustAdded ? QStringLiteral("Show &Child's Details")
-                                                         : QStringLiteral("Show &Child's details"))
+        showChild_->setText(lines == 1 ? (childJustAdded ? QStringLiteral("Show Child's Details")
+                                                         : QStringLiteral("Show Child's details"))
                                        : QStringLiteral("Show details for selected child"));
         showChild_->show();
         showChild_->setEnabled(true);

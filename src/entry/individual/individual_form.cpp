@@ -199,7 +199,7 @@ void IndividualForm::buildControls() {
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    addMarriage_ = button("&Add Marriage", 3800, 5620, 2280, &IndividualForm::addMarriage);
+    addMarriage_ = button("Add Marriage", 3800, 5620, 2280, &IndividualForm::addMarriage);
     amendMarriage_ = button("Amend Marriage", 3800, 5990, 2280, &IndividualForm::amendMarriage);
     deleteMarriage_ = button("Delete Marriage", 3800, 6360, 2280, &IndividualForm::deleteMarriage);
     reorderMarriages_ = button("Re-order Marriages", 3800, 6730, 2280, &IndividualForm::reorderMarriages);
@@ -236,6 +236,8 @@ void IndividualForm::installKeys() {
         });
     }
     key(QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] { addMarriage(); });
+    // The same from a text box, whose Ctrl+A selects its text.
+    key(QKeySequence(Qt::ALT | Qt::Key_A), this, [this] { addMarriage(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { amendMarriage(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] { deleteMarriage(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { reorderMarriages(); });
