@@ -26,18 +26,18 @@ struct DatePoint {
 };
 
 enum class DateModifier {
-    Exact,      // "12 MAR 1900"
-    About,      // ABT
-    Calculated, // CAL
-    Estimated,  // EST
-    Before,     // BEF
-    After,      // AFT
-    Between,    // BET .. AND ..
-    From,       // FROM ..
-    To,         // TO ..
-    FromTo,     // FROM .. TO ..
-    Interpreted,// INT .. (phrase)
-    Phrase,     // (phrase)
+    Exact,        // "12 MAR 1900"
+    About,        // ABT
+    Calculated,   // CAL
+    Estimated,    // EST
+    Before,       // BEF
+    After,        // AFT
+    Between,      // BET .. AND ..
+    From,         // FROM ..
+    To,           // TO ..
+    FromTo,       // FROM .. TO ..
+    Interpreted,  // INT .. (phrase)
+    Phrase,       // (phrase)
 };
 
 struct GedcomDate {
