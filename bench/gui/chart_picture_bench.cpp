@@ -1,7 +1,9 @@
 // Charts as pictures and the fan chart on the screen: the traditional tree
 // of the largest branch of a generated 1,000-person file written as a PNG
-// at 300 DPI and as an SVG (its size a counter), and one frame of the fan
-// chart of 8 generations at fit and at 100 %.
+// page for print (the long side of A4 at 300 DPI, 3,508 pixels, across) and
+// at 96 DPI, and as an SVG (the file's size a counter), and one frame of the
+// fan chart of 8 generations at fit and at 100 %. The tree's natural size at
+// 300 DPI is a counter too: far beyond what a PNG in memory can hold.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include "files/options/entry_options.h"
 #include "files/options/options_file.h"
 #include "support/fake_fonts.h"
+#include "support/recording_surface.h"
 
 namespace gorvane::bench {
 namespace {
@@ -77,10 +80,15 @@ void writeTree(benchmark::State& state, const std::string& name, PictureSize siz
     }
     state.counters["width_px"] = result.width;
     state.counters["height_px"] = result.height;
-    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    if (result.written) state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    RecordingSurface units;
+    const std::unique_ptr<Chart> chart = makeChart(f.db, f.params, request, units);
+    state.counters["inches_across"] = chart->width() / 12;
+    state.counters["inches_down"] = chart->height() / 6;
 }
 
-void BM_TreePng300Dpi(benchmark::State& state) { writeTree(state, "tree300.png", {0, 300}); }
+void BM_TreePngPageAt300Dpi(benchmark::State& state) { writeTree(state, "tree-page.png", {3508, 0}); }
+void BM_TreePng96Dpi(benchmark::State& state) { writeTree(state, "tree96.png", {}); }
 void BM_TreeSvg(benchmark::State& state) { writeTree(state, "tree.svg", {}); }
 
 void BM_FanFrame(benchmark::State& state) {
@@ -102,7 +110,8 @@ void BM_FanFrame(benchmark::State& state) {
     state.counters["zoom_percent"] = view.zoom() * 100;
 }
 
-BENCHMARK(BM_TreePng300Dpi)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TreePngPageAt300Dpi)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TreePng96Dpi)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TreeSvg)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FanFrame)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,9 @@
 #include "interfaces/palette.h"
 #include "charts/traditional/tree_print_geometry.h"
 #include "print_run.h"
+#include "files/gedcom/gedcom_reader.h"
+#include "support/file_bytes.h"
+#include "support/test_paths.h"
 
 using namespace gorvane;
 using namespace gorvane::test;
@@ -442,4 +445,44 @@ TEST(TreePrintout, RepeatedBranchSaysSeeElsewhere) {
     PrintRun run;
     run.print(b, john);
     EXPECT_TRUE(run.printed("(see elsewhere)"));
+}
+
+TEST(TreePrintout, ASmallRealTreePrintsOnNoPageOfLinesAlone) {
+    FamilyBuilder b;
+    b.db.createEmpty(1, 0);
+    ASSERT_TRUE(readGedcom(readAll(realworldPath("djeffrey/bronte.ged")), b.db, ReadOptions{}).loaded);
+    int hugh = 0;
+    for (int id = 1; id <= b.db.maxindividual; ++id) {
+        if (displayName(b.db.person(id)) == "Hugh Brunty") hugh = id;
+    }
+    ASSERT_GT(hugh, 0);
+    PrintRun run;
+    run.surface.width = 99;  // A4 across
+    run.surface.height = 70;
+    const TreeOutcome out = run.print(b, hugh);
+    ASSERT_EQ(out.result, TreeResult::Printed);
+    // Every page holds names, not only the lines that run between them.
+    const int pages = run.surface.pageNumber();
+    EXPECT_LE(pages, 3);
+    for (int page = 1; page <= pages; ++page) {
+        int names = 0;
+        for (const DrawOp& o : run.surface.onPage(page)) {
+            if (o.kind == DrawOpKind::Text && o.font.size >= 9 && o.text != "My Tree") ++names;
+        }
+        EXPECT_GT(names, 0) << "page " << page;
+    }
+}
+
+TEST(TreePrintout, TheModernLookPrintsBoxesWhenChosenForPaper) {
+    Family3 f;
+    PrintRun classic;
+    classic.print(f.b, f.john);
+    EXPECT_TRUE(classic.surface.shapes().empty());
+    f.b.params[slot::kPrintedLook].set(1.0);
+    PrintRun modern;
+    ASSERT_EQ(modern.print(f.b, f.john).result, TreeResult::Printed);
+    EXPECT_EQ(modern.surface.shapes().size(), 5u);
+    EXPECT_TRUE(modern.printed("\u2640 Ann Smith"));
+    // The page keeps its title and footer.
+    EXPECT_TRUE(modern.printed("My Tree"));
 }

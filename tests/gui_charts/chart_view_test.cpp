@@ -272,6 +272,8 @@ TEST(ChartView, ScrollBarsArrowKeysAndTheMiddleButtonMoveTheTree) {
 
 TEST(ChartView, CtrlKeysZoomAndFitToWindowShowsTheWholeTree) {
     ChartsWindow w(realworldPath("gedcom-standard/royal92.ged"));
+    // The classic look: its names become bars when they cannot be read.
+    w.state.params[slot::kScreenLook].set(1.0);
     w.commands->tree().showTree(127);
     TreeChartView* tree = w.tree();
     QTest::keyClick(tree, Qt::Key_Plus, Qt::ControlModifier);
@@ -303,6 +305,8 @@ TEST(ChartView, CtrlKeysZoomAndFitToWindowShowsTheWholeTree) {
 
 TEST(ChartView, RoyalTreesDrawEveryNameOnTheScreen) {
     ChartsWindow w(realworldPath("gedcom-standard/royal92.ged"));
+    // The classic look on the screen shows every ID.
+    w.state.params[slot::kScreenLook].set(1.0);
     for (const int subject : {127, 2721}) {
         w.commands->tree().showTree(subject);
         TreeChartView* tree = w.tree();
@@ -321,6 +325,29 @@ TEST(ChartView, RoyalTreesDrawEveryNameOnTheScreen) {
             }
         }
     }
+}
+
+TEST(ChartView, TheModernTreeFittedToTheWindowIsBoxesNotASmear) {
+    ChartsWindow w(realworldPath("gedcom-standard/royal92.ged"));
+    w.commands->tree().showTree(127);
+    TreeChartView* tree = w.tree();
+    tree->setZoom(1);
+    EXPECT_EQ(tree->modernDetail(), ChartDetail::Full);
+    tree->setZoom(tree->fittedZoom());
+    EXPECT_NE(tree->modernDetail(), ChartDetail::Full);
+    // Coloured boxes fill the view; dark pixels (text squeezed together) are few.
+    const QImage shown = tree->viewport()->grab().toImage();
+    int coloured = 0;
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor p = shown.pixelColor(x, y);
+            coloured += p.blue() > p.red() + 20 || p.red() > p.blue() + 20 ? 1 : 0;
+            dark += p.lightness() < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(coloured, 1000);
+    EXPECT_LT(dark, coloured / 4);
 }
 
 TEST(ChartView, TheAddressListZoomsAndStillPicks) {

@@ -317,6 +317,9 @@ TEST(CompactWindow, TagsFromThePersonListsRebuildTheirLine) {
 
 TEST(CompactWindow, HighlightOnATreeCellTurnsItLightBlue) {
     CompactWindow w;
+    // The classic look writes a highlighted name in light blue (the modern
+    // one rings its box in the highlight colour).
+    w.state.params[slot::kScreenLook].set(1.0);
     w.submenuItem(MenuPlace::TraditionalTree, QStringLiteral("Display on &screen"))->trigger();
     w.clickPerson(1);
     TreeChartView* grid = w.tree->grid();

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "charts/fan/fan_chart.h"
 #include "gui_support/chart_window.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/charts/fan/fan_commands.h"
 #include "mainwindow/charts/picture_export_command.h"
 #include "mainwindow/charts/traditional/tree_commands.h"
+#include "mainwindow/settings/display_refresh.h"
 #include "platform/printing/chart_picture_file.h"
 #include "platform/printing/picture_surface.h"
 #include "support/recording_surface.h"

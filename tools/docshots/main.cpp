@@ -2,7 +2,7 @@
 // on a family file, with a chart of one person on the screen, picked by a
 // click on the person's line as a user picks a name. A question the open
 // asks (the range of a large file's list) is answered with its default.
-// Usage: gorvane-docshots FILE.ged OUT.png [tree|compact|ancestry] [ID]
+// Usage: gorvane-docshots FILE.ged OUT.png [tree|compact|ancestry|fan] [ID]
 //        [--generations N] [--zoom PERCENT] [--right]
 //        gorvane-docshots FILE.ged OUT.png find TEXT
 //   find TEXT         Ctrl+F and TEXT typed into the find box
@@ -24,6 +24,7 @@
 #include "mainwindow/charts/ancestry/ancestry_picture.h"
 #include "mainwindow/charts/chart_view.h"
 #include "mainwindow/charts/compact/compact_list_view.h"
+#include "mainwindow/charts/contract_chart_view.h"
 #include "mainwindow/charts/list_zoom.h"
 #include "mainwindow/charts/traditional/tree_chart_view.h"
 #include "mainwindow/column_list.h"
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     }
     if (positional.size() < 2 || positional.size() > 4) {
         std::fprintf(stderr,
-                     "usage: gorvane-docshots FILE.ged OUT.png [tree|compact|ancestry] [ID] [--generations N] "
+                     "usage: gorvane-docshots FILE.ged OUT.png [tree|compact|ancestry|fan] [ID] [--generations N] "
                      "[--zoom PERCENT] [--right]\n");
         return 2;
     }
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
         commands.compact().displayCommand();
     } else if (chart == QLatin1String("ancestry")) {
         commands.ancestry().displayCommand();
+    } else if (chart == QLatin1String("fan")) {
+        commands.fan().displayCommand();
     } else {
         window.actionById(QStringLiteral("tree.display"))->trigger();
     }
@@ -115,6 +118,8 @@ int main(int argc, char** argv) {
             commands.compact().showChart(id);
         } else if (chart == QLatin1String("ancestry")) {
             commands.ancestry().showChart(id);
+        } else if (chart == QLatin1String("fan")) {
+            commands.fan().showChart(id);
         } else {
             commands.tree().showTree(id);
         }
@@ -123,6 +128,7 @@ int main(int argc, char** argv) {
     QAbstractScrollArea* view = commands.tree().grid();
     if (chart == QLatin1String("compact")) view = commands.compact().list();
     if (chart == QLatin1String("ancestry")) view = commands.ancestry().picture();
+    if (chart == QLatin1String("fan")) view = commands.fan().view();
     if (zoom >= 0) {
         if (auto* chartView = qobject_cast<gorvane::ChartView*>(view)) {
             chartView->setZoom(zoom > 0 ? zoom : chartView->fittedZoom());

@@ -1,6 +1,7 @@
 #include "charts/chart/person_look.h"
 
 #include <cctype>
+#include <string>
 
 #include "database/text.h"
 
@@ -43,6 +44,11 @@ std::string_view sexMark(const Individual& person) {
     if (person.sex == "M") return "\u2642";
     if (person.sex == "F") return "\u2640";
     return {};
+}
+
+std::string nameOrId(const Individual& person, int id) {
+    std::string name(trim(displayName(person)));
+    return name.empty() ? "[" + std::to_string(id) + "]" : name;
 }
 
 std::string yearOf(std::string_view date) {

@@ -28,6 +28,9 @@ inline constexpr PaletteColour kModernTextColour{20, 24, 28};
 // "♂", "♀", or empty for a person of unknown sex.
 std::string_view sexMark(const Individual& person);
 
+// The display name, or "[ID]" for a person recorded without a name.
+std::string nameOrId(const Individual& person, int id);
+
 // The years of birth and death: "1819–1901", "1819–", "–1901", or empty.
 std::string lifeYears(const Individual& person);
 

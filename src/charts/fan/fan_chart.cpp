@@ -42,10 +42,8 @@ struct TextBlock {
     double points = 0;
 };
 
-std::string joinName(const Individual& person) { return displayName(person); }
-
 // Picks the fullest lines that fit `along` by `across` inches.
-TextBlock fitText(DrawingSurface& surface, const Params& params, const Individual& person, int generation,
+TextBlock fitText(DrawingSurface& surface, const Params& params, const Individual& person, int id, int generation,
                   double along, double across, ChartLook look, ChartDetail detail) {
     const std::string mark = look == ChartLook::Modern ? std::string(sexMark(person)) : std::string();
     const auto marked = [&mark](const std::string& name) { return mark.empty() ? name : mark + " " + name; };
@@ -54,7 +52,7 @@ TextBlock fitText(DrawingSurface& surface, const Params& params, const Individua
     if (detail == ChartDetail::Initials) {
         choices.push_back({initialsOf(person)});
     } else {
-        const std::string full = marked(joinName(person));
+        const std::string full = marked(nameOrId(person, id));
         const std::string forenames(trim(person.forenames));
         const std::string surname(trim(person.surname));
         const std::string brief = marked(shortName(person));
@@ -145,7 +143,7 @@ void drawPieceText(const Database& db, const Params& params, const FanLayout& la
     if (angle > 90.5 && angle < 269.5) angle -= 180;
     const FontSpec kept = surface.font();
     surface.setBold(false);
-    const TextBlock block = fitText(surface, params, person, piece.generation, along, across, look, detail);
+    const TextBlock block = fitText(surface, params, person, piece.id, piece.generation, along, across, look, detail);
     if (!block.lines.empty()) {
         surface.setFontSize(block.points);
         const double lineHeight = surface.textHeight("M") / 6;

@@ -26,6 +26,11 @@ struct TreeBox {
 };
 TreeBox modernTreeBox(const CellGeometry& cell);
 
+// Draws one cell: its lines, then its box over them (in the names font the
+// surface has). The printout draws cell by cell in this look.
+void drawModernTreeCell(const Database& db, const Params& params, DrawingSurface& surface, const TreeCell& cell,
+                        const CellGeometry& geometry, int subject, ChartDetail detail);
+
 // Draws the cells of `range` (in the names font the surface has).
 void drawModernTreeCells(const Database& db, const Params& params, DrawingSurface& surface, const TreeGrid& grid,
                          const TreeDrawingGeometry& geometry, const TreeCellRange& range, int subject,

@@ -1,6 +1,9 @@
 #include "charts/output/printed_dates.h"
 #include "interfaces/palette.h"
 #include "charts/traditional/tree_printout.h"
+
+#include "charts/chart/chart.h"
+#include "charts/traditional/modern_tree_drawing.h"
 #include "database/text.h"
 #include "files/dates/gedcom_date.h"
 
@@ -211,6 +214,11 @@ void drawTreeCell(const TreeCellContext& context, const TreeCell& cell, const Ce
 }
 
 void printTreeCell(TreePrintContext& context, const TreeCell& cell, const CellGeometry& geometry) {
+    if (printedLook(context.params) == ChartLook::Modern) {
+        drawModernTreeCell(context.db, context.params, context.surface, cell, geometry, context.subject,
+                           ChartDetail::Full);
+        return;
+    }
     const TreeCellContext cellContext{context.db, context.params, context.surface, printedCellStyle(context.params),
                                       &context.missingFont};
     const bool highlighted = cell.person() && cell.id <= context.db.individualBound() && context.db.person(cell.id).highlighted();

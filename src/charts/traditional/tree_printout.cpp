@@ -64,6 +64,7 @@ void printTitle(TreePrintContext& ctx, const std::string& title) {
 
 PrintOutcome printTreeGrid(TreePrintContext& ctx, const TreeGrid& grid, const TreeHeight& height, int subject) {
     DrawingSurface& s = ctx.surface;
+    ctx.subject = subject;
     const TreeWidth width = measureTreeWidth(s, ctx.params, grid.columns);
     if (checkTreeWidth(width, ctx.prompter) == CheckOutcome::Stop) {
         finish(ctx);

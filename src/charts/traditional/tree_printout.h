@@ -36,6 +36,7 @@ struct TreePrintContext {
     // Set by the print: the religious/foreign name font the printer lacked.
     // The names were left out from then on; the options are not changed.
     std::optional<std::string> missingFont;
+    int subject = 0;  // the tree's subject (the modern look marks its box)
 };
 
 enum class PrintOutcome {

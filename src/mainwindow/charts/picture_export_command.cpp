@@ -1,6 +1,7 @@
 #include "mainwindow/charts/picture_export_command.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QFileInfo>
 #include <algorithm>
 

@@ -106,7 +106,7 @@ void AncestryPicture::hideLabels() {
 void AncestryPicture::paintContent(QPainter& painter, const QRectF&) {
     // The image is drawn at the zoom shown already: it goes on pixel for pixel.
     painter.resetTransform();
-    painter.fillRect(viewport()->rect(), PainterSurface::qcolour(surface_->backColour()));
+    painter.fillRect(viewport()->rect(), surface_->backgroundFill(surface_->backColour()));
     painter.drawImage(toViewport(QPointF(0, 0)), surface_->picture());
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/charts/fan/fan_commands.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QPushButton>
 
 #include "charts/chart/chart.h"
