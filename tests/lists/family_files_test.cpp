@@ -41,6 +41,15 @@ std::string saveAgain(Database& db, const std::string& date, const std::string& 
     return writeGedcomText(db, ordinarySelection(db), header, dates).bytes;
 }
 
+// A file the program wrote before its header named the GEDCOM form it
+// writes ("2 VERS 5"): a save now names it, and changes nothing else.
+std::string withHeaderForm(std::string bytes) {
+    const std::string old = "1 GEDC\r\n2 VERS 5\r\n";
+    const std::size_t at = bytes.find(old);
+    if (at != std::string::npos) bytes.replace(at, old.size(), "1 GEDC\r\n2 VERS 5.5.1\r\n2 FORM LINEAGE-LINKED\r\n");
+    return bytes;
+}
+
 std::string sampleBytes() {
     std::string bytes;
     EXPECT_TRUE(readWholeFile(test::samplePath("sample-family.ged"), bytes));
@@ -75,7 +84,7 @@ TEST(SampleFamily, LoadsAndListsItsRootCouples) {
 TEST(SampleFamily, IsWrittenBackByteForByte) {
     const std::string bytes = sampleBytes();
     Database db = load(bytes);
-    EXPECT_EQ(saveAgain(db, "14-Jun-24", "sample-family.GED"), bytes);
+    EXPECT_EQ(saveAgain(db, "14-Jun-24", "sample-family.GED"), withHeaderForm(bytes));
 }
 
 TEST(GeneratedFamily, SameBytesEveryRunAndExactlyThePeopleAsked) {
@@ -92,7 +101,7 @@ TEST(GeneratedFamily, SameBytesEveryRunAndExactlyThePeopleAsked) {
 TEST(GeneratedFamily, IsWrittenBackByteForByte) {
     const std::string bytes = test::generatedFamilyGedcom(1000);
     Database db = load(bytes);
-    EXPECT_EQ(saveAgain(db, "01-Jan-24", "generated.GED"), bytes);
+    EXPECT_EQ(saveAgain(db, "01-Jan-24", "generated.GED"), withHeaderForm(bytes));
 }
 
 TEST(GeneratedFamily, OneFounderCoupleWithTenThousandDescendants) {

@@ -84,9 +84,10 @@ TEST(HebrewNames, OldCodesOpenAsUnicodeSaveAsUtf8AndOpenAgainEqual) {
 
     const std::string saved = folder.file("saved.ged");
     ASSERT_TRUE(first.save(saved).saved);
-    const std::string bytes = test::readAll(saved);
-    EXPECT_NE(bytes.find("1 CHAR UTF-8\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("1 NAMR " + kZeev + "\r\n"), std::string::npos) << bytes;
+    std::string bytes = test::readAll(saved);
+    std::erase(bytes, '\r');  // the line ends are the file's
+    EXPECT_NE(bytes.find("1 CHAR UTF-8\n"), std::string::npos);
+    EXPECT_NE(bytes.find("1 NAMR " + kZeev + "\n"), std::string::npos) << bytes;
     EXPECT_EQ(bytes.find("P}T"), std::string::npos);
 
     Session again;

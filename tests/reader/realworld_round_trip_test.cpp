@@ -45,7 +45,7 @@ struct Session {
     }
     SaveResult save(const std::string& path, const std::string& today) {
         prompter.saveAnswers = {path};
-        return runSave(SaveContext{database, params, prompter, DateOrder::DayFirst, today}, SaveRequest{});
+        return runSave(SaveContext{database, params, prompter, DateOrder::DayFirst, today, {today, ""}}, SaveRequest{});
     }
 };
 
@@ -84,10 +84,15 @@ std::string firstDifference(const std::string& a, const std::string& b) {
            b.substr(start, b.find('\n', at) - start);
 }
 
+// The save keeps the file's line ends: the date line is found whatever they are.
 std::string withoutHeaderDate(const std::string& bytes) {
-    const std::size_t date = bytes.find("\r\n1 DATE ");
+    std::size_t date = bytes.find("1 DATE ");
+    while (date != std::string::npos && date > 0 && bytes[date - 1] != '\n' && bytes[date - 1] != '\r') {
+        date = bytes.find("1 DATE ", date + 1);
+    }
     if (date == std::string::npos) return bytes;
-    return bytes.substr(0, date) + bytes.substr(bytes.find("\r\n", date + 2));
+    const std::size_t end = bytes.find_first_of("\r\n", date);
+    return bytes.substr(0, date) + (end == std::string::npos ? std::string() : bytes.substr(end));
 }
 
 class RealWorldRoundTrip : public ::testing::TestWithParam<std::string> {};
