@@ -235,6 +235,21 @@ void GedcomLoader::expectTexts(std::size_t bytesToCome, std::size_t bytesRead) {
 // rules' character positions count in. A line without a level number is
 // only trimmed.
 std::string_view GedcomLoader::lexed(std::string_view raw) {
+    // Most lines are "n TAG value" already: read them without the lexer
+    // (the same parts it would find).
+    if (raw.size() >= 3 && raw[0] >= '0' && raw[0] <= '9' && raw[1] == ' ' && raw[2] >= 'A' && raw[2] <= 'Z') {
+        std::size_t end = 3;
+        while (end < raw.size() && raw[end] != ' ' && raw[end] != '\t') ++end;
+        if ((end == raw.size() || raw[end] == ' ') && end - 2 <= sizeof tagBuffer_) {
+            level_ = raw[0] - '0';
+            xref_ = {};
+            tagSize_ = end - 2;
+            std::memcpy(tagBuffer_, raw.data() + 2, tagSize_);
+            std::string_view line = raw;
+            while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+            return line;
+        }
+    }
     const std::string_view trimmed = trimSpaces(raw);
     import::GedcomLine parsed;
     if (!import::lexLine(raw, parsed, xref_)) {
