@@ -82,7 +82,8 @@ TEST(OpenFile, AFailedLoadChangesNothing) {
     EXPECT_EQ(h.promptLine().rfind("Load cancelled ... ", 0), 0u) << h.promptLine();
     EXPECT_NE(h.promptLine().find(" ... please select from the menu or toolbar"), std::string::npos);
     // The refusal is seen in the box that offers the import: the same reason.
-    EXPECT_NE(h.prompter.messages[0].text.find("line 7: the name \"Nobody\" has no \"/\" before its surname"),
+    EXPECT_NE(h.prompter.messages[0].text.find(
+                  "line 7: individual number 40000 is above the highest number allowed, 32767"),
               std::string::npos)
         << h.prompter.messages[0].text;
     EXPECT_EQ(h.fileLine(), "Gedcom format file small-family.ged now in memory");

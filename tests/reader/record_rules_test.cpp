@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"1 NAME John /Smith/ Jr", "John Jr", "Smith"},
                       NameCase{"1 NAME Gustaf /Smith/ Sr.", "Gustaf Sr.", "Smith"},
                       NameCase{"1 NAME John", "John", ""},
+                      NameCase{"1 NAME Tcl/TK /8.1/", "Tcl 8.1", "TK"},
+                      NameCase{"1 NAME DOS ///", "DOS", ""},
                       NameCase{"1   NAME   Ann /Lee/", "Ann", "Lee"},
                       NameCase{"1\tNAME Ann /Lee/", "Ann", "Lee"},
                       NameCase{"1 NAME John /Smith", "John", "Smith"},

@@ -80,7 +80,7 @@ public:
 private:
     std::string_view lexed(std::string_view raw);
     bool tagIs(std::string_view upperTag) const { return tag() == upperTag; }
-    std::string_view tag() const { return {tagBuffer_, tagSize_}; }
+    std::string_view tag() const { return tag_; }
     void levelZeroLine(std::string_view raw, std::string_view line);
     void headerLine(std::string_view line);
     void recordLine(std::string_view line);
@@ -140,8 +140,8 @@ private:
     // (upper-cased when the file wrote it in lower case).
     int level_ = -1;
     std::string_view xref_;
+    std::string_view tag_;     // the line's, or tagBuffer_ when read in lower case
     char tagBuffer_[16] = {};  // tags longer than this are no tag the rules know
-    std::size_t tagSize_ = 0;
     std::string normalised_;  // a line with extra blanks, as "level [ID] tag value"
     bool previousEndsInSpace_ = false;  // the line before, as in the file, ended in a space
     std::string_view currentRaw_;       // the line being read, as in the file
@@ -236,28 +236,41 @@ void GedcomLoader::expectTexts(std::size_t bytesToCome, std::size_t bytesRead) {
 // rules' character positions count in. A line without a level number is
 // only trimmed.
 std::string_view GedcomLoader::lexed(std::string_view raw) {
+    // Most lines are "n TAG value" already: read them without the lexer
+    // (the same parts it would find).
+    if (raw.size() >= 3 && raw[0] >= '0' && raw[0] <= '9' && raw[1] == ' ' && raw[2] >= 'A' && raw[2] <= 'Z') {
+        std::size_t end = 3;
+        while (end < raw.size() && raw[end] != ' ' && raw[end] != '\t') ++end;
+        if (end == raw.size() || raw[end] == ' ') {
+            level_ = raw[0] - '0';
+            xref_ = {};
+            tag_ = raw.substr(2, end - 2);
+            std::string_view line = raw;
+            while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+            return line;
+        }
+    }
     const std::string_view trimmed = trimSpaces(raw);
     import::GedcomLine parsed;
     if (!import::lexLine(raw, parsed, xref_)) {
         level_ = -1;
-        tagSize_ = 0;
+        tag_ = {};
         return trimmed;
     }
     level_ = parsed.level;
     const std::string_view tag = parsed.tag();
     // Tags are read in upper or lower case, not mixed.
-    tagSize_ = std::min(tag.size(), sizeof tagBuffer_);
-    bool lower = true;
-    for (std::size_t i = 0; i < tagSize_; ++i) {
-        const char c = tag[i];
+    bool lower = tag.size() <= sizeof tagBuffer_;
+    for (char c : tag) {
         if (c >= 'A' && c <= 'Z') lower = false;
-        tagBuffer_[i] = c;
     }
-    if (tag.size() > sizeof tagBuffer_) tagBuffer_[0] = '?';  // matches no rule
+    tag_ = tag;
     if (lower) {
-        for (std::size_t i = 0; i < tagSize_; ++i) {
-            if (tagBuffer_[i] >= 'a' && tagBuffer_[i] <= 'z') tagBuffer_[i] = static_cast<char>(tagBuffer_[i] - 'a' + 'A');
+        for (std::size_t i = 0; i < tag.size(); ++i) {
+            const char c = tag[i];
+            tagBuffer_[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         }
+        tag_ = std::string_view(tagBuffer_, tag.size());
     }
     std::string_view value = parsed.value;  // its leading blanks matter in CONC
     while (!value.empty() && value.back() == ' ') value.remove_suffix(1);

@@ -16,7 +16,10 @@ NameParts splitName(std::string_view value) {
     name.surname = trim(rest.substr(0, close));
     name.forenames = std::string(trim(value.substr(0, slash)));
     if (close != std::string_view::npos) {
-        const std::string_view suffix = trim(rest.substr(close + 1));
+        // Slashes past the surname's pair are strays ("DOS //"), not text.
+        std::string_view suffix = trim(rest.substr(close + 1));
+        while (!suffix.empty() && suffix.front() == '/') suffix = trim(suffix.substr(1));
+        while (!suffix.empty() && suffix.back() == '/') suffix = trim(suffix.substr(0, suffix.size() - 1));
         if (!suffix.empty()) {
             if (!name.forenames.empty()) name.forenames += ' ';
             name.forenames += suffix;

@@ -1,7 +1,8 @@
 // How a GEDCOM NAME value becomes forenames and surname, for every reader
 // (Open, Append and the import): "Given /Surname/ suffix". The suffix stays
 // with the forenames ("Gustaf /Smith/ Sr." is "Gustaf Sr." Smith), and a
-// name without "/" is all forenames.
+// name without "/" is all forenames. Stray slashes around the suffix are
+// dropped ("DOS ///" is "DOS").
 #pragma once
 
 #include <string>
