@@ -81,13 +81,15 @@ TEST(RoundTrip, TypedInSavedAndOpenedAgain) {
     h.person().okButton()->click();
     h.family().okButton()->click();
     EXPECT_LINKS_BOTH_WAYS(h.db());
-    const std::string typed = tables(h.db());
 
     QTemporaryDir dir;
     const std::string path = dir.filePath("typed.ged").toStdString();
     h.prompter.saveAnswers.push_back(path);
     ASSERT_TRUE(saveFileCommand(*h.window));
     EXPECT_FALSE(h.db().datachanged);
+    // The dates as typed went to the file in GEDCOM's form, and the tables with them.
+    EXPECT_EQ(h.db().family(1).marriagedate, "1 JUN 1875");
+    const std::string typed = tables(h.db());
 
     EntryHarness again;
     ASSERT_TRUE(openNamedFile(*again.window, path));

@@ -144,10 +144,13 @@ TEST(HelpTexts, AHelpMenuCanShowItsTopicsThroughThePrompter) {
     QMainWindow window;
     test::ScriptedPrompter prompter;
     QMenu* help = addHelpMenu(window.menuBar(), HelpMenu::IndividualForm, prompter);
-    ASSERT_EQ(help->actions().size(), 4);
+    ASSERT_EQ(help->actions().size(), 5);  // the fifth: the Hebrew keys
     help->actions()[3]->trigger();
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].caption, helpTitle(HelpTopic::IndividualDates).toStdString());
+    help->actions()[4]->trigger();
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(prompter.messages[1].caption, "Hebrew keys");
 }
 
 TEST(QuickTutor, LessonOneDescribesTheListAnOpenShows) {
