@@ -77,6 +77,8 @@ TEST(ConvertToGedcom7, TheRulesOfTheVersionAreApplied) {
           "1 SCHMA\r\n2 TAG _NAMR https://gorvane.invalid/terms/_NAMR\r\n"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin\n" << text;
     }
+    EXPECT_EQ(converted("0 HEAD\n0 @U@ SUBM\n1 NAME A\n1 ADDR\n2 PHON\n0 TRLR\n"),
+              "0 HEAD\r\n0 @U@ SUBM\r\n1 NAME A\r\n0 TRLR\r\n");
     for (const char* gone : {"CHAR", "FORM LINEAGE", "1 FILE A.GED", "CONC", "@SUBM@ SUBM\r\n1 NAME Ann\r\n1 ADDR 1 Lane\r\n2 PHON"}) {
         EXPECT_EQ(text.find(gone), std::string::npos) << gone;
     }

@@ -8,6 +8,7 @@
 
 #include "gui_support/window_harness.h"
 #include "mainwindow/export/export_dialog.h"
+#include "mainwindow/export/export_menu_command.h"
 
 using namespace gorvane;
 using namespace gorvane::test;
@@ -43,6 +44,7 @@ TEST(ExportDialog, EachChoiceIsPassedOn) {
 
 TEST(ExportMenu, TheItemWaitsForAFileInMemory) {
     WindowHarness h;
+    ExportMenuCommand command(*h.window);
     QAction* item = h.action(MenuPlace::ExportFile);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text().toStdString(), "Ex&port ...");

@@ -382,7 +382,13 @@ private:
         joinConc(record);
         if (!payloadsAsRead_) convertPayload(record);
         if (record.tag == "INDI") moveAddressToResidence(record);
-        if (record.tag == "SUBM" || record.tag == "REPO") liftPhones(record);
+        if (record.tag == "SUBM" || record.tag == "REPO") {
+            liftPhones(record);
+            // The header form's empty address and phone are no payloads in 7.
+            std::erase_if(record.children, [](const GedcomNode& line) {
+                return (line.tag == "ADDR" || line.tag == "PHON") && line.value.empty() && line.children.empty();
+            });
+        }
         for (GedcomNode& line : record.children) convertStructure(line, record.tag);
         renameTag(record);
     }
