@@ -10,7 +10,9 @@
 
 #include "database/text.h"
 #include "database/kept/record_snapshot.h"
+#include "files/gedcom/gedcom7/gedcom7_rules.h"
 #include "files/gedcom/gedcom_reader_line.h"
+#include "files/gedcom/import/gedcom_import.h"
 #include "files/gedcom/kept/file_layout.h"
 #include "files/gedcom/kept/record_keeper.h"
 #include "files/gedcom/import/gedcom_lexer.h"
@@ -868,6 +870,15 @@ LoadOutcome readGedcom(std::string_view fileBytes, Database& db, const ReadOptio
     outcome.encoding = decoded.encoding;
     outcome.charset = decoded.charset;
 
+    // A GEDCOM 7 file has rules of its own (pointers to nothing, "@@" only
+    // at the start of a payload, shared notes): the import knows them.
+    if (declaresGedcom7(decoded.text())) {
+        outcome.report = import::importGedcom(fileBytes, db, {options.idOffset, options.familyOffset});
+        outcome.loaded = true;
+        outcome.promptLine = std::string(kDataLoadedPrompt);
+        if (prompter) prompter->prompt(outcome.promptLine);
+        return outcome;
+    }
     outcome.report.characterSet = std::string(encodingName(decoded.encoding));
     if (!decoded.charset.empty()) outcome.report.characterSet += " (declared " + decoded.charset + ")";
     GedcomLoader loader(db, options, outcome.report);
