@@ -40,7 +40,7 @@ TEST(CrashRestore, AKilledProgramOffersItsEditsBackAtTheNextStart) {
     const std::string state = folder.file("state");
     const std::string journals = state + "/gorvane";
     // The window is maximised on a 1600x1000 screen: the first line of the
-    // alphabetic list is ASHDOWN Albert; the individual form sits at the
+    // alphabetic list, under the find box, is ASHDOWN Albert; the individual form sits at the
     // right; the undo icon is the fifth of the toolbar. Each step waits for
     // the window it acts on or for the journal. (Without a window manager
     // the keyboard goes where the mouse last clicked, so the mouse does it.)
@@ -52,7 +52,7 @@ J=")" + journals + R"("
 waitfor() { for i in $(seq 1 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 start() { ")" + std::string(GORVANE_APP_PATH) + R"(" ")" + family + R"(" 2>/dev/null & pid=$!; xdotool search --sync --onlyvisible --name "^Gorvane" >/dev/null; sleep 2; }
 start
-xdotool mousemove 58 222 click --repeat 2 --delay 80 1
+xdotool mousemove 58 247 click --repeat 2 --delay 80 1
 xdotool search --sync --onlyvisible --name "Individual Form" >/dev/null; sleep 0.5
 xdotool mousemove 1339 122 click 1; sleep 0.3
 xdotool key Home shift+End; xdotool type --delay 30 Zedekiah; sleep 0.3
