@@ -44,6 +44,7 @@ TEST(CrashRestore, AKilledProgramOffersItsEditsBackAtTheNextStart) {
     // right; the undo icon is the fifth of the toolbar. Each step waits for
     // the window it acts on or for the journal. (Without a window manager
     // the keyboard goes where the mouse last clicked, so the mouse does it.)
+    // The folder also keeps the list of recent files, which is no journal.
     const std::string script = R"(
 set -u
 export XDG_STATE_HOME=")" + state + R"("
@@ -63,10 +64,10 @@ cp "$J"/*.journal ")" + folder.file("before-restart.journal") + R"("
 ")" + std::string(GORVANE_APP_PATH) + R"(" ")" + family + R"(" 2>/dev/null & pid=$!
 xdotool search --sync --onlyvisible --name "Restore unsaved changes" >/dev/null; sleep 0.5
 xdotool key Return; sleep 2
-ls "$J" > ")" + folder.file("after-restore.txt") + R"("
+ls "$J" | grep -v "^recent-files$" > ")" + folder.file("after-restore.txt") + R"("
 xdotool mousemove 170 40 click 1
 waitfor '! ls "$J"/*.journal >/dev/null 2>&1'
-ls "$J" > ")" + folder.file("after-undo.txt") + R"("
+ls "$J" | grep -v "^recent-files$" > ")" + folder.file("after-undo.txt") + R"("
 kill -9 $pid; wait $pid 2>/dev/null
 exit 0
 )";
