@@ -41,10 +41,11 @@ TEST(CrashRestore, AKilledProgramOffersItsEditsBackAtTheNextStart) {
     const std::string state = folder.file("state");
     const std::string journals = state + "/gorvane";
     // The window is maximised on a 1600x1000 screen: the first line of the
-    // alphabetic list is ASHDOWN Albert; the individual form sits at the
+    // alphabetic list, under the find box, is ASHDOWN Albert; the individual form sits at the
     // right; the undo icon is the fifth of the toolbar. Each step waits for
     // the window it acts on or for the journal. (Without a window manager
     // the keyboard goes where the mouse last clicked, so the mouse does it.)
+    // The folder also keeps the list of recent files, which is no journal.
     const std::string script = R"(
 set -u
 export XDG_STATE_HOME=")" + state + R"("
@@ -53,7 +54,7 @@ J=")" + journals + R"("
 waitfor() { for i in $(seq 1 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 start() { ")" + std::string(GORVANE_APP_PATH) + R"(" ")" + family + R"(" 2>/dev/null & pid=$!; xdotool search --sync --onlyvisible --name "^Gorvane" >/dev/null; sleep 2; }
 start
-xdotool mousemove 58 222 click --repeat 2 --delay 80 1
+xdotool mousemove 58 247 click --repeat 2 --delay 80 1
 xdotool search --sync --onlyvisible --name "Individual Form" >/dev/null; sleep 0.5
 xdotool mousemove 1339 122 click 1; sleep 0.3
 xdotool key Home shift+End; xdotool type --delay 30 Zedekiah; sleep 0.3
@@ -64,10 +65,10 @@ cp "$J"/*.journal ")" + folder.file("before-restart.journal") + R"("
 ")" + std::string(GORVANE_APP_PATH) + R"(" ")" + family + R"(" 2>/dev/null & pid=$!
 xdotool search --sync --onlyvisible --name "Restore unsaved changes" >/dev/null; sleep 0.5
 xdotool key Return; sleep 2
-ls "$J" > ")" + folder.file("after-restore.txt") + R"("
+ls "$J" | grep -v "^recent-files$" > ")" + folder.file("after-restore.txt") + R"("
 xdotool mousemove 170 40 click 1
 waitfor '! ls "$J"/*.journal >/dev/null 2>&1'
-ls "$J" > ")" + folder.file("after-undo.txt") + R"("
+ls "$J" | grep -v "^recent-files$" > ")" + folder.file("after-undo.txt") + R"("
 kill -9 $pid; wait $pid 2>/dev/null
 exit 0
 )";
