@@ -118,7 +118,7 @@ xdotool key alt+f; sleep 0.5; xdotool key i; sleep 2
 xdotool type --delay 20 ")" + family + R"("; sleep 0.3; xdotool key Return
 xdotool search --sync --onlyvisible --name "Import GEDCOM" >/dev/null; sleep 0.5
 xdotool key Return; sleep 1
-xdotool mousemove 58 222 click --repeat 2 --delay 80 1
+xdotool mousemove 58 247 click --repeat 2 --delay 80 1
 xdotool search --sync --onlyvisible --name "Individual Form" >/dev/null; sleep 0.5
 xdotool mousemove 1339 122 click 1; sleep 0.3
 xdotool key Home shift+End; xdotool type --delay 30 Zedekiah; sleep 0.3

@@ -1,9 +1,11 @@
-// "&Import GEDCOM from another program ..." in the File menu, and Open
-// offering an import for a file whose people's IDs it cannot keep.
+// "&Import GEDCOM from another program ..." in the File menu; Open reads
+// other programs' files itself, and offers the import only for record
+// numbers the tables cannot hold.
 #include <gtest/gtest.h>
 
 #include "mainwindow/import/import_menu_command.h"
 #include "gui_support/window_harness.h"
+#include "support/temp_folder.h"
 
 using namespace gorvane;
 using namespace gorvane::test;
@@ -48,14 +50,34 @@ TEST(ImportMenu, SitsAfterAppendAndWorksWithoutAFile) {
     expectImported(h);
 }
 
-TEST(ImportMenu, OpenOffersTheImportAndYesImports) {
+TEST(ImportMenu, OpenReadsAnotherProgramsFileItselfAndSaysWhatItCannotShow) {
+    WindowHarness h;
+    h.open(kOtherProgram);
+    ASSERT_EQ(h.prompter.messages.size(), 1u);
+    EXPECT_EQ(h.prompter.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_NE(h.prompter.messages[0].text.find("pointers to missing records: 1, kept in the file"), std::string::npos)
+        << h.prompter.messages[0].text;
+    const Database& db = h.state.database;
+    EXPECT_EQ(displayName(db.person(1)), "Ann Lee");
+    EXPECT_EQ(db.family(1).husband(), 2);
+    EXPECT_EQ(db.family(1).child(1), 3);
+    EXPECT_FALSE(db.datachanged);
+    EXPECT_EQ(h.fileLine(), "Gedcom format file other-program.ged now in memory");
+}
+
+TEST(ImportMenu, OpenOffersTheImportForNumbersItCannotKeepAndYesImports) {
+    TempFolder folder;
+    const std::string path = folder.file("big-numbers.ged");
+    folder.write("big-numbers.ged",
+                 "0 HEAD\n1 CHAR UTF-8\n0 @I40000@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n0 TRLR\n");
     WindowHarness h;
     h.prompter.messageAnswers.push_back(MessageAnswer::Yes);
-    h.open(kOtherProgram);
-    ASSERT_EQ(h.prompter.messages.size(), 2u);
+    h.open(path);
+    ASSERT_GE(h.prompter.messages.size(), 2u);
     EXPECT_EQ(h.prompter.messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_NE(h.prompter.messages[0].text.find("@P1@"), std::string::npos);
-    expectImported(h);
+    EXPECT_NE(h.prompter.messages[0].text.find("40000"), std::string::npos) << h.prompter.messages[0].text;
+    EXPECT_EQ(displayName(h.state.database.person(1)), "Ann Lee");
+    EXPECT_EQ(h.fileLine(), "Gedcom format file untitled.ged now in memory");
 }
 
 }  // namespace

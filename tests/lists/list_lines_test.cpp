@@ -109,7 +109,7 @@ TEST(AlphabeticLine, DateColumn) {
         {" ", "1 MAR 1900", "d 1 Mar 1900 "},     // a blank date (unknown partner) is no date
         {" ", " ", "             "},
         {"1900   ", "", "b 1900       "},
-        {" 3 MAR 1856", "", "b 3 MAR 1856 "},  // no blank after "b "
+        {" 3 MAR 1856", "", "b 3 Mar 1856 "},  // no blank after "b "
     };
     for (const Case& c : cases) {
         Individual p;

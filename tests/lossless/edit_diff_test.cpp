@@ -182,7 +182,7 @@ TEST(EditDiff, AChangedDateWritesOnlyItsOwnLine) {
     file.db.person(abraham).deathdate = "16 APR 1865";
     const Diff d = file.saveDiff();
     EXPECT_EQ(d.removed, Lines{"2 DATE 15 APR 1865"});
-    EXPECT_EQ(d.added, Lines{"2 DATE 16 Apr 1865"});  // as the date check writes a changed date
+    EXPECT_EQ(d.added, Lines{"2 DATE 16 APR 1865"});  // a changed date is written in GEDCOM's form
 }
 
 TEST(EditDiff, TheHeaderChangesOnlyWhatTheSaveMustSay) {

@@ -36,8 +36,6 @@ inline const std::map<std::string, std::string>& refusals() {
          "line 58: individual number 082722 is above the highest number allowed, 32767"},
         {"peers/ancestry_jeffersondemo.ged",
          "line 23: individual number 372431381856 is above the highest number allowed, 32767"},
-        {"peers/macfamilytree104_sample.ged",
-         "line 14: individual number 1355708042 is above the highest number allowed, 32767"},
     };
     return refused;
 }

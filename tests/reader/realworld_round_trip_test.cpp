@@ -45,7 +45,7 @@ struct Session {
     }
     SaveResult save(const std::string& path, const std::string& today) {
         prompter.saveAnswers = {path};
-        return runSave(SaveContext{database, params, prompter, DateOrder::DayFirst, today, {today, ""}}, SaveRequest{});
+        return runSave(SaveContext{database, params, prompter, DateOrder::DayFirst, today, true, {today, ""}}, SaveRequest{});
     }
 };
 
@@ -116,7 +116,7 @@ TEST_P(RealWorldRoundTrip, SaveThenOpenKeepsEveryPersonAndFamily) {
     fs::create_directories(folder.file("one"));
     fs::create_directories(folder.file("two"));
     const std::string firstPath = folder.file("one/" + fileName);
-    const SaveResult firstSave = first.save(firstPath, "01-Jan-01");
+    const SaveResult firstSave = first.save(firstPath, "1 JAN 2001");
     ASSERT_TRUE(firstSave.saved) << firstSave.error;
 
     Session second;
@@ -133,7 +133,7 @@ TEST_P(RealWorldRoundTrip, SaveThenOpenKeepsEveryPersonAndFamily) {
     EXPECT_EQ(reopened.load.report.families, figures.families - opened.load.report.familiesLeftOut());
 
     const std::string secondPath = folder.file("two/" + fileName);
-    const SaveResult secondSave = second.save(secondPath, "02-Feb-02");
+    const SaveResult secondSave = second.save(secondPath, "2 FEB 2002");
     ASSERT_TRUE(secondSave.saved) << secondSave.error;
     const std::string firstBytes = test::readAll(firstPath);
     const std::string secondBytes = test::readAll(secondPath);
