@@ -35,7 +35,7 @@ enum class MenuPlace {
     HeaderForm,  // the header form on its own
     SaveBranch,            // submenu "Save &branch as Gedcom file"
     SaveMultipleBranches,  // submenu "Save &multiple branches as Gedcom file"
-    ExportChartPicture,    // "Export chart as &picture ..."
+    ExportChartPicture,    // "Export chart as pic&ture ..."
     ExportFile,            // "Ex&port ...": a copy, optionally safe to share
     RecentFiles,           // submenu "Recent &files"
     Exit,

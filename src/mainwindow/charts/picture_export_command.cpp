@@ -25,7 +25,7 @@ constexpr double kPrintDotsPerInch = 300;
 PictureExportCommand::PictureExportCommand(MainWindow& window, TreeCommands& tree, CompactCommands& compact,
                                            AncestryCommands& ancestry, FanCommands& fan)
     : QObject(&window), window_(window), tree_(tree), compact_(compact), ancestry_(ancestry), fan_(fan) {
-    QAction* action = window.addMenuItem(MenuPlace::ExportChartPicture, QStringLiteral("Export chart as &picture ..."),
+    QAction* action = window.addMenuItem(MenuPlace::ExportChartPicture, QStringLiteral("Export chart as pic&ture ..."),
                                          QKeySequence(), [this] { run(); });
     window.setActionId(action, QStringLiteral("exportPicture"));
 }

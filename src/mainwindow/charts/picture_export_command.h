@@ -1,4 +1,4 @@
-// File > "Export chart as &picture ...": the chart on the screen (the
+// File > "Export chart as pic&ture ...": the chart on the screen (the
 // traditional tree, the compact descendants chart, the ancestry chart or the
 // fan chart) written whole as a PNG or SVG picture, in the screen's look. A
 // PNG is drawn for the screen (96 dots per inch) or for print (300); an SVG

@@ -18,7 +18,7 @@ FindBox::FindBox(QWidget* parent) : QWidget(parent) {
     setObjectName("findBox");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
-    auto* label = new QLabel(QStringLiteral("&Find:"), this);
+    auto* label = new QLabel(QStringLiteral("Fin&d:"), this);
     edit_ = new QLineEdit(this);
     edit_->setObjectName("findText");
     edit_->setClearButtonEnabled(true);
