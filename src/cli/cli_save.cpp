@@ -73,6 +73,9 @@ int save(const Args& args) {
             files.push_back(arg);
         }
     }
+    // Records marked private are left out of a copy made to share, not of a
+    // copy in another form.
+    if (!sharing) share.leaveOutPrivate = false;
     const bool gedzip = files.size() == 2 && files[1].ends_with(".gdz");
     if (files.size() != 2 || ((sharing || gedcom7 || gedcom5 || gedzip) && compact) || (gedcom5 && (gedcom7 || gedzip))) {
         return usageError({"save"});

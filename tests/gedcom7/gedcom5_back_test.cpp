@@ -114,5 +114,15 @@ TEST(Gedcom5Back, PhrasesEscapesAndIdsTakeTheirGedcom5Form) {
               "1 _UID 0f3c\r\n1 SEX U\r\n1 NOTE @N1@\r\n0 @N1@ NOTE Shared\r\n0 TRLR\r\n");
 }
 
+TEST(Gedcom5Back, APhraseThatIsAGedcom5DateComesBackAsTheDate) {
+    GedcomTree tree = parseGedcomTree(
+        "0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @I1@ INDI\n1 BIRT\n2 DATE 1694\n3 PHRASE 1693/94\n"
+        "1 DEAT\n2 DATE 24 FEB 1361\n3 PHRASE 24 FEB 1360/61\n1 BURI\n2 DATE 1700\n3 PHRASE After the plague\n0 TRLR\n");
+    convertToGedcom5(tree);
+    EXPECT_EQ(writeGedcomTree(tree),
+              "0 HEAD\r\n0 @I1@ INDI\r\n1 BIRT\r\n2 DATE 1693/94\r\n1 DEAT\r\n2 DATE 24 FEB 1360/61\r\n"
+              "1 BURI\r\n2 DATE INT 1700 (After the plague)\r\n0 TRLR\r\n");
+}
+
 }  // namespace
 }  // namespace gorvane

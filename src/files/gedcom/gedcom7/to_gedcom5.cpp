@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "files/dates/gedcom_date.h"
 #include "files/gedcom/gedcom7/gedcom7_rules.h"
 
 namespace gorvane {
@@ -103,8 +104,20 @@ void convertDate(GedcomNode& date) {
         if (under.tag == "PHRASE") phrase = under.value;
     }
     std::erase_if(date.children, [](const GedcomNode& under) { return under.tag == "PHRASE"; });
+    // A dual year ("1693/94", which GEDCOM 7 keeps as a phrase beside the
+    // year it means) comes back as the GEDCOM 5 date it was written as.
+    const std::string_view first = std::string_view(date.value).substr(0, date.value.find(' '));
+    bool plainDate = true;
+    for (std::string_view keyword : {"BET", "FROM", "TO", "BEF", "AFT", "ABT", "CAL", "EST", "INT"}) {
+        if (first == keyword) plainDate = false;
+    }
+    const bool dualYear = plainDate && phrase.find('/') != std::string::npos && readGedcomDate(phrase);
     date.value = dateWithEscapes(date.value);
-    if (!phrase.empty()) date.value = date.value.empty() ? "(" + phrase + ")" : "INT " + date.value + " (" + phrase + ")";
+    if (dualYear) {
+        date.value = phrase;
+    } else if (!phrase.empty()) {
+        date.value = date.value.empty() ? "(" + phrase + ")" : "INT " + date.value + " (" + phrase + ")";
+    }
 }
 
 void convertLine(GedcomNode& line, std::string_view parent) {
