@@ -10,19 +10,6 @@ namespace gorvane::test {
 
 namespace {
 
-const std::set<std::string, std::less<>> kTags{
-    "ABBR", "ADDR", "ADOP", "ADR1", "ADR2", "ADR3", "AGE",  "AGNC", "ALIA", "ANCI", "ANUL", "ASSO", "AUTH", "BAPL",
-    "BAPM", "BARM", "BASM", "BIRT", "BLES", "BURI", "CALN", "CAST", "CAUS", "CENS", "CHAN", "CHIL", "CHR",
-    "CHRA", "CITY", "CONF", "CONL", "CONT", "COPR", "CORP", "CREA", "CREM", "CROP", "CTRY", "DATA", "DATE",
-    "DEAT", "DESI", "DEST", "DIV",  "DIVF", "DSCR", "EDUC", "EMAIL", "EMIG", "ENDL", "ENGA", "EVEN", "EXID",
-    "FACT", "FAM",  "FAMC", "FAMS", "FAX",  "FCOM", "FILE", "FORM", "GEDC", "GIVN", "GRAD", "HEAD", "HEIGHT",
-    "HUSB", "IDNO", "IMMI", "INDI", "INIL", "LANG", "LATI", "LEFT", "LONG", "MAP",  "MARB", "MARC", "MARL",
-    "MARR", "MARS", "MEDI", "MIME", "NAME", "NATI", "NATU", "NCHI", "NICK", "NMR",  "NO",   "NOTE", "NPFX",
-    "NSFX", "OBJE", "OCCU", "ORDN", "PAGE", "PEDI", "PHON", "PHRASE", "PLAC", "POST", "PROB", "PROP", "PUBL",
-    "QUAY", "REFN", "RELI", "REPO", "RESN", "RESI", "RETI", "ROLE", "SCHMA", "SDATE", "SEX", "SLGC", "SLGS",
-    "SNOTE", "SOUR", "SPFX", "SSN",  "STAE", "STAT", "SUBM", "SURN", "TAG",  "TEMP", "TEXT", "TIME", "TITL",
-    "TOP",  "TRAN", "TRLR", "TYPE", "UID",  "VERS", "WIDTH", "WIFE", "WILL", "WWW"};
-
 // Events whose payload may only be empty or "Y".
 const std::set<std::string, std::less<>> kEvents{"BIRT", "CHR",  "DEAT", "BURI", "CREM", "ADOP", "BAPM", "BARM",
                                                  "BASM", "BLES", "CHRA", "CONF", "FCOM", "GRAD", "NATU", "ORDN",
@@ -150,7 +137,7 @@ std::vector<std::string> gedcom7Faults(std::string_view text) {
 
         if (line.tag.starts_with('_')) {
             if (!declared.contains(line.tag)) fault(line.number, "extension tag " + line.tag + " not declared in SCHMA");
-        } else if (!kTags.contains(line.tag)) {
+        } else if (!isGedcom7Tag(line.tag)) {
             fault(line.number, "tag " + line.tag + " is not GEDCOM 7");
         }
         if (line.tag == "CONC") fault(line.number, "CONC is not GEDCOM 7");

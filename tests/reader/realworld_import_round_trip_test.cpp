@@ -17,6 +17,7 @@
 #include "files/commands/open_command.h"
 #include "files/commands/save_command.h"
 #include "files/gedcom/database_dump.h"
+#include "dump_differences.h"
 #include "realworld_expectations.h"
 #include "support/fake_fonts.h"
 #include "support/realworld_files.h"
@@ -39,30 +40,6 @@ struct ImportSession {
     ImportSession() { setProgramDefaults(params, fonts, entry); }
     OpenContext context() { return OpenContext{database, params, entry, fonts, prompter}; }
 };
-
-// The first lines of the two dumps that differ; the file state is left aside.
-std::string firstDumpDifferences(const std::string& before, const std::string& after) {
-    const auto lines = [](const std::string& dump) {
-        std::vector<std::string> out;
-        std::istringstream in(dump);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("file.", 0) != 0) out.push_back(line);
-        }
-        return out;
-    };
-    const std::vector<std::string> a = lines(before);
-    const std::vector<std::string> b = lines(after);
-    std::string differences;
-    int shown = 0;
-    for (std::size_t k = 0; k < std::max(a.size(), b.size()) && shown < 6; ++k) {
-        const std::string left = k < a.size() ? a[k] : "(none)";
-        const std::string right = k < b.size() ? b[k] : "(none)";
-        if (left == right) continue;
-        differences += "  imported " + left + "\n  reopened " + right + "\n";
-        ++shown;
-    }
-    return differences;
-}
 
 class RealWorldImportRoundTrip : public ::testing::TestWithParam<std::string> {};
 
@@ -113,7 +90,7 @@ TEST_P(RealWorldImportRoundTrip, DISABLED_ImportSaveOpenKeepsTheTables) {
     ImportSession second;
     const OpenOutcome reopened = loadGedcomFile(path, second.context(), LoadMode::Open);
     ASSERT_TRUE(reopened.loaded) << reopened.promptLine;
-    EXPECT_EQ(firstDumpDifferences(dumpDatabase(first.database), dumpDatabase(second.database)), "");
+    EXPECT_EQ(test::dumpDifferences(dumpDatabase(first.database), dumpDatabase(second.database), "imported", 6), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, RealWorldImportRoundTrip, ::testing::ValuesIn(test::realworldFiles()),

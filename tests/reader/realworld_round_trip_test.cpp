@@ -19,6 +19,7 @@
 #include "files/commands/save_command.h"
 #include "files/gedcom/database_dump.h"
 #include "files/options/options_file.h"
+#include "dump_differences.h"
 #include "realworld_expectations.h"
 #include "support/fake_fonts.h"
 #include "support/realworld_files.h"
@@ -48,31 +49,6 @@ struct Session {
         return runSave(SaveContext{database, params, prompter, DateOrder::DayFirst, today, true, {today, ""}}, SaveRequest{});
     }
 };
-
-// The lines of the two dumps that differ, at most a few; the file state
-// (its name, the header date) is left aside.
-std::string dumpDifferences(const std::string& before, const std::string& after) {
-    const auto lines = [](const std::string& dump) {
-        std::vector<std::string> out;
-        std::istringstream in(dump);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("file.", 0) != 0) out.push_back(line);
-        }
-        return out;
-    };
-    const std::vector<std::string> a = lines(before);
-    const std::vector<std::string> b = lines(after);
-    std::string differences;
-    int shown = 0;
-    for (std::size_t k = 0; k < std::max(a.size(), b.size()) && shown < 8; ++k) {
-        const std::string left = k < a.size() ? a[k] : "(none)";
-        const std::string right = k < b.size() ? b[k] : "(none)";
-        if (left == right) continue;
-        differences += "  saved    " + left + "\n  reopened " + right + "\n";
-        ++shown;
-    }
-    return differences;
-}
 
 // Where two texts part, with the lines there; "" when they are the same.
 std::string firstDifference(const std::string& a, const std::string& b) {
@@ -124,7 +100,7 @@ TEST_P(RealWorldRoundTrip, SaveThenOpenKeepsEveryPersonAndFamily) {
     ASSERT_TRUE(reopened.loaded) << reopened.promptLine;
     // The save holds the lines the file held: it reads back to the very tables.
     const auto known = test::roundTripDifferences().find(relative);
-    EXPECT_EQ(dumpDifferences(dumpDatabase(first.database), dumpDatabase(second.database)),
+    EXPECT_EQ(test::dumpDifferences(dumpDatabase(first.database), dumpDatabase(second.database), "saved", 8),
               known == test::roundTripDifferences().end() ? "" : known->second.dumpLines);
     const test::ManifestFigures figures = test::expectedFigures(relative);
     EXPECT_EQ(test::countPeople(second.database), written);

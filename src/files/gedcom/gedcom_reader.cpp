@@ -95,6 +95,7 @@ private:
     void nameLine(std::string_view line);
     void sexLine(std::string_view line);
     void noteLine(std::string_view line);
+    void detailLine(std::string_view line);
     void continuationLine(std::string_view line);
     void childLine(std::string_view line);
     void spouseFamilyLine(std::string_view line);
@@ -488,22 +489,12 @@ void GedcomLoader::personLine(std::string_view line) {
         }
         return;
     }
-    if (level_ == 2) {
-        if (tagIs("PHON")) {
-            p.phone.assignIn(texts_, text(fromChar(line, 8)));
-            keeper_.ownAlone(LineOwner::Phone);
-        } else if (tagIs("DATE")) {
-            dateLine(line);
-        } else if (tagIs("PLAC")) {
-            placeLine(line);
-        } else if (tagIs("SOUR")) {
-            sourceLine(line);
-        } else if (tagIs("NOTE")) {
-            noteLine(line);
-        }
+    if (level_ == 2 && tagIs("PHON")) {
+        p.phone.assignIn(texts_, text(fromChar(line, 8)));
+        keeper_.ownAlone(LineOwner::Phone);
         return;
     }
-    if (level_ == 3 && tagIs("NOTE")) noteLine(line);
+    detailLine(line);
 }
 
 void GedcomLoader::familyLine(std::string_view line) {
@@ -525,6 +516,11 @@ void GedcomLoader::familyLine(std::string_view line) {
         }
         return;
     }
+    detailLine(line);
+}
+
+// The lines under an event or a note: its date, place, source and notes.
+void GedcomLoader::detailLine(std::string_view line) {
     if (level_ == 2) {
         if (tagIs("DATE")) {
             dateLine(line);
@@ -535,9 +531,9 @@ void GedcomLoader::familyLine(std::string_view line) {
         } else if (tagIs("NOTE")) {
             noteLine(line);
         }
-        return;
+    } else if (level_ == 3 && tagIs("NOTE")) {
+        noteLine(line);
     }
-    if (level_ == 3 && tagIs("NOTE")) noteLine(line);
 }
 
 // The first of a record's births, deaths, burials and marriages fills the

@@ -13,22 +13,6 @@ namespace gorvane {
 
 namespace {
 
-// Every tag GEDCOM 7.0 defines.
-const std::set<std::string, std::less<>>& gedcom7Tags() {
-    static const std::set<std::string, std::less<>> tags{
-        "ABBR", "ADDR", "ADOP", "ADR1", "ADR2", "ADR3", "AGE",  "AGNC", "ALIA", "ANCI", "ANUL", "ASSO", "AUTH", "BAPL",
-        "BAPM", "BARM", "BASM", "BIRT", "BLES", "BURI", "CALN", "CAST", "CAUS", "CENS", "CHAN", "CHIL", "CHR",
-        "CHRA", "CITY", "CONF", "CONL", "CONT", "COPR", "CORP", "CREA", "CREM", "CROP", "CTRY", "DATA", "DATE",
-        "DEAT", "DESI", "DEST", "DIV",  "DIVF", "DSCR", "EDUC", "EMAIL", "EMIG", "ENDL", "ENGA", "EVEN", "EXID",
-        "FACT", "FAM",  "FAMC", "FAMS", "FAX",  "FCOM", "FILE", "FORM", "GEDC", "GIVN", "GRAD", "HEAD", "HEIGHT",
-        "HUSB", "IDNO", "IMMI", "INDI", "INIL", "LANG", "LATI", "LEFT", "LONG", "MAP",  "MARB", "MARC", "MARL",
-        "MARR", "MARS", "MEDI", "MIME", "NAME", "NATI", "NATU", "NCHI", "NICK", "NMR",  "NO",   "NOTE", "NPFX",
-        "NSFX", "OBJE", "OCCU", "ORDN", "PAGE", "PEDI", "PHON", "PHRASE", "PLAC", "POST", "PROB", "PROP", "PUBL",
-        "QUAY", "REFN", "RELI", "REPO", "RESN", "RESI", "RETI", "ROLE", "SCHMA", "SDATE", "SEX", "SLGC", "SLGS",
-        "SNOTE", "SOUR", "SPFX", "SSN",  "STAE", "STAT", "SUBM", "SURN", "TAG",  "TEMP", "TEXT", "TIME", "TITL",
-        "TOP",  "TRAN", "TRLR", "TYPE", "UID",  "VERS", "WIDTH", "WIFE", "WILL", "WWW"};
-    return tags;
-}
 
 constexpr std::array<const char*, 12> kMonths{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
@@ -395,7 +379,7 @@ private:
 
     // A tag 7 does not define becomes an extension tag.
     static void renameTag(GedcomNode& line) {
-        if (gedcom7Tags().contains(line.tag)) return;
+        if (isGedcom7Tag(line.tag)) return;
         std::string tag = validTag(line.tag);
         if (!tag.starts_with('_')) tag.insert(0, "_");
         if (tag == "_") tag = "_X";
@@ -702,6 +686,22 @@ std::string keepGedcom7(std::string text, const Gedcom7Date& today) {
     Converter(header, true).convertHeaderOnly(today);
     tree.records.front() = std::move(header.records.front());
     return writeGedcomTree(tree);
+}
+
+bool isGedcom7Tag(std::string_view tag) {
+    static const std::set<std::string, std::less<>> tags{
+        "ABBR", "ADDR", "ADOP", "ADR1", "ADR2", "ADR3", "AGE",  "AGNC", "ALIA", "ANCI", "ANUL", "ASSO", "AUTH", "BAPL",
+        "BAPM", "BARM", "BASM", "BIRT", "BLES", "BURI", "CALN", "CAST", "CAUS", "CENS", "CHAN", "CHIL", "CHR",
+        "CHRA", "CITY", "CONF", "CONL", "CONT", "COPR", "CORP", "CREA", "CREM", "CROP", "CTRY", "DATA", "DATE",
+        "DEAT", "DESI", "DEST", "DIV",  "DIVF", "DSCR", "EDUC", "EMAIL", "EMIG", "ENDL", "ENGA", "EVEN", "EXID",
+        "FACT", "FAM",  "FAMC", "FAMS", "FAX",  "FCOM", "FILE", "FORM", "GEDC", "GIVN", "GRAD", "HEAD", "HEIGHT",
+        "HUSB", "IDNO", "IMMI", "INDI", "INIL", "LANG", "LATI", "LEFT", "LONG", "MAP",  "MARB", "MARC", "MARL",
+        "MARR", "MARS", "MEDI", "MIME", "NAME", "NATI", "NATU", "NCHI", "NICK", "NMR",  "NO",   "NOTE", "NPFX",
+        "NSFX", "OBJE", "OCCU", "ORDN", "PAGE", "PEDI", "PHON", "PHRASE", "PLAC", "POST", "PROB", "PROP", "PUBL",
+        "QUAY", "REFN", "RELI", "REPO", "RESN", "RESI", "RETI", "ROLE", "SCHMA", "SDATE", "SEX", "SLGC", "SLGS",
+        "SNOTE", "SOUR", "SPFX", "SSN",  "STAE", "STAT", "SUBM", "SURN", "TAG",  "TEMP", "TEXT", "TIME", "TITL",
+        "TOP",  "TRAN", "TRLR", "TYPE", "UID",  "VERS", "WIDTH", "WIFE", "WILL", "WWW"};
+    return tags.contains(tag);
 }
 
 }  // namespace gorvane

@@ -44,6 +44,9 @@ std::string keepGedcom7(std::string text, const Gedcom7Date& today);
 // Whether a DATE payload is a GEDCOM 7 date value (without a phrase).
 bool isGedcom7Date(std::string_view value);
 
+// Whether GEDCOM 7.0 defines the tag (extension tags begin with "_").
+bool isGedcom7Tag(std::string_view tag);
+
 // Whether an AGE payload is a GEDCOM 7 age.
 bool isGedcom7Age(std::string_view value);
 
