@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "cli/run_program.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "support/test_paths.h"
 
@@ -20,17 +21,37 @@ namespace {
 #if GORVANE_WITH_QT
 bool haveTool(const char* name) { return runProgram(std::string("command -v ") + name + " >/dev/null 2>&1; echo $?").out == "0\n"; }
 
-std::string journalText(const std::filesystem::path& folder) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".journal") {
-            std::ifstream in(entry.path());
-            std::ostringstream text;
-            text << in.rdbuf();
-            return text.str();
-        }
-    }
-    return std::string();
+// The start of a session's script: the program's state under `state`, the
+// journal folder as $J, `waitfor` to wait for a condition and `start` to
+// start the program (with `arguments`) and wait for its window.
+std::string sessionScript(const std::string& state, const std::string& arguments) {
+    return R"(
+set -u
+export XDG_STATE_HOME=")" + state + R"("
+export QT_QPA_PLATFORM=xcb
+J=")" + state + R"(/gorvane"
+waitfor() { for i in $(seq 1 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+start() { ")" + std::string(GORVANE_APP_PATH) + "\" " + arguments + R"( 2>/dev/null & pid=$!; xdotool search --sync --onlyvisible --name "^Gorvane" >/dev/null; sleep 2; }
+)";
+}
+
+// Opens the first person of the alphabetic list (under the find box), types
+// "Zedekiah" as the forenames, presses O.K., waits for the journal and
+// kills the program.
+constexpr const char* kEditFirstPersonAndKill = R"(
+xdotool mousemove 58 247 click --repeat 2 --delay 80 1
+xdotool search --sync --onlyvisible --name "Individual Form" >/dev/null; sleep 0.5
+xdotool mousemove 1339 122 click 1; sleep 0.3
+xdotool key Home shift+End; xdotool type --delay 30 Zedekiah; sleep 0.3
+xdotool mousemove 1141 568 click 1
+waitfor 'ls "$J"/*.journal >/dev/null 2>&1'
+kill -9 $pid; wait $pid 2>/dev/null
+)";
+
+void runScript(const TempFolder& folder, const std::string& script, int seconds) {
+    folder.write("run.sh", script);
+    runProgram("timeout " + std::to_string(seconds) + " xvfb-run -a -s '-screen 0 1600x1000x24' bash " +
+               quoted(folder.file("run.sh")) + " 2>&1");
 }
 
 TEST(CrashRestore, AKilledProgramOffersItsEditsBackAtTheNextStart) {
@@ -39,28 +60,13 @@ TEST(CrashRestore, AKilledProgramOffersItsEditsBackAtTheNextStart) {
     const std::string family = folder.file("family.ged");
     std::filesystem::copy_file(std::string(GORVANE_SAMPLES) + "/sample-family.ged", family);
     const std::string state = folder.file("state");
-    const std::string journals = state + "/gorvane";
     // The window is maximised on a 1600x1000 screen: the first line of the
     // alphabetic list, under the find box, is ASHDOWN Albert; the individual form sits at the
     // right; the undo icon is the fifth of the toolbar. Each step waits for
     // the window it acts on or for the journal. (Without a window manager
     // the keyboard goes where the mouse last clicked, so the mouse does it.)
     // The folder also keeps the list of recent files, which is no journal.
-    const std::string script = R"(
-set -u
-export XDG_STATE_HOME=")" + state + R"("
-export QT_QPA_PLATFORM=xcb
-J=")" + journals + R"("
-waitfor() { for i in $(seq 1 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
-start() { ")" + std::string(GORVANE_APP_PATH) + R"(" ")" + family + R"(" 2>/dev/null & pid=$!; xdotool search --sync --onlyvisible --name "^Gorvane" >/dev/null; sleep 2; }
-start
-xdotool mousemove 58 247 click --repeat 2 --delay 80 1
-xdotool search --sync --onlyvisible --name "Individual Form" >/dev/null; sleep 0.5
-xdotool mousemove 1339 122 click 1; sleep 0.3
-xdotool key Home shift+End; xdotool type --delay 30 Zedekiah; sleep 0.3
-xdotool mousemove 1141 568 click 1
-waitfor 'ls "$J"/*.journal >/dev/null 2>&1'
-kill -9 $pid; wait $pid 2>/dev/null
+    const std::string script = sessionScript(state, quoted(family)) + "start\n" + kEditFirstPersonAndKill + R"(
 cp "$J"/*.journal ")" + folder.file("before-restart.journal") + R"("
 ")" + std::string(GORVANE_APP_PATH) + R"(" ")" + family + R"(" 2>/dev/null & pid=$!
 xdotool search --sync --onlyvisible --name "Restore unsaved changes" >/dev/null; sleep 0.5
@@ -72,15 +78,9 @@ ls "$J" | grep -v "^recent-files$" > ")" + folder.file("after-undo.txt") + R"("
 kill -9 $pid; wait $pid 2>/dev/null
 exit 0
 )";
-    folder.write("run.sh", script);
-    runProgram("timeout 120 xvfb-run -a -s '-screen 0 1600x1000x24' bash " + quoted(folder.file("run.sh")) + " 2>&1");
+    runScript(folder, script, 120);
 
-    auto read = [&](const char* name) {
-        std::ifstream in(folder.file(name));
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
+    const auto read = [&](const char* name) { return readAll(folder.file(name)); };
     // The edit was on disk when the program died.
     const std::string before = read("before-restart.journal");
     ASSERT_NE(before.find("E "), std::string::npos) << before;
@@ -101,30 +101,17 @@ TEST(CrashRestore, AKilledImportedSessionIsOfferedBackAtTheNextStart) {
     const std::string family = folder.file("from-another-program.ged");
     std::filesystem::copy_file(std::string(GORVANE_SAMPLES) + "/sample-family.ged", family);
     const std::string state = folder.file("state");
-    const std::string journals = state + "/gorvane";
     // The pointer stays over the middle of the screen while the keyboard
     // works the menu, the file dialog and the report (without a window
     // manager the keyboard goes to the window under the pointer).
-    const std::string script = R"(
-set -u
-export XDG_STATE_HOME=")" + state + R"("
-export QT_QPA_PLATFORM=xcb
-J=")" + journals + R"("
-waitfor() { for i in $(seq 1 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
-start() { ")" + std::string(GORVANE_APP_PATH) + R"(" 2>/dev/null & pid=$!; xdotool search --sync --onlyvisible --name "^Gorvane" >/dev/null; sleep 2; }
+    const std::string script = sessionScript(state, "") + R"(
 start
 xdotool mousemove 800 500 click 1; sleep 0.3
 xdotool key alt+f; sleep 0.5; xdotool key i; sleep 2
 xdotool type --delay 20 ")" + family + R"("; sleep 0.3; xdotool key Return
 xdotool search --sync --onlyvisible --name "Import GEDCOM" >/dev/null; sleep 0.5
 xdotool key Return; sleep 1
-xdotool mousemove 58 247 click --repeat 2 --delay 80 1
-xdotool search --sync --onlyvisible --name "Individual Form" >/dev/null; sleep 0.5
-xdotool mousemove 1339 122 click 1; sleep 0.3
-xdotool key Home shift+End; xdotool type --delay 30 Zedekiah; sleep 0.3
-xdotool mousemove 1141 568 click 1
-waitfor 'ls "$J"/*.journal >/dev/null 2>&1'
-kill -9 $pid; wait $pid 2>/dev/null
+)" + kEditFirstPersonAndKill + R"(
 cp "$J"/*.journal ")" + folder.file("before-restart.journal") + R"("
 rm ")" + family + R"("
 start
@@ -137,15 +124,9 @@ cp "$J"/untitled.journal ")" + folder.file("after-undo.journal") + R"("
 kill -9 $pid; wait $pid 2>/dev/null
 exit 0
 )";
-    folder.write("run.sh", script);
-    runProgram("timeout 150 xvfb-run -a -s '-screen 0 1600x1000x24' bash " + quoted(folder.file("run.sh")) + " 2>&1");
+    runScript(folder, script, 150);
 
-    auto read = [&](const char* name) {
-        std::ifstream in(folder.file(name));
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
+    const auto read = [&](const char* name) { return readAll(folder.file(name)); };
     // The journal holds the imported file and the edit.
     const std::string before = read("before-restart.journal");
     ASSERT_NE(before.find("\nimport ="), std::string::npos) << before.substr(0, 300);
