@@ -41,14 +41,9 @@ struct ImportSession {
     OpenContext context() { return OpenContext{database, params, entry, fonts, prompter}; }
 };
 
-class RealWorldImportRoundTrip : public ::testing::TestWithParam<std::string> {};
-
-// What a save of an import wrote always opens again, with every person and
-// family the import gave (the fields may still differ, as said above).
-TEST_P(RealWorldImportRoundTrip, ImportSaveOpenLoadsEveryPersonAndFamily) {
-    const std::string& relative = GetParam();
-    if (test::notGedcomFiles().count(relative)) GTEST_SKIP() << "not a GEDCOM file";
-    ImportSession first;
+// Imports the real-world file `relative` into `first`, saves it and opens
+// the save into `second`.
+void importSaveOpen(const std::string& relative, ImportSession& first, ImportSession& second) {
     const ImportOutcome imported = importGedcomFile(test::realworldPath(relative), first.context(), LoadMode::Open);
     ASSERT_TRUE(imported.imported) << imported.promptLine;
 
@@ -59,9 +54,21 @@ TEST_P(RealWorldImportRoundTrip, ImportSaveOpenLoadsEveryPersonAndFamily) {
         runSave(SaveContext{first.database, first.params, first.prompter, DateOrder::DayFirst, "01-Jan-01"}, SaveRequest{});
     ASSERT_TRUE(saved.saved) << saved.error;
 
-    ImportSession second;
     const OpenOutcome reopened = loadGedcomFile(path, second.context(), LoadMode::Open);
     ASSERT_TRUE(reopened.loaded) << reopened.promptLine;
+}
+
+class RealWorldImportRoundTrip : public ::testing::TestWithParam<std::string> {};
+
+// What a save of an import wrote always opens again, with every person and
+// family the import gave (the fields may still differ, as said above).
+TEST_P(RealWorldImportRoundTrip, ImportSaveOpenLoadsEveryPersonAndFamily) {
+    const std::string& relative = GetParam();
+    if (test::notGedcomFiles().count(relative)) GTEST_SKIP() << "not a GEDCOM file";
+    ImportSession first;
+    ImportSession second;
+    importSaveOpen(relative, first, second);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(test::countPeople(second.database), test::countPeople(first.database));
     // Two files reopen with one family more than the import gave: a FAMS
     // to a family the file lacks (@F00088@) is read by Open as that family,
@@ -77,19 +84,9 @@ TEST_P(RealWorldImportRoundTrip, DISABLED_ImportSaveOpenKeepsTheTables) {
     const std::string& relative = GetParam();
     if (test::notGedcomFiles().count(relative)) GTEST_SKIP() << "not a GEDCOM file";
     ImportSession first;
-    const ImportOutcome imported = importGedcomFile(test::realworldPath(relative), first.context(), LoadMode::Open);
-    ASSERT_TRUE(imported.imported) << imported.promptLine;
-
-    test::TempFolder folder;
-    const std::string path = folder.file(fs::path(relative).filename().string());
-    first.prompter.saveAnswers = {path};
-    const SaveResult saved =
-        runSave(SaveContext{first.database, first.params, first.prompter, DateOrder::DayFirst, "01-Jan-01"}, SaveRequest{});
-    ASSERT_TRUE(saved.saved) << saved.error;
-
     ImportSession second;
-    const OpenOutcome reopened = loadGedcomFile(path, second.context(), LoadMode::Open);
-    ASSERT_TRUE(reopened.loaded) << reopened.promptLine;
+    importSaveOpen(relative, first, second);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(test::dumpDifferences(dumpDatabase(first.database), dumpDatabase(second.database), "imported", 6), "");
 }
 

@@ -262,19 +262,26 @@ private:
                      !anyOverlap(brackets, entries) && lastColumnFits(page);
     }
 
-    // The widest entry of each column at the names' size.
-    std::vector<double> columnWidths(const PageLayout& page) {
-        s_.setFontSize(page.names);
-        std::vector<double> widths(static_cast<std::size_t>(generations_), 0);
+    // Calls visit(row, id, generation) for each person the page prints.
+    template <typename Visit>
+    void forEachEntry(Visit visit) const {
         for (int r = 1; r <= kAncestryRows; ++r) {
             const int n = run_.tables.positionOnRow(r);
             const int id = run_.tables.at(n);
             if (id < 1) continue;
             const int g = n == 1 ? 0 : ancestryGeneration(n);
-            if (g >= generations_) continue;
+            if (g < generations_) visit(r, id, g);
+        }
+    }
+
+    // The widest entry of each column at the names' size.
+    std::vector<double> columnWidths(const PageLayout& page) {
+        s_.setFontSize(page.names);
+        std::vector<double> widths(static_cast<std::size_t>(generations_), 0);
+        forEachEntry([&](int, int id, int g) {
             double& w = widths[static_cast<std::size_t>(g)];
             w = std::max(w, entryWidth(id));
-        }
+        });
         return widths;
     }
 
@@ -385,16 +392,11 @@ private:
         const double height = s_.textHeight("MMM");
         page.rowSpan = 0.95 * (s_.pageHeight() - page.firstRow - (margins_.top + margins_.bottom)) / 128;
         std::vector<Box> boxes;
-        for (int r = 1; r <= kAncestryRows; ++r) {
-            const int n = run_.tables.positionOnRow(r);
-            const int id = run_.tables.at(n);
-            if (id < 1) continue;
-            const int g = n == 1 ? 0 : ancestryGeneration(n);
-            if (g >= generations_) continue;
+        forEachEntry([&](int r, int id, int g) {
             const double x = page.columns[static_cast<std::size_t>(g)];
             const double y = page.firstRow + r * page.rowSpan;
             boxes.push_back(Box{x, y, x + entryWidth(id), y + height});
-        }
+        });
         return boxes;
     }
 
