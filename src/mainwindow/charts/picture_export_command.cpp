@@ -12,12 +12,12 @@
 #include "mainwindow/charts/traditional/tree_commands.h"
 #include "mainwindow/main_window.h"
 #include "platform/printing/chart_picture_file.h"
+#include "mainwindow/window_texts.h"
 
 namespace gorvane {
 
 namespace {
 
-constexpr const char* kMenuPrompt = " ... please select from the menu or toolbar";
 constexpr double kPrintDotsPerInch = 300;
 
 }  // namespace
@@ -72,7 +72,7 @@ void PictureExportCommand::run() {
         const std::optional<std::string> chosen = prompter.saveFileName(
             {"Export chart as picture", "PNG picture (*.png);;SVG picture (*.svg)", name + ".png"});
         if (!chosen) {
-            window_.setPrompt(QStringLiteral("Saving Cancelled ") + QString::fromUtf8(kMenuPrompt));
+            window_.setPrompt(QStringLiteral("Saving Cancelled ") + QString::fromUtf8(texts::kErrorClosing));
             return;
         }
         path = *chosen;
@@ -104,12 +104,12 @@ void PictureExportCommand::run() {
         size, std::string(chartKindName(request->kind)) + " chart for " + name);
     prompter.busy(false);
     if (!result.written) {
-        window_.setPrompt(QString::fromStdString("Saving Cancelled " + result.error) + QString::fromUtf8(kMenuPrompt));
+        window_.setPrompt(QString::fromStdString("Saving Cancelled " + result.error) + QString::fromUtf8(texts::kErrorClosing));
         prompter.message("Saving Cancelled ... " + result.error + " ...  Your chart has NOT been saved to disk",
                          "Saving was unsuccessful", MessageIcon::Exclamation);
         return;
     }
-    window_.setPrompt(QStringLiteral("Saving of picture file complete") + QString::fromUtf8(kMenuPrompt));
+    window_.setPrompt(QStringLiteral("Saving of picture file complete") + QString::fromUtf8(texts::kErrorClosing));
 }
 
 }  // namespace gorvane

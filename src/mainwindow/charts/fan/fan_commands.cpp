@@ -10,6 +10,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/printing/chart_page_print.h"
 #include "platform/printing/print_job.h"
+#include "mainwindow/window_texts.h"
 
 namespace gorvane {
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* kShowPrompt = "Display of Fan Chart for ......(click on name)";
 constexpr const char* kPrintPrompt = "Print of Fan Chart for ......(click on name)";
-constexpr const char* kMenuPrompt = " ... please select from the menu or toolbar";
 
 }  // namespace
 
@@ -126,7 +126,7 @@ void FanCommands::printChart(int subject) {
     window_.prompter().busy(false);
     window_.setPrompt(QString::fromStdString(printed == ChartPagePrint::Printed ? std::string("Printing complete ....")
                                                                                  : std::string("Printing Cancelled ")) +
-                      QString::fromUtf8(kMenuPrompt));
+                      QString::fromUtf8(texts::kErrorClosing));
 }
 
 }  // namespace gorvane
